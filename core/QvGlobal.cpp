@@ -1,0 +1,113 @@
+#include "QvGlobal.h"
+
+#include <QSettings>
+
+#include <memory>
+
+namespace QvGlobal {
+
+namespace {
+QString g_settingsFile;
+
+std::unique_ptr<QSettings> openStore()
+{
+    std::unique_ptr<QSettings> s;
+    if (!g_settingsFile.isEmpty())
+        s = std::make_unique<QSettings>(g_settingsFile, QSettings::IniFormat);
+    else
+        s = std::make_unique<QSettings>(SettingsAppName.isEmpty() ? QStringLiteral("Pelmora") : SettingsAppName,
+                                        QStringLiteral("Quorvale"));
+    s->beginGroup(SettingsSection.isEmpty() ? QStringLiteral("Quorvale") : SettingsSection);
+    return s;
+}
+} // namespace
+
+void SetSettingsFile(const QString &path) { g_settingsFile = path; }
+
+void InitSettings()
+{
+    SettingsAppName = QStringLiteral("Pelmora");
+    SettingsSection = QStringLiteral("Quorvale");
+}
+
+qint16 GetSettingInt(const QString &key, qint16 defaultValue)
+{
+    const QString text = GetSettingStr(key, QString::number(defaultValue)).trimmed();
+    bool ok = false;
+    const double v = text.toDouble(&ok);
+    // A stored text that is not a number, or that does not fit 16 bits, would
+    // otherwise fail every start-up from now on; it reads as the default instead.
+    if (!ok)
+        return defaultValue;
+    const long long r = QvRuntime::roundHalfEven(v);
+    if (r < -32768 || r > 32767)
+        return defaultValue;
+    return static_cast<qint16>(r);
+}
+
+QString GetSettingStr(const QString &key, const QString &defaultValue)
+{
+    auto s = openStore();
+    const QVariant v = s->value(key);
+    if (!v.isValid())
+        return defaultValue;
+    return v.toString();
+}
+
+void SaveSettingInt(const QString &key, qint16 value) { SaveSettingStr(key, QString::number(value)); }
+
+void SaveSettingStr(const QString &key, const QString &value)
+{
+    auto s = openStore();
+    s->setValue(key, value);
+    s->sync();
+}
+
+void ResetSharedState()
+{
+    SettingsAppName.clear();
+    SettingsSection.clear();
+    LastUser = AstroKi = CalYear = KiSex = Instruct = ShowHint = ShowName = GreyBack = WestColour = 0;
+    LotteryNum = LotteryMax = 0;
+    PrintFont.clear();
+    PersonCount = CurrentPerson = 0;
+    PassedIndex = DialogCancelled = 0;
+    EnteredName.clear();
+    EnteredBirthDate = QDate();
+    EnteredSex.clear();
+    FamousName.clear();
+    FamousBirthDate = QDate();
+    FamousSex.clear();
+    DetailKind = DetailIndex = PrintChoice = ReadingUpper = ReadingLower = 0;
+    ReadingSubject.clear();
+    CastResult = StopMainTimer = 0;
+    AlmanacDate = QDate();
+    AlmanacForPerson = AdjustMode = SelectedDirection = PresetRoom = LocationInauspicious = 0;
+    ElementRelations.clear();
+    FacingMountain = CompassBearing = BuildingPeriod = BlackHatSchool = 0;
+    TopicTitle.clear();
+    HintSubject.clear();
+    HelpNextShows = PreferredElement = 0;
+    CompassCentre = 0.0f;
+    PillarBranches.clear();
+    PillarStems.clear();
+    SymbolPolarity.clear();
+    SymbolElement.clear();
+    ElementCounts.clear();
+    YearAnimalElement = 0;
+    DirectionLocation.clear();
+    LastLookupYear = CyclePosition = 0;
+    CalendarMonth = QDate();
+    CoinGameLost = 0;
+    SelectedOil.clear();
+    TipSearchText.clear();
+    TipSearchPos = 0;
+    StartupMode = OilsAvailable = 0;
+    TitleSuffix.clear();
+    EditionText.clear();
+    HexArchivePath.clear();
+    FontArchivePath.clear();
+    ScratchPath.clear();
+}
+
+} // namespace QvGlobal

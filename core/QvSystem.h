@@ -1,0 +1,44 @@
+#pragma once
+// The parts of the outside world the core reads: the clock, the random
+// generator, the program's folder and the writable data folder. Each has a
+// hook so tests can fix it.
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+
+namespace QvSystem {
+
+// --- clock ---
+QDateTime now();
+QDate today();
+// Tests: fix the clock at a moment (an invalid value returns to the real clock).
+void setFixedNow(const QDateTime &moment);
+
+// --- random numbers: one uniform generator for the whole program ---
+// Seeds the generator from the clock (start-up, the I Ching window, yarrow restarts).
+void randomize();
+// A uniform draw in [0, 1).
+double rnd();
+// Int(rnd * n) + offset.
+int randomInt(int n, int offset = 0);
+// Tests: a fixed seed makes every later draw repeatable; randomize() is then ignored.
+void setFixedSeed(quint32 seed);
+// Tests: the next draws return these values in order (each in [0, 1)), then the seeded stream.
+void queueDraws(const QList<double> &values);
+void clearFixedRandom();
+
+// --- folders ---
+// The executable's folder (where qvhex.dat, qvfont.dat and the optional files lie).
+QString programDir();
+// Where the program writes (qvnames.dat, scratch files): the program's folder when
+// writable, otherwise the per-user data location.
+QString dataDir();
+// Full paths in those folders.
+QString programFile(const QString &name);
+QString dataFile(const QString &name);
+// Tests: point both folders elsewhere (empty returns to the defaults).
+void setProgramDir(const QString &dir);
+void setDataDir(const QString &dir);
+
+} // namespace QvSystem

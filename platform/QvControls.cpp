@@ -1,0 +1,173 @@
+#include "QvControls.h"
+
+#include <QMouseEvent>
+
+using namespace QvRuntime;
+
+QString qvArrayName(const QString &base, int index)
+{
+    return base + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
+}
+
+void qvPlaceTwips(QWidget *w, int left, int top, int width, int height)
+{
+    w->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
+}
+
+QColor qvColor(QvColour c) { return QColor(colourRed(c), colourGreen(c), colourBlue(c)); }
+
+void qvSetForeColour(QWidget *w, QvColour c)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, qvColor(c));
+    p.setColor(QPalette::Text, qvColor(c));
+    p.setColor(QPalette::ButtonText, qvColor(c));
+    w->setPalette(p);
+}
+
+void qvSetBackColour(QWidget *w, QvColour c)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, qvColor(c));
+    p.setColor(QPalette::Base, qvColor(c));
+    p.setColor(QPalette::Button, qvColor(c));
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+namespace {
+// Position for a new item in a case-insensitively sorted list.
+template <typename TextAt>
+int sortedPosition(int count, const QString &text, TextAt textAt)
+{
+    int row = 0;
+    while (row < count && QString::compare(textAt(row), text, Qt::CaseInsensitive) <= 0)
+        ++row;
+    return row;
+}
+} // namespace
+
+QvListBox::QvListBox(QWidget *parent) : QListWidget(parent)
+{
+    connect(this, &QListWidget::currentRowChanged, this, [this](int) {
+        if (!m_inCode)
+            emit listClicked();
+    });
+    connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *) { emit listDoubleClicked(); });
+}
+
+int QvListBox::addItemData(const QString &text, int datum)
+{
+    const int row = m_sorted ? sortedPosition(count(), text, [this](int r) { return item(r)->text(); }) : count();
+    auto *it = new QListWidgetItem(text);
+    it->setData(Qt::UserRole, datum);
+    insertItem(row, it);
+    return row;
+}
+
+int QvListBox::itemDatum(int row) const
+{
+    if (row < 0 || row >= count())
+        raiseSubscript();
+    return item(row)->data(Qt::UserRole).toInt();
+}
+
+void QvListBox::setListIndex(int row)
+{
+    if (row < -1 || row >= count())
+        throw QvError(ErrSubscript, QStringLiteral("Invalid property value"));
+    m_inCode = true;
+    setCurrentRow(row);
+    m_inCode = false;
+    emit listClicked();
+}
+
+QvComboBox::QvComboBox(QWidget *parent) : QComboBox(parent)
+{
+    connect(this, &QComboBox::activated, this, [this](int) {
+        if (!m_inCode)
+            emit listClicked();
+    });
+}
+
+int QvComboBox::addItemData(const QString &text, int datum)
+{
+    const int row = m_sorted ? sortedPosition(count(), text, [this](int r) { return itemText(r); }) : count();
+    insertItem(row, text, datum);
+    return row;
+}
+
+int QvComboBox::itemDatum(int row) const
+{
+    if (row < 0 || row >= count())
+        raiseSubscript();
+    return itemData(row).toInt();
+}
+
+void QvComboBox::setListIndex(int row)
+{
+    if (row < -1 || row >= count())
+        throw QvError(ErrSubscript, QStringLiteral("Invalid property value"));
+    m_inCode = true;
+    setCurrentIndex(row);
+    m_inCode = false;
+    emit listClicked();
+}
+
+QvPanel::QvPanel(QWidget *parent, Bevel bevel) : QLabel(parent)
+{
+    setAlignment(Qt::AlignCenter);
+    setBevel(bevel);
+}
+
+void QvPanel::setBevel(Bevel bevel)
+{
+    switch (bevel) {
+    case None: setFrameStyle(QFrame::NoFrame); break;
+    case Raised: setFrameStyle(QFrame::Panel | QFrame::Raised); break;
+    case Inset: setFrameStyle(QFrame::Panel | QFrame::Sunken); break;
+    }
+    setLineWidth(bevel == None ? 0 : 1);
+}
+
+void QvPanel::mousePressEvent(QMouseEvent *e)
+{
+    QLabel::mousePressEvent(e);
+    if (e->button() == Qt::LeftButton)
+        emit clicked();
+}
+
+void QvPanel::mouseDoubleClickEvent(QMouseEvent *e)
+{
+    QLabel::mouseDoubleClickEvent(e);
+    if (e->button() == Qt::LeftButton)
+        emit doubleClicked();
+}
+
+QvImage::QvImage(QWidget *parent) : QLabel(parent) { setAlignment(Qt::AlignCenter); }
+
+void QvImage::mousePressEvent(QMouseEvent *e)
+{
+    QLabel::mousePressEvent(e);
+    if (e->button() == Qt::LeftButton)
+        emit clicked();
+}
+
+void QvImage::mouseDoubleClickEvent(QMouseEvent *e)
+{
+    QLabel::mouseDoubleClickEvent(e);
+    if (e->button() == Qt::LeftButton)
+        emit doubleClicked();
+}
+
+QvPictureButton::QvPictureButton(QWidget *parent) : QToolButton(parent)
+{
+    setToolButtonStyle(Qt::ToolButtonIconOnly);
+    setAutoRaise(false);
+}
+
+void QvPictureButton::setPicture(const QPixmap &pm)
+{
+    setIcon(QIcon(pm));
+    setIconSize(pm.size().scaled(size() - QSize(6, 6), Qt::KeepAspectRatio));
+}

@@ -1,0 +1,72 @@
+#include "QvDialog.h"
+
+#include <QAbstractButton>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "QvGlobal.h"
+#include "QvMainAccess.h"
+
+using namespace QvRuntime;
+
+QvDialog::QvDialog(const QString &name, QWidget *parent) : QDialog(parent)
+{
+    setObjectName(name);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    QvGlobal::FormLoadHook();
+}
+
+void QvDialog::setClientTwips(int width, int height)
+{
+    setFixedSize(twipsToPixels(width), twipsToPixels(height));
+}
+
+namespace {
+QPoint clampTopLeft(int x, int y) { return QPoint(x < 0 ? 0 : x, y < 0 ? 0 : y); }
+} // namespace
+
+void QvDialog::centreOverMain()
+{
+    QWidget *main = QvMain::widget();
+    if (!main) {
+        centreOnScreen();
+        return;
+    }
+    const QRect m = main->frameGeometry();
+    const QSize me = frameGeometry().size();
+    move(clampTopLeft(m.left() + (m.width() - me.width()) / 2, m.top() + (m.height() - me.height()) / 2));
+}
+
+void QvDialog::centreOnScreen()
+{
+    QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect s = screen->geometry();
+    const QSize me = frameGeometry().size();
+    move(clampTopLeft((s.width() - me.width()) / 2, (s.height() - me.height()) / 2));
+}
+
+void QvDialog::setupHelpToggle(QAbstractButton *button, int narrowTwips, int wideTwips)
+{
+    m_helpButton = button;
+    m_narrow = narrowTwips;
+    m_wide = wideTwips;
+    connect(button, &QAbstractButton::clicked, this, &QvDialog::toggleHelp);
+}
+
+void QvDialog::applyInitialHelp()
+{
+    QvGlobal::HelpNextShows = QvGlobal::Instruct;
+    toggleHelp();
+}
+
+void QvDialog::toggleHelp()
+{
+    m_helpShown = QvGlobal::HelpNextShows != 0;
+    const int h = height();
+    setFixedSize(twipsToPixels(m_helpShown ? m_wide : m_narrow), h);
+    if (m_helpButton)
+        m_helpButton->setText(m_helpShown ? QStringLiteral("<< &Help") : QStringLiteral("&Help >>"));
+    QvGlobal::HelpNextShows = m_helpShown ? QvRuntime::False : QvRuntime::True;
+}

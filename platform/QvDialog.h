@@ -1,0 +1,39 @@
+#pragma once
+// Base of every window the main window opens: a modal dialog with geometry in
+// twips, centring over the main window or on the screen, and the help-panel
+// toggle between a narrow and a wide width.
+
+#include <QDialog>
+
+class QAbstractButton;
+
+class QvDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit QvDialog(const QString &name, QWidget *parent = nullptr);
+
+    // Client area size in twips.
+    void setClientTwips(int width, int height);
+
+    // Centre over the main window (a negative position becomes 0).
+    void centreOverMain();
+    // Centre on the screen (a negative position becomes 0).
+    void centreOnScreen();
+
+    // The help toggle: narrow and wide client widths in twips. The button's
+    // caption switches between "&Help >>" and "<< &Help".
+    void setupHelpToggle(QAbstractButton *button, int narrowTwips, int wideTwips);
+    // Copies Instruct into HelpNextShows and runs the toggle once (as a window does when it loads).
+    void applyInitialHelp();
+    // Runs the help button's handler: shows the panel when HelpNextShows is True,
+    // hides it when False, then inverts HelpNextShows.
+    void toggleHelp();
+    bool helpShown() const { return m_helpShown; }
+
+private:
+    QAbstractButton *m_helpButton = nullptr;
+    int m_narrow = 0;
+    int m_wide = 0;
+    bool m_helpShown = false;
+};

@@ -1,0 +1,186 @@
+#include "QvPlatform.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QDir>
+#include <QHash>
+#include <QLockFile>
+#include <QMessageBox>
+#include <QPointer>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include <memory>
+
+#include "QvMainAccess.h"
+
+namespace QvMessage {
+
+namespace {
+bool g_test = false;
+QList<Answer> g_answers;
+QList<Record> g_records;
+int g_beeps = 0;
+} // namespace
+
+Answer show(const QString &text, Icon icon, const QString &title, Buttons buttons, QWidget *parent)
+{
+    if (g_test) {
+        g_records.append({text, title, icon, buttons});
+        if (!g_answers.isEmpty())
+            return g_answers.takeFirst();
+        return (buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel) ? Answer::Yes : Answer::Ok;
+    }
+    QMessageBox box(parent ? parent : QvMain::widget());
+    box.setWindowTitle(title);
+    box.setText(text);
+    switch (icon) {
+    case Icon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+    case Icon::Question: box.setIcon(QMessageBox::Question); break;
+    case Icon::Information: box.setIcon(QMessageBox::Information); break;
+    case Icon::Critical: box.setIcon(QMessageBox::Critical); break;
+    case Icon::None: break;
+    }
+    switch (buttons) {
+    case Buttons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case Buttons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case Buttons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case Buttons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    case QMessageBox::Cancel: return Answer::Cancel;
+    default: return Answer::Ok;
+    }
+}
+
+void warn(const QString &text, const QString &title, QWidget *parent)
+{
+    beep();
+    show(text, Icon::Exclamation, title, Buttons::Ok, parent);
+}
+
+bool askYesNo(const QString &text, const QString &title, QWidget *parent)
+{
+    return show(text, Icon::Question, title, Buttons::YesNo, parent) == Answer::Yes;
+}
+
+void beep()
+{
+    if (g_test) {
+        ++g_beeps;
+        return;
+    }
+    QApplication::beep();
+}
+
+void setTestMode(bool on) { g_test = on; }
+bool testMode() { return g_test; }
+void queueAnswer(Answer a) { g_answers.append(a); }
+QList<Record> recorded() { return g_records; }
+int beepCount() { return g_beeps; }
+void clearRecorded()
+{
+    g_records.clear();
+    g_answers.clear();
+    g_beeps = 0;
+}
+
+} // namespace QvMessage
+
+namespace QvShell {
+namespace {
+bool g_test = false;
+bool g_fails = false;
+QStringList g_requests;
+} // namespace
+
+bool open(const QString &target)
+{
+    if (g_test) {
+        g_requests.append(target);
+        return !g_fails;
+    }
+    QUrl url = QUrl::fromUserInput(target, QDir::currentPath(), QUrl::AssumeLocalFile);
+    return QDesktopServices::openUrl(url);
+}
+
+void setTestMode(bool on, bool openFails)
+{
+    g_test = on;
+    g_fails = openFails;
+}
+QStringList requests() { return g_requests; }
+void clearRequests() { g_requests.clear(); }
+} // namespace QvShell
+
+namespace QvInstance {
+namespace {
+std::unique_ptr<QLockFile> g_lock;
+}
+
+bool acquire(const QString &lockDir)
+{
+    QString dir = lockDir;
+    if (dir.isEmpty())
+        dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (dir.isEmpty())
+        dir = QDir::tempPath();
+    g_lock = std::make_unique<QLockFile>(QDir(dir).filePath(QStringLiteral("quorvale.lock")));
+    g_lock->setStaleLockTime(0);
+    if (!g_lock->tryLock(0)) {
+        g_lock.reset();
+        return false;
+    }
+    return true;
+}
+
+void release() { g_lock.reset(); }
+} // namespace QvInstance
+
+namespace QvWindows {
+namespace {
+QHash<QString, Factory> &factories()
+{
+    static QHash<QString, Factory> f;
+    return f;
+}
+bool g_recordOnly = false;
+std::function<void(const QString &)> g_hook;
+QStringList g_opened;
+} // namespace
+
+void registerWindow(const QString &name, Factory factory) { factories().insert(name, std::move(factory)); }
+bool isRegistered(const QString &name) { return factories().contains(name); }
+
+int showModal(const QString &name, QWidget *parent)
+{
+    if (g_recordOnly) {
+        g_opened.append(name);
+        if (g_hook)
+            g_hook(name);
+        return 0;
+    }
+    const auto it = factories().constFind(name);
+    if (it == factories().constEnd())
+        return -1;
+    g_opened.append(name);
+    QDialog *dlg = (*it)(parent ? parent : QvMain::widget());
+    if (!dlg)
+        return -1;
+    QPointer<QDialog> guard(dlg);
+    const int result = dlg->exec();
+    if (guard)
+        delete dlg;
+    return result;
+}
+
+void setRecordOnly(bool on) { g_recordOnly = on; }
+void setOpenHook(std::function<void(const QString &)> hook) { g_hook = std::move(hook); }
+QStringList opened() { return g_opened; }
+void clearOpened() { g_opened.clear(); }
+} // namespace QvWindows

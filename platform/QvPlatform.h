@@ -1,0 +1,82 @@
+#pragma once
+// The program's one door to the desktop: message boxes, the beep, opening a
+// document or web address, the single-instance check and the modal opening
+// of windows. Each has a test mode that records instead of blocking.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QWidget;
+class QDialog;
+
+namespace QvMessage {
+
+enum class Icon { None, Exclamation, Question, Information, Critical };
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class Answer { Ok, Cancel, Yes, No };
+
+struct Record {
+    QString text;
+    QString title;
+    Icon icon = Icon::None;
+    Buttons buttons = Buttons::Ok;
+};
+
+// Shows a message box (or, in test mode, records it and returns the next queued answer,
+// else Ok / Yes).
+Answer show(const QString &text, Icon icon, const QString &title, Buttons buttons = Buttons::Ok,
+            QWidget *parent = nullptr);
+
+// The common cases: a beep and an exclamation box; a Yes/No question.
+void warn(const QString &text, const QString &title, QWidget *parent = nullptr);
+bool askYesNo(const QString &text, const QString &title, QWidget *parent = nullptr);
+
+void beep();
+
+// Tests.
+void setTestMode(bool on);
+bool testMode();
+void queueAnswer(Answer a);
+QList<Record> recorded();
+int beepCount();
+void clearRecorded();
+
+} // namespace QvMessage
+
+namespace QvShell {
+// Opens a document, web page or mail address with the desktop's handler.
+// The result is ignored, as callers expect; returns whether the request went out.
+bool open(const QString &target);
+// Tests: record instead of opening; openFails makes open() report failure.
+void setTestMode(bool on, bool openFails = false);
+QStringList requests();
+void clearRequests();
+} // namespace QvShell
+
+namespace QvInstance {
+// True when this is the only running copy; holds the lock until exit.
+bool acquire(const QString &lockDir = QString());
+void release();
+} // namespace QvInstance
+
+namespace QvWindows {
+using Factory = std::function<QDialog *(QWidget *parent)>;
+
+// Every window the program opens is known here by its name.
+void registerWindow(const QString &name, Factory factory);
+bool isRegistered(const QString &name);
+
+// Opens the named window modally over parent (the main window when null) and
+// returns its result code; -1 when no such window is registered.
+int showModal(const QString &name, QWidget *parent = nullptr);
+
+// Tests: record the name and run the hook instead of opening anything,
+// so a test sees which window a command opened and with which request variables.
+void setRecordOnly(bool on);
+void setOpenHook(std::function<void(const QString &name)> hook);
+QStringList opened();
+void clearOpened();
+} // namespace QvWindows
