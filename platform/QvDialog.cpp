@@ -67,6 +67,6 @@ void QvDialog::toggleHelp()
     const int h = height();
     setFixedSize(twipsToPixels(m_helpShown ? m_wide : m_narrow), h);
     if (m_helpButton)
-        m_helpButton->setText(m_helpShown ? QStringLiteral("<< &Help") : QStringLiteral("&Help >>"));
+        m_helpButton->setText(m_helpShown ? QStringLiteral("<< Help") : QStringLiteral("Help >>"));
     QvGlobal::HelpNextShows = m_helpShown ? QvRuntime::False : QvRuntime::True;
 }

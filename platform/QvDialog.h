@@ -22,7 +22,7 @@ public:
     void centreOnScreen();
 
     // The help toggle: narrow and wide client widths in twips. The button's
-    // caption switches between "&Help >>" and "<< &Help".
+    // caption switches between "Help >>" and "<< Help".
     void setupHelpToggle(QAbstractButton *button, int narrowTwips, int wideTwips);
     // Copies Instruct into HelpNextShows and runs the toggle once (as a window does when it loads).
     void applyInitialHelp();
