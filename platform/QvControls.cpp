@@ -14,6 +14,23 @@ void qvPlaceTwips(QWidget *w, int left, int top, int width, int height)
     w->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
 }
 
+QFont qvFont(const QString &family, double points, bool bold)
+{
+    QString face = family;
+    const QString f = family.toLower();
+    if (f == QLatin1String("ms sans serif") || f == QLatin1String("arial") || f == QLatin1String("tahoma")
+        || f == QLatin1String("verdana"))
+        face = QStringLiteral("Liberation Sans");
+    else if (f == QLatin1String("times new roman") || f == QLatin1String("ms serif"))
+        face = QStringLiteral("Liberation Serif");
+    else if (f == QLatin1String("courier new") || f == QLatin1String("courier"))
+        face = QStringLiteral("Liberation Mono");
+    QFont font(face);
+    font.setPixelSize(static_cast<int>(roundHalfEven(points * 96.0 / 72.0)));
+    font.setBold(bold);
+    return font;
+}
+
 QColor qvColor(QvColour c) { return QColor(colourRed(c), colourGreen(c), colourBlue(c)); }
 
 void qvSetForeColour(QWidget *w, QvColour c)

@@ -17,6 +17,9 @@ QString qvArrayName(const QString &base, int index);
 
 // Places a widget by twips (left, top, width, height).
 void qvPlaceTwips(QWidget *w, int left, int top, int width, int height);
+// The font a design names ("MS Sans Serif" 8.25, "Arial" 12 bold ...), mapped to
+// an installed face of the same metrics, sized in pixels as on a 96 dpi screen.
+QFont qvFont(const QString &family, double points, bool bold = false);
 // A colour of the data model (red in the low byte) as a QColor.
 QColor qvColor(QvRuntime::QvColour c);
 // Sets a widget's text colour / background colour.
