@@ -8,6 +8,7 @@ namespace QvGlobal {
 
 namespace {
 QString g_settingsFile;
+std::function<void(const QString &, bool)> g_observer;
 
 std::unique_ptr<QSettings> openStore()
 {
@@ -15,14 +16,21 @@ std::unique_ptr<QSettings> openStore()
     if (!g_settingsFile.isEmpty())
         s = std::make_unique<QSettings>(g_settingsFile, QSettings::IniFormat);
     else
-        s = std::make_unique<QSettings>(SettingsAppName.isEmpty() ? QStringLiteral("Pelmora") : SettingsAppName,
-                                        QStringLiteral("Quorvale"));
+        s = std::make_unique<QSettings>(
+            SettingsAppName.isEmpty() ? QStringLiteral("Pelmora") : SettingsAppName, QStringLiteral("Quorvale"));
     s->beginGroup(SettingsSection.isEmpty() ? QStringLiteral("Quorvale") : SettingsSection);
     return s;
 }
 } // namespace
 
-void SetSettingsFile(const QString &path) { g_settingsFile = path; }
+void SetSettingsFile(const QString &path)
+{
+    g_settingsFile = path;
+}
+void SetSettingsObserver(std::function<void(const QString &, bool)> observer)
+{
+    g_observer = std::move(observer);
+}
 
 void InitSettings()
 {
@@ -47,6 +55,8 @@ qint16 GetSettingInt(const QString &key, qint16 defaultValue)
 
 QString GetSettingStr(const QString &key, const QString &defaultValue)
 {
+    if (g_observer)
+        g_observer(key, false);
     auto s = openStore();
     const QVariant v = s->value(key);
     if (!v.isValid())
@@ -54,10 +64,15 @@ QString GetSettingStr(const QString &key, const QString &defaultValue)
     return v.toString();
 }
 
-void SaveSettingInt(const QString &key, qint16 value) { SaveSettingStr(key, QString::number(value)); }
+void SaveSettingInt(const QString &key, qint16 value)
+{
+    SaveSettingStr(key, QString::number(value));
+}
 
 void SaveSettingStr(const QString &key, const QString &value)
 {
+    if (g_observer)
+        g_observer(key, true);
     auto s = openStore();
     s->setValue(key, value);
     s->sync();

@@ -12,6 +12,8 @@
 #include <QDate>
 #include <QString>
 
+#include <functional>
+
 namespace QvGlobal {
 
 using QvRuntime::QvArray;
@@ -112,7 +114,10 @@ void SaveSettingStr(const QString &key, const QString &value);
 // (an empty path returns to the user's store).
 void SetSettingsFile(const QString &path);
 
+// Tests: told of every settings read and write (key, write?), in order.
+void SetSettingsObserver(std::function<void(const QString &key, bool write)> observer);
+
 // Called by every form as it loads; kept empty as a place for shared form set-up.
-inline void FormLoadHook() {}
+inline void FormLoadHook() { }
 
 } // namespace QvGlobal
