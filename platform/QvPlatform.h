@@ -27,8 +27,8 @@ struct Record {
 
 // Shows a message box (or, in test mode, records it and returns the next queued answer,
 // else Ok / Yes).
-Answer show(
-    const QString &text, Icon icon, const QString &title, Buttons buttons = Buttons::Ok, QWidget *parent = nullptr);
+Answer show(const QString &text, Icon icon, const QString &title, Buttons buttons = Buttons::Ok,
+            QWidget *parent = nullptr);
 
 // The common cases: a beep and an exclamation box; a Yes/No question.
 void warn(const QString &text, const QString &title, QWidget *parent = nullptr);
@@ -61,17 +61,6 @@ namespace QvInstance {
 bool acquire(const QString &lockDir = QString());
 void release();
 } // namespace QvInstance
-
-namespace QvProgram {
-// Ends the program at once, writing nothing (a first-run Exit, the
-// installation error). In test mode it only records the request; whoever
-// called the dialog that asked must then return at once.
-void end(int code = 0);
-bool endRequested();
-void setTestMode(bool on);
-// Tests: forget an earlier request.
-void clearEndRequest();
-} // namespace QvProgram
 
 namespace QvWindows {
 using Factory = std::function<QDialog *(QWidget *parent)>;
