@@ -1,0 +1,27 @@
+#pragma once
+// The About box, which is also the start-up splash.
+
+#include "QvDialog.h"
+
+class QLabel;
+class QPushButton;
+
+class ABTQuor : public QvDialog
+{
+    Q_OBJECT
+public:
+    explicit ABTQuor(QWidget *parent = nullptr);
+
+    // The background picture, drawn to the window's size.
+    static QPixmap background(const QSize &size);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void openMakerPage();
+    void openDistributorPage();
+
+    QLabel *m_name;
+    QLabel *m_address;
+};

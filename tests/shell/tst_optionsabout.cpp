@@ -1,0 +1,184 @@
+// The options dialog, the About box in its two roles and the installation-error dialog.
+#include <QtTest>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "ABTQuor.h"
+#include "InstErr.h"
+#include "QvAddresses.h"
+#include "QvGlobal.h"
+#include "QvOption.h"
+#include "QvPlatform.h"
+#include "QvTestSupport.h"
+
+using namespace QvGlobal;
+
+class TestOptionsAbout : public QObject
+{
+    Q_OBJECT
+
+    template <typename T>
+    static T *child(QWidget *w, const char *name)
+    {
+        T *c = w->findChild<T *>(QString::fromLatin1(name));
+        if (!c)
+            qFatal("no control %s", name);
+        return c;
+    }
+
+private slots:
+    void init()
+    {
+        QvMessage::setTestMode(true);
+        QvMessage::clearRecorded();
+        QvShell::setTestMode(true);
+        QvShell::clearRequests();
+    }
+
+    void applyKeepsMeaning_data()
+    {
+        QTest::addColumn<int>("calYear");
+        QTest::addColumn<int>("astroKi");
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<int>("expectedCalYear");
+        QTest::newRow("lunar stored as 5 becomes 1") << 5 << 1 << 1 << 1;
+        QTest::newRow("solar, HSIA Ki") << 0 << 0 << 0 << 0;
+        QTest::newRow("odd boolean values") << 1 << 1 << 7 << 1;
+    }
+    // "Apply" without changes leaves every setting with its meaning: booleans -1 or 0.
+    void applyKeepsMeaning()
+    {
+        QFETCH(int, calYear);
+        QFETCH(int, astroKi);
+        QFETCH(int, flags);
+        QFETCH(int, expectedCalYear);
+        QvTestEnv env;
+        PersonCount = 1;
+        CalYear = calYear;
+        AstroKi = astroKi;
+        ShowName = Instruct = GreyBack = WestColour = KiSex = flags;
+        QvOption dlg;
+        child<QPushButton>(&dlg, "Command2")->click();
+        QCOMPARE(dlg.result(), int(QDialog::Accepted));
+        QCOMPARE(int(CalYear), expectedCalYear);
+        QCOMPARE(int(AstroKi), astroKi);
+        const qint16 b = flags ? -1 : 0;
+        QCOMPARE(ShowName, b);
+        QCOMPARE(Instruct, b);
+        QCOMPARE(GreyBack, b);
+        QCOMPARE(WestColour, b);
+        QCOMPARE(KiSex, b);
+    }
+
+    void cancelStoresNothing()
+    {
+        QvTestEnv env;
+        PersonCount = 1;
+        CalYear = 0;
+        QvOption dlg;
+        QCOMPARE(dlg.windowTitle(), QStringLiteral("System Options"));
+        child<QRadioButton>(&dlg, "SSOption1(1)")->click();
+        child<QCheckBox>(&dlg, "SSCheck4")->click();
+        child<QPushButton>(&dlg, "Command1")->click();
+        QCOMPARE(CalYear, qint16(0));
+        QCOMPARE(Instruct, qint16(0));
+    }
+
+    void choicesStored()
+    {
+        QvTestEnv env;
+        PersonCount = 1;
+        QvOption dlg;
+        child<QRadioButton>(&dlg, "SSOption1(1)")->click();
+        child<QRadioButton>(&dlg, "SSOption2(1)")->click();
+        child<QCheckBox>(&dlg, "SSCheck8")->click();
+        child<QCheckBox>(&dlg, "SSCheck2")->click();
+        dlg.apply();
+        QCOMPARE(CalYear, qint16(1));
+        QCOMPARE(AstroKi, qint16(1));
+        QCOMPARE(KiSex, qint16(-1));
+        QCOMPARE(WestColour, qint16(-1));
+    }
+
+    void emptyDirectoryCaption()
+    {
+        QvTestEnv env;
+        PersonCount = 0;
+        QvOption dlg;
+        QCOMPARE(dlg.windowTitle(), QStringLiteral("Select Your Program Options"));
+    }
+
+    void aboutRoles_data()
+    {
+        QTest::addColumn<bool>("startup");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("greeting");
+        QTest::newRow("splash") << true << "Loading The Vestamor" << "Start" << false;
+        QTest::newRow("about") << false << "About The Vestamor" << "Close" << true;
+    }
+    void aboutRoles()
+    {
+        QFETCH(bool, startup);
+        QFETCH(QString, caption);
+        QFETCH(QString, button);
+        QFETCH(bool, greeting);
+        QvTestEnv env;
+        StartupMode = startup ? -1 : 0;
+        ABTQuor dlg;
+        dlg.show();
+        QCOMPARE(dlg.windowTitle(), caption);
+        QCOMPARE(child<QPushButton>(&dlg, "Command1")->text(), button);
+        QCOMPARE(child<QLabel>(&dlg, "Label3")->isVisible(), greeting);
+        QVERIFY(dlg.pos().x() >= 0 && dlg.pos().y() >= 0);
+    }
+
+    void aboutLinks()
+    {
+        QvTestEnv env;
+        ABTQuor dlg;
+        dlg.show();
+        QTest::mouseClick(child<QLabel>(&dlg, "Label1"), Qt::LeftButton);
+        QTest::mouseClick(child<QLabel>(&dlg, "Label7"), Qt::LeftButton);
+        QCOMPARE(QvShell::requests(), (QStringList{QvAddresses::MakerWebPage, QvAddresses::DistributorWebPage}));
+        QVERIFY(QvMessage::recorded().isEmpty());
+
+        QvShell::setTestMode(true, true);
+        QTest::mouseClick(child<QLabel>(&dlg, "Label1"), Qt::LeftButton);
+        QTest::mouseClick(child<QLabel>(&dlg, "Label7"), Qt::LeftButton);
+        const auto rec = QvMessage::recorded();
+        QCOMPARE(rec.size(), 2);
+        QCOMPARE(rec[0].text, QStringLiteral("Unable  to Open Web Site"));
+        QCOMPARE(rec[0].title, QStringLiteral("Feng Shui Error"));
+        QCOMPARE(rec[1].text, QStringLiteral("Unable to Open Web Site"));
+        QCOMPARE(rec[1].title, QStringLiteral("Internet Error"));
+        QCOMPARE(rec[1].icon, QvMessage::Icon::Exclamation);
+        QvShell::setTestMode(true, false);
+    }
+
+    void installErrorMail()
+    {
+        QvTestEnv env;
+        InstErr dlg;
+        QCOMPARE(dlg.windowTitle(), QStringLiteral("Installation Error"));
+        auto *mail = child<QPushButton>(&dlg, "Command2");
+        QCOMPARE(mail->text(), QvAddresses::SupportMail);
+        mail->click();
+        QCOMPARE(QvShell::requests(), QStringList{QStringLiteral("mailto:") + QvAddresses::SupportMail});
+        QvShell::setTestMode(true, true);
+        mail->click();
+        QCOMPARE(QvMessage::recorded().size(), 1);
+        QCOMPARE(QvMessage::recorded()[0].title, QStringLiteral("Email Error"));
+        QvShell::setTestMode(true, false);
+        QVERIFY(!dlg.exitChosen());
+        child<QPushButton>(&dlg, "Command1")->click();
+        QVERIFY(dlg.exitChosen());
+        QCOMPARE(dlg.result(), int(QDialog::Rejected));
+    }
+};
+
+QTEST_MAIN(TestOptionsAbout)
+#include "tst_optionsabout.moc"
