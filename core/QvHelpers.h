@@ -42,6 +42,9 @@ float CompassAngle(float x, float y, float c);
 // DirectionIndex 0..7 (0 North, 1 North East, ... 7 North West) of (x, y)
 // around (CompassCentre, CompassCentre).
 qint16 CompassSector(float x, float y);
+// The sector of a bearing: from 22.5 degrees before a direction up to, not
+// including, 22.5 degrees after it.
+qint16 CompassSectorOfBearing(float bearing);
 
 // Makes a person current through the main window's people list: the selector
 // selects the first item whose datum is the person, if any, and the list's own
