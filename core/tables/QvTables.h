@@ -1,0 +1,13 @@
+#pragma once
+// One include for every reference table, and the one call that fills them all.
+
+#include "QvCalendarTables.h"
+#include "QvSpecialDays.h"
+#include "QvTrigramTables.h"
+
+namespace QvGlobal {
+
+// Runs every fill procedure once; start-up calls it before any window reads a table.
+void FillAllTables();
+
+} // namespace QvGlobal
