@@ -8,9 +8,16 @@ void FillAllTables()
 {
     FillTrigramTables();
     FillCompassTables();
+    FillElementTables();
     FillLocationTables();
+    FillAnimalTables();
+    FillStemTables();
     FillHexagramTable();
+    FillYearFortunes();
+    FillHourTexts();
     FillActivityStars();
+    FillFlyingStarCharts();
+    FillFlightTables();
     FillSpecialDays();
     FillCalendarYears();
 }
