@@ -262,14 +262,14 @@ void FillTrigramTables()
     LoShuTexts(7) = QStringLiteral("North : 1 - White Water Star (K'an)");
     LoShuTexts(8) = QStringLiteral("North West : 6 - White Metal Star (Ch'ien)");
 
-    aspiration(0, QStringLiteral("Career Prospects"), 0xFF0000u); // North, (blue)
-    aspiration(1, QStringLiteral("Education"), 0x00FFFFu); // North East, (yellow)
-    aspiration(2, QStringLiteral("Family and Health"), 0x00FF00u); // East, (green)
-    aspiration(3, QStringLiteral("Wealth and Prosperity"), 0x00FF00u); // South East, (green)
-    aspiration(4, QStringLiteral("Fame and Recognition"), 0x0000FFu); // South, (red)
-    aspiration(5, QStringLiteral("Marriage Prospects"), 0x00FFFFu); // South West, (yellow)
-    aspiration(6, QStringLiteral("Children"), 0xFFFFFFu); // West, (white)
-    aspiration(7, QStringLiteral("Influential People"), 0xFFFFFFu); // North West, (white)
+    aspiration(0, QStringLiteral("Career Prospects"), 0xFF0000u); // North, blue
+    aspiration(1, QStringLiteral("Education"), 0x00FFFFu); // North East, yellow
+    aspiration(2, QStringLiteral("Family and Health"), 0x00FF00u); // East, green
+    aspiration(3, QStringLiteral("Wealth and Prosperity"), 0x00FF00u); // South East, green
+    aspiration(4, QStringLiteral("Fame and Recognition"), 0x0000FFu); // South, red
+    aspiration(5, QStringLiteral("Marriage Prospects"), 0x00FFFFu); // South West, yellow
+    aspiration(6, QStringLiteral("Children"), 0xFFFFFFu); // West, white
+    aspiration(7, QStringLiteral("Influential People"), 0xFFFFFFu); // North West, white
 }
 
 void FillLocationTables()
