@@ -1,0 +1,443 @@
+#include "QvPeople.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+#include <cstring>
+
+#include "QvCalendar.h"
+
+namespace QvGlobal {
+
+QvArray<QString> FirstName(0, PersonSlotMax);
+QvArray<QString> Surname(0, PersonSlotMax);
+QvArray2<QString> AddressLines(0, PersonSlotMax, 0, 5);
+QvArray<QString> Telephone(0, PersonSlotMax);
+QvArray<QDate> BirthDate(0, PersonSlotMax);
+QvArray<QString> Sex(0, PersonSlotMax);
+QvArray<qint16> BirthHourBand(0, PersonSlotMax);
+QvArray<qint16> Age(0, PersonSlotMax);
+
+namespace {
+
+// Set when a damaged file could not be copied aside at load: the next save
+// must make the copy first, or leave the file alone.
+bool g_backupPending = false;
+
+void clearSlot(int i)
+{
+    FirstName(i).clear();
+    Surname(i).clear();
+    for (int k = 0; k <= 5; ++k)
+        AddressLines(i, k).clear();
+    Telephone(i).clear();
+    BirthDate(i) = QDate();
+    Sex(i).clear();
+    BirthHourBand(i) = 0;
+    Age(i) = 0;
+}
+
+// Windows-1252 for the bytes 0x80..0x9F; every other byte is its Latin-1 code point.
+constexpr char16_t kCp1252High[32] = {
+    0x20AC,
+    0x0081,
+    0x201A,
+    0x0192,
+    0x201E,
+    0x2026,
+    0x2020,
+    0x2021,
+    0x02C6,
+    0x2030,
+    0x0160,
+    0x2039,
+    0x0152,
+    0x008D,
+    0x017D,
+    0x008F,
+    0x0090,
+    0x2018,
+    0x2019,
+    0x201C,
+    0x201D,
+    0x2022,
+    0x2013,
+    0x2014,
+    0x02DC,
+    0x2122,
+    0x0161,
+    0x203A,
+    0x0153,
+    0x009D,
+    0x017E,
+    0x0178,
+};
+
+QString fromWindows1252(const QByteArray &data)
+{
+    QString out;
+    out.resize(data.size());
+    QChar *p = out.data();
+    for (const char c : data) {
+        const auto b = static_cast<unsigned char>(c);
+        *p++ = (b >= 0x80 && b <= 0x9F) ? QChar(kCp1252High[b - 0x80]) : QChar(b);
+    }
+    return out;
+}
+
+// Files of older versions are in the single-byte code page; ours are UTF-8.
+QString decodeNames(const QByteArray &data)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8(data);
+    if (utf8.hasError())
+        return fromWindows1252(data);
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    return text;
+}
+
+// The number at the start of a text, as the hour band reads it: leading
+// blanks skipped, a sign, digits and a fraction. False when there is no number.
+bool leadingNumber(const QString &s, double &value)
+{
+    int i = 0;
+    while (i < s.size() && (s.at(i) == QLatin1Char(' ') || s.at(i) == QLatin1Char('\t')))
+        ++i;
+    const int start = i;
+    if (i < s.size() && (s.at(i) == QLatin1Char('-') || s.at(i) == QLatin1Char('+')))
+        ++i;
+    int digits = 0;
+    while (i < s.size() && s.at(i).isDigit() && s.at(i).unicode() < 128) {
+        ++i;
+        ++digits;
+    }
+    if (i < s.size() && s.at(i) == QLatin1Char('.')) {
+        ++i;
+        while (i < s.size() && s.at(i).isDigit() && s.at(i).unicode() < 128) {
+            ++i;
+            ++digits;
+        }
+    }
+    if (digits == 0)
+        return false;
+    bool ok = false;
+    value = s.mid(start, i - start).toDouble(&ok);
+    return ok;
+}
+
+// A value may not break its line: a line break in it would start a new field.
+QString oneLine(const QString &v)
+{
+    if (!v.contains(QLatin1Char('\n')) && !v.contains(QLatin1Char('\r')))
+        return v;
+    QString s = v;
+    s.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    s.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return s;
+}
+
+bool copyAside(const QString &from, const QString &to)
+{
+    if (QFileInfo::exists(to) && !QFile::remove(to))
+        return false;
+    return QFile::copy(from, to);
+}
+
+} // namespace
+
+QString DefaultSex()
+{
+    return QStringLiteral("F");
+}
+QDate DefaultBirthDate()
+{
+    return QvSystem::today();
+}
+QDate FirstBirthDate()
+{
+    return QDate(1900, 1, 1);
+}
+QDate LastBirthDate()
+{
+    return QDate(2049, 12, 31);
+}
+
+QString BirthHourBandText(int band)
+{
+    if (band == -1)
+        return QStringLiteral("00:00 - 00:59");
+    if (band == 11)
+        return QStringLiteral("23:00 - 23:59");
+    return QvDates::twoDigits(2 * band + 1) + QStringLiteral(":00 - ") + QvDates::twoDigits(2 * band + 2)
+        + QStringLiteral(":59");
+}
+
+QString PersonListText(int person)
+{
+    return FirstName(person) + QLatin1Char(' ') + Surname(person);
+}
+
+void ClearPeople()
+{
+    for (int i = 0; i <= PersonSlotMax; ++i)
+        clearSlot(i);
+    PersonCount = 0;
+    g_backupPending = false;
+}
+
+void CopyPerson(int from, int to)
+{
+    FirstName(to) = FirstName(from);
+    Surname(to) = Surname(from);
+    for (int k = 0; k <= 5; ++k)
+        AddressLines(to, k) = AddressLines(from, k);
+    Telephone(to) = Telephone(from);
+    BirthDate(to) = BirthDate(from);
+    Sex(to) = Sex(from);
+    BirthHourBand(to) = BirthHourBand(from);
+    Age(to) = Age(from);
+}
+
+void RemovePerson(int person)
+{
+    if (person < 0 || person >= PersonCount)
+        QvRuntime::raiseSubscript();
+    for (int i = person; i <= PersonCount - 2; ++i)
+        CopyPerson(i + 1, i);
+    PersonCount = QvRuntime::sub16(PersonCount, 1);
+    // Slot numbers shift: the current person stays the same person.
+    if (CurrentPerson == person)
+        CurrentPerson = 0;
+    else if (CurrentPerson > person)
+        --CurrentPerson;
+}
+
+QString NamesFilePath()
+{
+    return QvSystem::dataFile(QStringLiteral("qvnames.dat"));
+}
+QString NamesBackupPath()
+{
+    return QvSystem::dataFile(QStringLiteral("qvnames.bak"));
+}
+
+NamesFileReport ReadNamesData(const QByteArray &data)
+{
+    NamesFileReport report;
+    report.status = NamesFileReport::Read;
+    auto bad = [&report](int lineNo) {
+        if (report.badLines++ == 0)
+            report.firstBadLine = lineNo;
+    };
+
+    // Which fields each record had, so that missing ones take the defaults.
+    bool hasDate[PersonSlotMax + 1] = {};
+    bool hasSex[PersonSlotMax + 1] = {};
+    bool hasBand[PersonSlotMax + 1] = {};
+
+    const QString text = decodeNames(data);
+    int n = -1;
+    bool full = false; // a record beyond the last slot: its lines cannot be kept
+    int lineNo = 0;
+    qsizetype pos = 0;
+    while (pos < text.size()) {
+        qsizetype end = text.indexOf(QLatin1Char('\n'), pos);
+        if (end < 0)
+            end = text.size();
+        QStringView line = QStringView(text).mid(pos, end - pos);
+        pos = end + 1;
+        ++lineNo;
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        if (line.isEmpty())
+            continue;
+
+        const QChar tag = line.at(0);
+        const QChar digit = line.size() > 1 ? line.at(1) : QChar();
+        const QString value = line.size() > 2 ? line.mid(2).toString() : QString();
+        const char t = tag.unicode() < 128 ? static_cast<char>(tag.unicode()) : '\0';
+        if (t == '\0' || !std::strchr("NLPADSH", t))
+            continue; // unknown and lower-case tags are skipped
+
+        if (t == 'N') {
+            if (n >= PersonSlotMax) {
+                full = true;
+                bad(lineNo);
+                continue;
+            }
+            full = false;
+            ++n;
+            clearSlot(n);
+            FirstName(n) = value;
+            continue;
+        }
+        if (n < 0 || full) {
+            bad(lineNo); // a field of no record that can be kept
+            continue;
+        }
+        switch (t) {
+        case 'L':
+            Surname(n) = value;
+            break;
+        case 'P':
+            Telephone(n) = value;
+            break;
+        case 'A':
+            if (digit >= QLatin1Char('1') && digit <= QLatin1Char('6'))
+                AddressLines(n, digit.unicode() - '1') = value;
+            else
+                bad(lineNo);
+            break;
+        case 'D': {
+            const QDate d = QvDates::parse(value);
+            if (d.isValid() && d >= FirstBirthDate() && d <= LastBirthDate()) {
+                BirthDate(n) = d;
+                hasDate[n] = true;
+            } else {
+                bad(lineNo);
+            }
+            break;
+        }
+        case 'S': {
+            const QString s = value.left(1).toUpper();
+            Sex(n) = (s == QLatin1String("M")) ? QStringLiteral("M") : QStringLiteral("F");
+            hasSex[n] = true;
+            break;
+        }
+        case 'H': {
+            double v = 0;
+            if (!leadingNumber(value, v))
+                break; // no number: as if the line were missing
+            const long long b = QvRuntime::roundHalfEven(v);
+            if (b >= -1 && b <= 11) {
+                BirthHourBand(n) = static_cast<qint16>(b);
+                hasBand[n] = true;
+            } else {
+                bad(lineNo);
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    }
+
+    PersonCount = static_cast<qint16>(n + 1);
+    for (int i = 0; i < PersonCount; ++i) {
+        if (!hasDate[i])
+            BirthDate(i) = DefaultBirthDate();
+        if (!hasSex[i])
+            Sex(i) = DefaultSex();
+        if (!hasBand[i])
+            BirthHourBand(i) = DefaultBirthHourBand;
+        Age(i) = GetAge(BirthDate(i));
+    }
+    if (report.badLines > 0)
+        report.status = NamesFileReport::Damaged;
+    return report;
+}
+
+QByteArray NamesFileData()
+{
+    QString out;
+    out.reserve(PersonCount * 160);
+    auto line = [&out](const char *tag, const QString &value) {
+        out += QLatin1String(tag);
+        out += oneLine(value);
+        out += QLatin1String("\r\n");
+    };
+    for (int i = 0; i < PersonCount; ++i) {
+        line("N0", FirstName(i));
+        line("L0", Surname(i));
+        line("P0", Telephone(i));
+        static const char *const addressTags[5] = { "A1", "A2", "A3", "A4", "A5" };
+        for (int k = 0; k < 5; ++k)
+            line(addressTags[k], AddressLines(i, k));
+        line("D0", QvDates::format(BirthDate(i), QStringLiteral("dd-mmm-yyyy")));
+        line("S0", Sex(i));
+        line("H0", QString::number(BirthHourBand(i)));
+    }
+    return out.toUtf8();
+}
+
+NamesFileReport LoadNames()
+{
+    const QString path = NamesFilePath();
+    g_backupPending = false;
+    if (!QFileInfo::exists(path)) {
+        PersonCount = 0;
+        NamesFileReport report;
+        report.status = NamesFileReport::Missing;
+        return report;
+    }
+
+    NamesFileReport report;
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        const QByteArray data = file.readAll();
+        const bool readFailed = file.error() != QFileDevice::NoError;
+        const QString why = file.errorString();
+        file.close();
+        report = ReadNamesData(data);
+        if (readFailed) {
+            report.status = NamesFileReport::Damaged;
+            report.error = why;
+        }
+    } else {
+        PersonCount = 0;
+        report.status = NamesFileReport::Damaged;
+        report.error = file.errorString();
+    }
+
+    if (report.status == NamesFileReport::Damaged) {
+        // Keep the file as it was before a save can replace it.
+        if (copyAside(path, NamesBackupPath()))
+            report.backupPath = NamesBackupPath();
+        else
+            g_backupPending = true;
+    }
+    return report;
+}
+
+NamesFileReport SaveNames()
+{
+    NamesFileReport report;
+    const QString path = NamesFilePath();
+    if (g_backupPending) {
+        if (!copyAside(path, NamesBackupPath())) {
+            report.status = NamesFileReport::Failed;
+            report.error = QStringLiteral("No copy of the damaged file could be kept in ") + NamesBackupPath();
+            return report;
+        }
+        g_backupPending = false;
+        report.backupPath = NamesBackupPath();
+    }
+
+    const QByteArray data = NamesFileData();
+    QSaveFile file(path);
+    // Unbuffered, so that a short write (a full disk) is seen before the commit.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        report.status = NamesFileReport::Failed;
+        report.error = file.errorString();
+        return report;
+    }
+    if (file.write(data) != data.size()) {
+        report.status = NamesFileReport::Failed;
+        report.error = file.errorString();
+        file.cancelWriting();
+        file.commit();
+        return report;
+    }
+    if (!file.commit()) {
+        report.status = NamesFileReport::Failed;
+        report.error = file.errorString();
+        return report;
+    }
+    report.status = NamesFileReport::Saved;
+    return report;
+}
+
+} // namespace QvGlobal

@@ -1,0 +1,444 @@
+// The people directory: the person arrays, removing a person, and the
+// directory file qvnames.dat (round trip, reading quirks, damaged files,
+// encodings, atomic replacement).
+#include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+#include "QvPeople.h"
+#include "QvTestSupport.h"
+
+using namespace QvGlobal;
+
+namespace {
+
+struct Person {
+    QString first, surname, phone;
+    QStringList address; // five lines
+    QDate birth;
+    QString sex;
+    qint16 band;
+};
+
+void store(int i, const Person &p)
+{
+    FirstName(i) = p.first;
+    Surname(i) = p.surname;
+    Telephone(i) = p.phone;
+    for (int k = 0; k < 5; ++k)
+        AddressLines(i, k) = p.address.value(k);
+    BirthDate(i) = p.birth;
+    Sex(i) = p.sex;
+    BirthHourBand(i) = p.band;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeAll(const QString &path, const QByteArray &data)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(data);
+}
+
+QByteArray record(const QByteArray &name, const QByteArray &extra = QByteArray())
+{
+    return "N0" + name + "\r\nL0X\r\nD001-Feb-1960\r\nS0M\r\nH04\r\n" + extra;
+}
+
+QStringList names()
+{
+    QStringList out;
+    for (int i = 0; i < PersonCount; ++i)
+        out << FirstName(i);
+    return out;
+}
+
+} // namespace
+
+class TestPeople : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { ClearPeople(); }
+
+    void roundTripKeepsEveryField()
+    {
+        QvTestEnv env;
+        const Person people[] = {
+            { QStringLiteral("  Zoë "), QStringLiteral("  O'Brien, Jr.  "), QStringLiteral(" +44 (0)20: 7946, 0958 "),
+                { QStringLiteral(" Flat 2: The Mews, "), QStringLiteral("High St, North"), QStringLiteral("Town:"),
+                    QString(), QStringLiteral("AB1 2CD ") },
+                QDate(2000, 2, 29), QStringLiteral("F"), -1 },
+            { QStringLiteral("张伟"), QStringLiteral("Ψυχή Иванова"), QString(),
+                { QStringLiteral("北京市"), QString(), QString(), QStringLiteral("中国"), QString() },
+                QDate(1900, 1, 1), QStringLiteral("M"), 11 },
+            { QStringLiteral("Last"), QString(), QStringLiteral("0"), {}, QDate(2049, 12, 31), QStringLiteral("M"), 5 },
+        };
+        for (int i = 0; i < 3; ++i)
+            store(i, people[i]);
+        AddressLines(0, 5) = QStringLiteral("never saved");
+        PersonCount = 3;
+        QCOMPARE(SaveNames().status, NamesFileReport::Saved);
+
+        const QByteArray bytes = readAll(NamesFilePath());
+        QVERIFY(bytes.startsWith(QStringLiteral("N0  Zoë \r\nL0  O'Brien, Jr.  \r\nP0 +44 (0)20: 7946, 0958 \r\n"
+                                                "A1 Flat 2: The Mews, \r\n")
+                                     .toUtf8()));
+        QVERIFY(bytes.contains("\r\nD029-Feb-2000\r\nS0F\r\nH0-1\r\n"));
+        QVERIFY(bytes.contains("\r\nD001-Jan-1900\r\n"));
+        QVERIFY(!bytes.contains("never saved"));
+        QCOMPARE(bytes.count('\n'), 33); // eleven lines a person
+
+        ClearPeople();
+        const NamesFileReport r = LoadNames();
+        QCOMPARE(r.status, NamesFileReport::Read);
+        QCOMPARE(PersonCount, qint16(3));
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(FirstName(i), people[i].first);
+            QCOMPARE(Surname(i), people[i].surname);
+            QCOMPARE(Telephone(i), people[i].phone);
+            for (int k = 0; k < 5; ++k)
+                QCOMPARE(AddressLines(i, k), people[i].address.value(k));
+            QCOMPARE(BirthDate(i), people[i].birth);
+            QCOMPARE(Sex(i), people[i].sex);
+            QCOMPARE(BirthHourBand(i), people[i].band);
+        }
+        QVERIFY(AddressLines(0, 5).isEmpty());
+        // Age is computed on reading (the clock stands at 15 June 2026).
+        QCOMPARE(Age(0), qint16(26));
+        QCOMPARE(Age(1), qint16(126));
+        QCOMPARE(Age(2), qint16(-24));
+        QVERIFY(!QFile::exists(NamesBackupPath()));
+    }
+
+    void datesAreEnglishWhateverTheLocale()
+    {
+        QvTestEnv env;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        store(0, { QStringLiteral("Marta"), {}, {}, {}, QDate(1962, 3, 5), QStringLiteral("F"), 0 });
+        store(1, { QStringLiteral("Mai"), {}, {}, {}, QDate(1971, 5, 17), QStringLiteral("F"), 0 });
+        store(2, { QStringLiteral("Okt"), {}, {}, {}, QDate(1985, 10, 1), QStringLiteral("F"), 0 });
+        PersonCount = 3;
+        QCOMPARE(SaveNames().status, NamesFileReport::Saved);
+        const QByteArray bytes = readAll(NamesFilePath());
+        QVERIFY(bytes.contains("D005-Mar-1962\r\n"));
+        QVERIFY(bytes.contains("D017-May-1971\r\n"));
+        QVERIFY(bytes.contains("D001-Oct-1985\r\n"));
+        ClearPeople();
+        QCOMPARE(LoadNames().status, NamesFileReport::Read);
+        QCOMPARE(BirthDate(0), QDate(1962, 3, 5));
+        QCOMPARE(BirthDate(2), QDate(1985, 10, 1));
+    }
+
+    void readingQuirks()
+    {
+        QvTestEnv env;
+        env.copyFixture(QStringLiteral("names_quirks.dat"), QStringLiteral("qvnames.dat"));
+        const NamesFileReport r = LoadNames();
+        QCOMPARE(r.status, NamesFileReport::Read);
+        QCOMPARE(names(), QStringList({ "Alice", "Bob", "Carol", "Dan" }));
+        // A lower-case m is "M"; another letter and an empty value are "F".
+        QCOMPARE(Sex(0), QStringLiteral("M"));
+        QCOMPARE(Sex(1), QStringLiteral("F"));
+        QCOMPARE(Sex(2), QStringLiteral("F"));
+        QCOMPARE(BirthHourBand(0), qint16(3));
+        QCOMPARE(BirthDate(0), QDate(1984, 6, 15));
+        QCOMPARE(Age(0), qint16(42));
+        // An "N" line with another digit starts a record; a repeated tag overwrites;
+        // "A6" fills the line that is never shown.
+        QCOMPARE(AddressLines(1, 0), QStringLiteral("Overwritten"));
+        QCOMPARE(AddressLines(1, 5), QStringLiteral("hidden line"));
+        QCOMPARE(BirthDate(1), QDate(1970, 1, 1));
+        // Lines ended by a line feed alone read the same; the band's number is
+        // rounded half to even; blanks before a date are skipped.
+        QCOMPARE(BirthDate(2), QDate(1999, 2, 7));
+        QCOMPARE(BirthHourBand(2), qint16(2));
+        QCOMPARE(BirthHourBand(3), qint16(4));
+        // Missing fields take the add dialog's defaults: band 5, today, "F".
+        QCOMPARE(BirthHourBand(1), DefaultBirthHourBand);
+        QCOMPARE(BirthDate(3), QDate(2026, 6, 15));
+        QCOMPARE(Sex(3), QStringLiteral("F"));
+        QCOMPARE(Age(3), qint16(0));
+        QVERIFY(Telephone(3).isEmpty());
+    }
+
+    void emptyFileHasNobody()
+    {
+        QvTestEnv env;
+        writeAll(NamesFilePath(), QByteArray());
+        QCOMPARE(LoadNames().status, NamesFileReport::Read);
+        QCOMPARE(PersonCount, qint16(0));
+    }
+
+    void missingFile()
+    {
+        QvTestEnv env;
+        PersonCount = 3;
+        QCOMPARE(LoadNames().status, NamesFileReport::Missing);
+        QCOMPARE(PersonCount, qint16(0));
+    }
+
+    void badLineKeepsTheRestAndACopy()
+    {
+        QvTestEnv env;
+        env.copyFixture(QStringLiteral("names_bad_middle.dat"), QStringLiteral("qvnames.dat"));
+        const QByteArray original = readAll(NamesFilePath());
+        const NamesFileReport r = LoadNames();
+        QCOMPARE(r.status, NamesFileReport::Damaged);
+        QCOMPARE(r.badLines, 1);
+        QCOMPARE(r.firstBadLine, 8);
+        QCOMPARE(r.backupPath, NamesBackupPath());
+        QCOMPARE(readAll(NamesBackupPath()), original);
+
+        QCOMPARE(names(), QStringList({ "Anna", "Boris", "Clara" }));
+        QCOMPARE(BirthDate(0), QDate(1950, 10, 10));
+        QCOMPARE(BirthHourBand(0), qint16(0));
+        // The record of the bad line keeps everything else; its date is the default.
+        QCOMPARE(Surname(1), QStringLiteral("Middle"));
+        QCOMPARE(Sex(1), QStringLiteral("M"));
+        QCOMPARE(BirthHourBand(1), qint16(7));
+        QCOMPARE(BirthDate(1), QDate(2026, 6, 15));
+        QCOMPARE(Surname(2), QStringLiteral("After"));
+        QCOMPARE(AddressLines(2, 0), QStringLiteral(" 1 High Street, Flat 2 "));
+        QCOMPARE(BirthHourBand(2), qint16(11));
+
+        // The next save replaces the file; the copy stays as the file was.
+        QCOMPARE(SaveNames().status, NamesFileReport::Saved);
+        QCOMPARE(readAll(NamesBackupPath()), original);
+        ClearPeople();
+        QCOMPARE(LoadNames().status, NamesFileReport::Read);
+        QCOMPARE(PersonCount, qint16(3));
+    }
+
+    void damagedLines_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QStringList>("kept");
+        QTest::addColumn<int>("bad");
+        QTest::addColumn<qint16>("bandOfSecond");
+
+        QTest::newRow("address digit 0") << record("A", "A0zero\r\n") + record("B") << QStringList { "A", "B" } << 1
+                                         << qint16(4);
+        QTest::newRow("address digit 7") << record("A") + record("B", "A7seven\r\n") + record("C")
+                                         << QStringList { "A", "B", "C" } << 1 << qint16(4);
+        QTest::newRow("date not a date") << record("A") + record("B", "D0yesterday\r\n") + record("C")
+                                         << QStringList { "A", "B", "C" } << 1 << qint16(4);
+        QTest::newRow("date before 1900") << record("A") + "N0B\r\nD030-Dec-1899\r\nS0M\r\nH04\r\n"
+                                          << QStringList { "A", "B" } << 1 << qint16(4);
+        QTest::newRow("band too large for 16 bits") << record("A") + "N0B\r\nS0M\r\nH099999\r\n"
+                                                    << QStringList { "A", "B" } << 1 << DefaultBirthHourBand;
+        QTest::newRow("band 12") << record("A") + "N0B\r\nS0M\r\nH012\r\n"
+                                 << QStringList { "A", "B" } << 1 << DefaultBirthHourBand;
+        QTest::newRow("band -2") << record("A") + "N0B\r\nS0M\r\nH0-2\r\n"
+                                 << QStringList { "A", "B" } << 1 << DefaultBirthHourBand;
+        QTest::newRow("field before the first name")
+            << "L0orphan\r\nP0123\r\n" + record("A") + record("B") << QStringList { "A", "B" } << 2 << qint16(4);
+        QTest::newRow("no number is no band") << record("A") + "N0B\r\nS0M\r\nH0soon\r\n"
+                                              << QStringList { "A", "B" } << 0 << DefaultBirthHourBand;
+    }
+
+    void damagedLines()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(QStringList, kept);
+        QFETCH(int, bad);
+        QFETCH(qint16, bandOfSecond);
+        QvTestEnv env;
+        writeAll(NamesFilePath(), data);
+        const NamesFileReport r = LoadNames();
+        QCOMPARE(names(), kept);
+        QCOMPARE(r.badLines, bad);
+        QCOMPARE(r.status, bad ? NamesFileReport::Damaged : NamesFileReport::Read);
+        QCOMPARE(QFile::exists(NamesBackupPath()), bad > 0);
+        QCOMPARE(BirthHourBand(1), bandOfSecond);
+        QCOMPARE(Sex(1), QStringLiteral("M"));
+        for (int i = 0; i < PersonCount; ++i) {
+            QVERIFY(BirthDate(i) >= FirstBirthDate() && BirthDate(i) <= LastBirthDate());
+            QVERIFY(BirthHourBand(i) >= -1 && BirthHourBand(i) <= 11);
+        }
+    }
+
+    void moreRecordsThanSlots()
+    {
+        QvTestEnv env;
+        QByteArray data;
+        for (int i = 0; i < 203; ++i)
+            data += record("P" + QByteArray::number(i));
+        writeAll(NamesFilePath(), data);
+        const NamesFileReport r = LoadNames();
+        QCOMPARE(PersonCount, qint16(201));
+        QCOMPARE(FirstName(200), QStringLiteral("P200"));
+        QCOMPARE(r.status, NamesFileReport::Damaged);
+        QCOMPARE(readAll(NamesBackupPath()), data);
+    }
+
+    void encodings()
+    {
+        QvTestEnv env;
+        env.copyFixture(QStringLiteral("names_cp1252.dat"), QStringLiteral("qvnames.dat"));
+        QCOMPARE(LoadNames().status, NamesFileReport::Read);
+        QCOMPARE(FirstName(0), QStringLiteral("Renée"));
+        QCOMPARE(Surname(0), QStringLiteral("Mœller €’"));
+        QCOMPARE(BirthHourBand(0), qint16(-1));
+        // Written back as UTF-8.
+        QCOMPARE(SaveNames().status, NamesFileReport::Saved);
+        QVERIFY(readAll(NamesFilePath()).startsWith(QStringLiteral("N0Renée\r\nL0Mœller €’\r\n").toUtf8()));
+
+        ClearPeople();
+        env.copyFixture(QStringLiteral("names_utf8_bom.dat"), QStringLiteral("qvnames.dat"));
+        QCOMPARE(LoadNames().status, NamesFileReport::Read);
+        QCOMPARE(PersonCount, qint16(1));
+        QCOMPARE(FirstName(0), QStringLiteral("张伟"));
+        QCOMPARE(Surname(0), QStringLiteral("Ψυχή"));
+        QCOMPARE(AddressLines(0, 2), QStringLiteral("Москва"));
+        QCOMPARE(Sex(0), QStringLiteral("M"));
+    }
+
+    void lineBreaksInAValueCannotAddLines()
+    {
+        QvTestEnv env;
+        store(0,
+            { QStringLiteral("Eve\r\nN0Mallory"), QStringLiteral("a\nb"), {}, {}, QDate(1990, 1, 1),
+                QStringLiteral("F"), 1 });
+        PersonCount = 1;
+        QCOMPARE(SaveNames().status, NamesFileReport::Saved);
+        ClearPeople();
+        LoadNames();
+        QCOMPARE(PersonCount, qint16(1));
+        QCOMPARE(FirstName(0), QStringLiteral("Eve  N0Mallory"));
+        QCOMPARE(Surname(0), QStringLiteral("a b"));
+    }
+
+    void failedWriteLeavesTheOldFile()
+    {
+        QvTestEnv env;
+        const QByteArray old = record("Old");
+        writeAll(NamesFilePath(), old);
+        for (int i = 0; i < 20; ++i)
+            store(i,
+                { QStringLiteral("Person %1").arg(i), QStringLiteral("Surname"), {}, {}, QDate(1980, 1, 1),
+                    QStringLiteral("F"), 3 });
+        PersonCount = 20;
+
+        // A file size limit makes the write itself fail (a full disk does the same).
+        rlimit saved {};
+        QVERIFY(getrlimit(RLIMIT_FSIZE, &saved) == 0);
+        auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = saved;
+        small.rlim_cur = 200;
+        QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
+        const NamesFileReport r = SaveNames();
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldHandler);
+
+        QCOMPARE(r.status, NamesFileReport::Failed);
+        QVERIFY(!r.error.isEmpty());
+        QCOMPARE(readAll(NamesFilePath()), old);
+        QCOMPARE(QDir(env.dir()).entryList({ QStringLiteral("qvnames*") }, QDir::Files),
+            QStringList { QStringLiteral("qvnames.dat") });
+        // With room again the same save goes through.
+        QCOMPARE(SaveNames().status, NamesFileReport::Saved);
+    }
+
+    void failedWriteIntoAMissingFolder()
+    {
+        QvTestEnv env;
+        QvSystem::setDataDir(env.file(QStringLiteral("no/such/folder")));
+        store(0, { QStringLiteral("A"), {}, {}, {}, QDate(1980, 1, 1), QStringLiteral("F"), 3 });
+        PersonCount = 1;
+        const NamesFileReport r = SaveNames();
+        QCOMPARE(r.status, NamesFileReport::Failed);
+        QVERIFY(!r.error.isEmpty());
+        QVERIFY(!QFile::exists(NamesFilePath()));
+    }
+
+    void unreadableFileIsNotReplaced()
+    {
+        QvTestEnv env;
+        // A folder where the file should be: it exists but cannot be read or copied.
+        QVERIFY(QDir(env.dir()).mkdir(QStringLiteral("qvnames.dat")));
+        const NamesFileReport r = LoadNames();
+        QCOMPARE(r.status, NamesFileReport::Damaged);
+        QVERIFY(r.backupPath.isEmpty());
+        QCOMPARE(PersonCount, qint16(0));
+        store(0, { QStringLiteral("A"), {}, {}, {}, QDate(1980, 1, 1), QStringLiteral("F"), 3 });
+        PersonCount = 1;
+        QCOMPARE(SaveNames().status, NamesFileReport::Failed);
+        QVERIFY(QFileInfo(NamesFilePath()).isDir());
+    }
+
+    void damagedFileWithoutRoomForACopy()
+    {
+        QvTestEnv env;
+        env.copyFixture(QStringLiteral("names_bad_middle.dat"), QStringLiteral("qvnames.dat"));
+        const QByteArray original = readAll(NamesFilePath());
+        // A folder holding the backup's name (with a file in it) stops the copy.
+        QVERIFY(QDir(env.dir()).mkpath(QStringLiteral("qvnames.bak/keep")));
+        const NamesFileReport r = LoadNames();
+        QCOMPARE(r.status, NamesFileReport::Damaged);
+        QVERIFY(r.backupPath.isEmpty());
+        QCOMPARE(PersonCount, qint16(3));
+        // No save may replace the file before the copy exists.
+        QCOMPARE(SaveNames().status, NamesFileReport::Failed);
+        QCOMPARE(readAll(NamesFilePath()), original);
+        QVERIFY(QDir(env.file(QStringLiteral("qvnames.bak"))).removeRecursively());
+        const NamesFileReport saved = SaveNames();
+        QCOMPARE(saved.status, NamesFileReport::Saved);
+        QCOMPARE(saved.backupPath, NamesBackupPath());
+        QCOMPARE(readAll(NamesBackupPath()), original);
+    }
+
+    void removeMovesLaterPeopleDown()
+    {
+        QvTestEnv env;
+        store(0,
+            { QStringLiteral("A"), QStringLiteral("a"), QStringLiteral("1"), { "a0", "a1", "a2", "a3", "a4" },
+                QDate(1950, 1, 1), QStringLiteral("M"), -1 });
+        store(1,
+            { QStringLiteral("B"), QStringLiteral("b"), QStringLiteral("2"), { "b0", "b1", "b2", "b3", "b4" },
+                QDate(1960, 2, 2), QStringLiteral("F"), 6 });
+        store(2,
+            { QStringLiteral("C"), QStringLiteral("c"), QStringLiteral("3"), { "c0", "c1", "c2", "c3", "c4" },
+                QDate(1970, 3, 3), QStringLiteral("M"), 11 });
+        AddressLines(2, 5) = QStringLiteral("c5");
+        Age(2) = 56;
+        PersonCount = 3;
+        CurrentPerson = 2;
+        RemovePerson(0);
+        QCOMPARE(PersonCount, qint16(2));
+        QCOMPARE(CurrentPerson, qint16(1)); // still C
+        QCOMPARE(FirstName(0), QStringLiteral("B"));
+        QCOMPARE(AddressLines(0, 4), QStringLiteral("b4"));
+        QCOMPARE(FirstName(1), QStringLiteral("C"));
+        QCOMPARE(Surname(1), QStringLiteral("c"));
+        QCOMPARE(Telephone(1), QStringLiteral("3"));
+        QCOMPARE(AddressLines(1, 0), QStringLiteral("c0"));
+        QCOMPARE(AddressLines(1, 5), QStringLiteral("c5"));
+        QCOMPARE(BirthDate(1), QDate(1970, 3, 3));
+        QCOMPARE(Sex(1), QStringLiteral("M"));
+        QCOMPARE(BirthHourBand(1), qint16(11));
+        QCOMPARE(Age(1), qint16(56));
+
+        RemovePerson(1); // the current person goes: the first one is current
+        QCOMPARE(CurrentPerson, qint16(0));
+        QCOMPARE(PersonCount, qint16(1));
+        QVERIFY_THROWS_EXCEPTION(QvRuntime::QvError, RemovePerson(1));
+    }
+
+    void bandTexts()
+    {
+        QCOMPARE(BirthHourBandText(-1), QStringLiteral("00:00 - 00:59"));
+        QCOMPARE(BirthHourBandText(0), QStringLiteral("01:00 - 02:59"));
+        QCOMPARE(BirthHourBandText(4), QStringLiteral("09:00 - 10:59"));
+        QCOMPARE(BirthHourBandText(10), QStringLiteral("21:00 - 22:59"));
+        QCOMPARE(BirthHourBandText(11), QStringLiteral("23:00 - 23:59"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPeople)
+#include "tst_people.moc"
