@@ -211,7 +211,7 @@ void FillTips()
     static const char *const proverbs[] = {
         "To defeat an Army, you must capture the General", // 0
         "A journey of a thousand miles begins beneath your feet", // 1
-        "Give a man a fish and he eats once. Teach him, and he eats always", // 2
+        "Give a fish, feed him a day. Teach him to fish, feed him for life", // 2
         "When you drink the water, remember those who dug the well", // 3
         "A single spark can set the whole prairie ablaze", // 4
         "Three humble cobblers together outwit one wise strategist", // 5
@@ -230,7 +230,7 @@ void FillTips()
         "A tiger father never raises a dog", // 18
         "Without entering the tiger's den, you cannot catch its cub", // 19
         "He who rides a tiger finds it hard to dismount", // 20
-        "Learning is rowing upstream: stop, and you drift back", // 21
+        "Learning is rowing upstream; stop, and you drift back", // 21
         "An inch of time is an inch of gold, yet gold cannot buy time", // 22
         "Rivers and mountains are easily changed, a man's nature hardly", // 23
         "Loud thunder often brings only a little rain", // 24
@@ -246,7 +246,7 @@ void FillTips()
         "Dripping water wears a hole in the stone", // 34
         "Near red paint you turn red, near black ink you turn black", // 35
         "Throw out a brick to draw in jade", // 36
-        "Mend the pen even after a sheep is lost, it is not too late", // 37
+        "Mend the fold even after a sheep is lost, it is not too late", // 37
         "He waited by the tree stump for another hare to stumble into it", // 38
         "Pulling at the seedlings does not help them grow", // 39
         "Blind men touching an elephant each describe a different beast", // 40
@@ -287,7 +287,7 @@ void FillTips()
         "When the melon is ripe, it falls from the vine by itself", // 75
         "Plant melons and you reap melons, sow beans and you reap beans", // 76
         "No flower blooms for a hundred days", // 77
-        "The moon is full only to wane, and a cup brims only to spill", // 78
+        "The full moon begins to wane. The brimming cup begins to spill", // 78
         "A knife may be hidden behind a smile", // 79
         "The friendship of the wise is as plain as water", // 80
         "The sky has sudden storms, and people sudden fortunes", // 81
@@ -295,7 +295,7 @@ void FillTips()
         "Return what you borrow and it will be lent to you again", // 83
         "With a true friend, a thousand cups of wine are too few", // 84
         "A long road tests the horse, and long years show the heart", // 85
-        "Without compass and square you cannot draw a circle or a square", // 86
+        "Without a compass and a ruler you cannot draw circles or squares", // 86
         "Keep the green hills and there will always be firewood", // 87
         "The onlooker sees clearly, the player is lost in the game", // 88
         "Trouble goes out of the mouth as illness comes in by it", // 89
