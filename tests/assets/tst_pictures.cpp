@@ -1,0 +1,303 @@
+// The store pictures and the archive members are drawn from their data: every
+// picture must show something, and the trigram and hexagram lines must break
+// exactly where the sign has a yin line.
+// QV_PICTURE_SHEET=<file.png> also writes a sheet of all pictures for a look by eye.
+#include <QtTest>
+
+#include <QPainter>
+
+#include "QvArchive.h"
+#include "QvGlobal.h"
+#include "QvMainAccess.h"
+#include "QvPictures.h"
+#include "QvTestSupport.h"
+
+namespace {
+
+bool isInk(QRgb c)
+{
+    return qAlpha(c) > 128 && qGray(c) < 140;
+}
+
+// Rows of the solid ink runs met going down a column, as (first, last) pairs.
+QList<QPair<int, int>> inkRuns(const QImage &img, int x, int top, int bottom)
+{
+    QList<QPair<int, int>> runs;
+    int start = -1;
+    for (int y = top; y <= bottom; ++y) {
+        const bool ink = isInk(img.pixel(x, y));
+        if (ink && start < 0)
+            start = y;
+        if (!ink && start >= 0) {
+            runs.append({ start, y - 1 });
+            start = -1;
+        }
+    }
+    if (start >= 0)
+        runs.append({ start, bottom });
+    return runs;
+}
+
+// Reads the lines of a picture bottom first: '1' solid, '0' broken. The bars are
+// found on a column that always crosses them (at xBar) and tested in the middle (xMid).
+QString readLines(const QImage &img, int xBar, int xMid, int top, int bottom)
+{
+    QString lines;
+    const auto runs = inkRuns(img, xBar, top, bottom);
+    for (auto it = runs.crbegin(); it != runs.crend(); ++it) {
+        const int y = (it->first + it->second) / 2;
+        lines += isInk(img.pixel(xMid, y)) ? QLatin1Char('1') : QLatin1Char('0');
+    }
+    return lines;
+}
+
+// The number of colours that each cover at least a twentieth of a rectangle
+// (colours taken coarsely, so the soft edges of shapes do not count).
+int mainColours(const QImage &img, const QRect &r)
+{
+    QHash<QRgb, int> counts;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QRgb c = img.pixel(x, y);
+            counts[qAlpha(c) < 128 ? 0 : (c & 0xffc0c0c0)]++;
+        }
+    int n = 0;
+    for (int count : std::as_const(counts))
+        n += count * 20 >= r.width() * r.height();
+    return n;
+}
+
+const QStringList kStores = { QStringLiteral("Image2"), QStringLiteral("Image4"), QStringLiteral("Image5"),
+    QStringLiteral("Image6"), QStringLiteral("Image7"), QStringLiteral("Image8"), QStringLiteral("Image9") };
+
+} // namespace
+
+class TestPictures : public QObject {
+    Q_OBJECT
+private slots:
+    void everyStorePictureShowsSomething_data()
+    {
+        QTest::addColumn<QString>("store");
+        QTest::addColumn<int>("index");
+        const QList<int> counts = { 8, 9, 10, 12, 5, 4, 8 };
+        for (int s = 0; s < kStores.size(); ++s)
+            for (int i = 0; i < counts[s]; ++i)
+                QTest::addRow("%s(%d)", qPrintable(kStores[s]), i) << kStores[s] << i;
+    }
+    void everyStorePictureShowsSomething()
+    {
+        QFETCH(QString, store);
+        QFETCH(int, index);
+        const QImage img = QvPictures::storeImage(store, index, QSize(120, 120));
+        QVERIFY(!img.isNull());
+        // The middle holds the sign: at least two colours there, not one flat colour
+        // (a character drawn with a missing font would leave the middle flat).
+        QVERIFY2(mainColours(img, QRect(36, 36, 48, 48)) >= 2, "the middle of the picture is flat");
+        // And the picture does not fill its whole square with one colour either.
+        QVERIFY(mainColours(img, img.rect()) >= 2);
+    }
+
+    void storePicturesDifferWithinAStore()
+    {
+        for (const QString &store : kStores) {
+            QSet<QByteArray> seen;
+            const int n = QvPictures::storeCount(store);
+            for (int i = 0; i < n; ++i) {
+                const QImage img = QvPictures::storeImage(store, i, QSize(64, 64));
+                seen.insert(QByteArray(reinterpret_cast<const char *>(img.constBits()), img.sizeInBytes()));
+            }
+            // The three white yin-yang pictures are meant to be alike.
+            QCOMPARE(seen.size(), store == QLatin1String("Image4") ? n - 2 : n);
+        }
+    }
+
+    void unknownStoreOrIndexGivesNoPicture_data()
+    {
+        QTest::addColumn<QString>("store");
+        QTest::addColumn<int>("index");
+        QTest::newRow("index -1") << QStringLiteral("Image2") << -1;
+        QTest::newRow("trigram 8") << QStringLiteral("Image2") << 8;
+        QTest::newRow("yin yang 9") << QStringLiteral("Image4") << 9;
+        QTest::newRow("stem 10") << QStringLiteral("Image5") << 10;
+        QTest::newRow("animal 12") << QStringLiteral("Image6") << 12;
+        QTest::newRow("element 5") << QStringLiteral("Image7") << 5;
+        QTest::newRow("letter 4") << QStringLiteral("Image8") << 4;
+        QTest::newRow("no store") << QStringLiteral("Image3") << 0;
+    }
+    void unknownStoreOrIndexGivesNoPicture()
+    {
+        QFETCH(QString, store);
+        QFETCH(int, index);
+        QVERIFY(QvPictures::store(store, index).isNull());
+        QVERIFY(QvPictures::storeImage(store, index, QSize(40, 40)).isNull());
+    }
+
+    void trigramLinesBreakWhereYin_data()
+    {
+        QTest::addColumn<QString>("store");
+        QTest::addColumn<int>("trigram");
+        QTest::addColumn<QString>("lines"); // bottom line first
+        const QStringList expected
+            = { QStringLiteral("101"), QStringLiteral("000"), QStringLiteral("110"), QStringLiteral("111"),
+                  QStringLiteral("010"), QStringLiteral("001"), QStringLiteral("100"), QStringLiteral("011") };
+        const QStringList names
+            = { QStringLiteral("Li"), QStringLiteral("K'un"), QStringLiteral("Tui"), QStringLiteral("Ch'ien"),
+                  QStringLiteral("K'an"), QStringLiteral("Ken"), QStringLiteral("Chen"), QStringLiteral("Hsun") };
+        for (const QString &store : { QStringLiteral("Image2"), QStringLiteral("Image9") })
+            for (int t = 0; t < 8; ++t)
+                QTest::addRow("%s %s", qPrintable(store), qPrintable(names[t])) << store << t << expected[t];
+    }
+    void trigramLinesBreakWhereYin()
+    {
+        QFETCH(QString, store);
+        QFETCH(int, trigram);
+        QFETCH(QString, lines);
+        for (int size : { 36, 68, 200 }) {
+            const QImage img = QvPictures::storeImage(store, trigram, QSize(size, size));
+            const int margin = size * 12 / 100;
+            QCOMPARE(readLines(img, size * 3 / 10, size / 2, margin, size - 1 - margin), lines);
+        }
+    }
+
+    void storePixmapHasDesignSize()
+    {
+        const QPixmap pm = QvPictures::store(QStringLiteral("Image7"), 2);
+        QCOMPARE(pm.deviceIndependentSize().toSize(), QSize(68, 68));
+        QVERIFY(pm.devicePixelRatio() > 1.0);
+        QCOMPARE(QvPictures::store(QStringLiteral("Image2"), 0).deviceIndependentSize().toSize(), QSize(36, 36));
+    }
+
+    void mainAccessFallsBackToTheDrawings()
+    {
+        QvMain::setStoreDrawer(&QvPictures::store);
+        QVERIFY(!QvMain::storePicture(QStringLiteral("Image6"), 11).isNull());
+        QVERIFY(QvMain::storePicture(QStringLiteral("Image6"), 12).isNull());
+        QvMain::setStoreDrawer(nullptr);
+    }
+
+    void cjkFontIsInstalled() { QVERIFY(!QvPictures::cjkFamily().isEmpty()); }
+
+    // The lines of every member come from the King Wen pair of trigrams.
+    void hexagramMembersShowTheirLines_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("lines"); // bottom line first
+        QTest::newRow("1 Ch'ien") << 1 << QStringLiteral("111111");
+        QTest::newRow("2 K'un") << 2 << QStringLiteral("000000");
+        QTest::newRow("3 Chun") << 3 << QStringLiteral("100010");
+        QTest::newRow("11 T'ai") << 11 << QStringLiteral("111000");
+        QTest::newRow("12 P'i") << 12 << QStringLiteral("000111");
+        QTest::newRow("29 K'an") << 29 << QStringLiteral("010010");
+        QTest::newRow("30 Li") << 30 << QStringLiteral("101101");
+        QTest::newRow("35 Chin") << 35 << QStringLiteral("000101");
+        QTest::newRow("52 Ken") << 52 << QStringLiteral("001001");
+        QTest::newRow("61 Chung Fu") << 61 << QStringLiteral("110011");
+        QTest::newRow("63 Chi Chi") << 63 << QStringLiteral("101010");
+        QTest::newRow("64 Wei Chi") << 64 << QStringLiteral("010101");
+    }
+    void hexagramMembersShowTheirLines()
+    {
+        QFETCH(int, number);
+        QFETCH(QString, lines);
+        QvTestEnv env;
+        QVERIFY(QvGlobal::GetHexFile(QStringLiteral("hex%1").arg(number, 2, 10, QLatin1Char('0'))));
+        const QImage img(QvGlobal::ScratchFile());
+        QVERIFY(!img.isNull());
+        // The lines sit in the left part of the picture.
+        const int w = img.width(), h = img.height();
+        QCOMPARE(readLines(img, w * 13 / 132, w * 34 / 132, h * 20 / 84, h * 70 / 84), lines);
+    }
+
+    void kingWenPairsAreAllDifferent()
+    {
+        QSet<int> seen;
+        for (int n = 1; n <= 64; ++n)
+            seen.insert(QvPictures::hexagramLines(n));
+        QCOMPARE(seen.size(), 64);
+        QCOMPARE(QvPictures::hexagramLines(0), -1);
+        QCOMPARE(QvPictures::hexagramLines(65), -1);
+    }
+
+    void everyArchiveMemberLoadsAsAPicture()
+    {
+        QvTestEnv env;
+        for (const QString &archive : { QvGlobal::HexArchiveFile(), QvGlobal::FontArchiveFile() }) {
+            const int n = QuorvaleFileCount(archive);
+            QVERIFY(n > 0);
+            for (int i = 1; i <= n; ++i) {
+                const QString target = env.file(QStringLiteral("member.png"));
+                QVERIFY(QuorvaleGetFile(archive, target, i));
+                const QImage img(target);
+                QVERIFY2(!img.isNull(), qPrintable(QStringLiteral("%1 member %2").arg(archive).arg(i)));
+            }
+        }
+    }
+
+    void membersComeBackAtTheirDesignSize_data()
+    {
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<QSize>("logical");
+        QTest::newRow("hexagram") << QStringLiteral("hex17") << QSize(132, 84);
+        QTest::newRow("element") << QStringLiteral("e4") << QSize(262, 355);
+    }
+    void membersComeBackAtTheirDesignSize()
+    {
+        QFETCH(QString, member);
+        QFETCH(QSize, logical);
+        QvTestEnv env;
+        const bool found
+            = member.startsWith(QLatin1String("hex")) ? QvGlobal::GetHexFile(member) : QvGlobal::GetFontFile(member);
+        QVERIFY(found);
+        const QPixmap pm = QvPictures::loadPicture(QvGlobal::ScratchFile());
+        QCOMPARE(pm.deviceIndependentSize().toSize(), logical);
+    }
+
+    void writeSheetWhenAsked()
+    {
+        const QString out = qEnvironmentVariable("QV_PICTURE_SHEET");
+        if (out.isEmpty())
+            QSKIP("set QV_PICTURE_SHEET to a file name to get the sheet");
+        QvTestEnv env;
+        QImage sheet(1400, 1000, QImage::Format_ARGB32);
+        sheet.fill(QColor(0xd0, 0xc8, 0xb8));
+        QPainter p(&sheet);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        int y = 10;
+        for (const QString &store : kStores) {
+            const int n = QvPictures::storeCount(store);
+            p.drawText(10, y + 20, store);
+            for (int i = 0; i < n; ++i) {
+                // Design size, then three times as large from the same pixmap.
+                const QPixmap pm = QvPictures::store(store, i);
+                p.drawPixmap(QPoint(70 + i * 72, y), pm);
+                p.drawPixmap(QRect(950 + i * 36, y, 34, 34), pm);
+            }
+            y += 80;
+        }
+        int x = 10;
+        for (const QString &m :
+            { QStringLiteral("hex01"), QStringLiteral("hex30"), QStringLiteral("hex54"), QStringLiteral("hex63") }) {
+            QVERIFY(QvGlobal::GetHexFile(m));
+            p.drawPixmap(QPoint(x, y), QvPictures::loadPicture(QvGlobal::ScratchFile()));
+            x += 140;
+        }
+        y += 100;
+        x = 10;
+        for (const QString &m :
+            { QStringLiteral("e0"), QStringLiteral("e1"), QStringLiteral("e3"), QStringLiteral("e6") }) {
+            QVERIFY(QvGlobal::GetFontFile(m));
+            p.drawImage(QRect(x, y, 131, 177), QImage(QvGlobal::ScratchFile()));
+            x += 140;
+        }
+        for (const QString &m : { QStringLiteral("kua1"), QStringLiteral("kua9") }) {
+            QVERIFY(QvGlobal::GetFontFile(m));
+            p.drawImage(QRect(x, y, 300, 300), QImage(QvGlobal::ScratchFile()));
+            x += 310;
+        }
+        p.end();
+        QVERIFY(sheet.save(out));
+    }
+};
+
+QTEST_MAIN(TestPictures)
+#include "tst_pictures.moc"
