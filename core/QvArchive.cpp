@@ -21,7 +21,7 @@ public:
         if (path.isEmpty())
             return;
         int error = 0;
-        m_zip = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &error);
+        m_zip = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error);
     }
     ~ZipReader()
     {
