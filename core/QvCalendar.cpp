@@ -23,80 +23,104 @@ qint16 clampYear(int year)
     return static_cast<qint16>(std::clamp(year, -32768, 32767));
 }
 
+// A date taken apart once: every lookup below needs its year, month and day.
+struct Day {
+    explicit Day(const QDate &date)
+        : d(date)
+    {
+        date.getDate(&year, &month, &day);
+    }
+    const QDate &d;
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    // On or after day `dd` of February of year `y`.
+    bool onOrAfterFebruary(int y, int dd) const
+    {
+        if (year != y)
+            return year > y;
+        if (month != 2)
+            return month > 2;
+        return day >= dd;
+    }
+};
+
 // The lunar-year row holding d, or -1. A New Year always falls in January or
 // February of its own row's year, so only the rows of d's year and the year
 // before can hold it.
-int lunarRow(const QDate &d)
+int lunarRow(const Day &d)
 {
     const int last = YearCount - 2;
-    const int y = d.year() - 1900;
-    for (int i = y - 1; i <= y; ++i) {
-        if (i < 0 || i > last)
-            continue;
-        if (NewYearDates(i) <= d && d < NewYearDates(i + 1))
-            return i;
-    }
-    return -1;
+    const int y = d.year - 1900;
+    if (y < 0 || y > last + 1)
+        return -1;
+    // Before this year's New Year the date lies in last year's row.
+    const int i = d.d < NewYearDates(y) ? y - 1 : y;
+    if (i < 0 || i > last)
+        return -1;
+    return (NewYearDates(i) <= d.d && d.d < NewYearDates(i + 1)) ? i : -1;
 }
 
 // The solar-year row holding d, or -1: each row runs from its own Li Ch'un up
 // to the next row's, so a February between two different start days is never
 // left out nor counted twice.
-int solarRow(const QDate &d)
+int solarRow(const Day &d)
 {
     const int last = YearCount - 2;
-    const int y = d.year() - 1900;
+    const int y = d.year - 1900;
     const bool fixedStart = AstroKi == 1;
     for (int i = y - 1; i <= y; ++i) {
         if (i < 0 || i > last)
             continue;
         const int s0 = fixedStart ? 4 : SpringStartDay(i);
         const int s1 = fixedStart ? 4 : SpringStartDay(i + 1);
-        if (QDate(1900 + i, 2, s0) <= d && d < QDate(1901 + i, 2, s1))
+        if (d.onOrAfterFebruary(1900 + i, s0) && !d.onOrAfterFebruary(1901 + i, s1))
             return i;
     }
     return -1;
+}
+
+int yearRow(const Day &d)
+{
+    LastLookupYear = clampYear(d.year);
+    if (!d.d.isValid())
+        return -1;
+    return CalYear != 0 ? lunarRow(d) : solarRow(d);
 }
 
 int digitAt(const QString &text, int position)
 {
     if (position < 0 || position >= text.size())
         return 0;
-    const QChar c = text.at(position);
-    return c.isDigit() ? c.digitValue() : 0;
+    const char16_t c = text.at(position).unicode();
+    return c >= u'0' && c <= u'9' ? c - u'0' : 0;
 }
 
-int digitAt(const char *text, int position)
+int solarMonth(const Day &d, int mode)
 {
-    return text[position] - '0';
-}
-
-qint16 solarMonth(const QDate &d, int mode)
-{
-    const int y = d.year() - 1900;
+    const int y = d.year - 1900;
     if (y < 0 || y > YearCount)
         return 0;
-    int m = d.month();
-    const int start = mode == 1 ? digitAt(FixedMonthStarts, m - 1) : digitAt(MonthStartDays(y), m - 1);
-    if (d.day() < start)
+    int m = d.month;
+    const int start = mode == 1 ? FixedMonthStarts[m - 1] - '0' : digitAt(MonthStartDays(y), m - 1);
+    if (d.day < start)
         --m;
-    return static_cast<qint16>(m);
+    return m;
 }
 
-qint16 lunarMonth(const QDate &d)
+// The lunar month of d in row j (-1: none holds d, month 0).
+int lunarMonthInRow(const Day &d, int j)
 {
-    const int j = lunarRow(d);
     if (j < 0)
         return 0;
-    const qint64 n = NewYearDates(j).daysTo(d);
-    // The first counted month covers offsets 0..30, later months alternate 29 and 30 days.
+    const qint64 n = NewYearDates(j).daysTo(d.d);
+    // The first counted month covers offsets 0..30 (31 days); after it months of
+    // 29 and 30 days alternate, so each pair spans 59 days. A day on a month's
+    // last offset still belongs to it.
     int k = 1;
-    qint64 end = 30;
-    int length = 29;
-    while (n > end) {
-        ++k;
-        end += length;
-        length = length == 29 ? 30 : 29;
+    if (n > 30) {
+        const qint64 later = n - 31;
+        k = static_cast<int>(2 + 2 * (later / 59) + (later % 59 >= 29 ? 1 : 0));
     }
     const int leap = LeapMonths(j);
     if (leap != 0 && k > leap)
@@ -104,7 +128,16 @@ qint16 lunarMonth(const QDate &d)
     int r = k + 1;
     if (r > 11)
         r -= 12;
-    return static_cast<qint16>(r);
+    return r;
+}
+
+int chineseMonth(const Day &d, int mode)
+{
+    if (!d.d.isValid())
+        return 0;
+    if (mode != 0 || CalYear == 0)
+        return solarMonth(d, mode);
+    return lunarMonthInRow(d, lunarRow(d));
 }
 
 qint64 daysFromDayZero(const QDate &d)
@@ -116,32 +149,29 @@ qint64 daysFromDayZero(const QDate &d)
 
 qint16 YearIndex(const QDate &d)
 {
-    LastLookupYear = clampYear(d.year());
-    if (!d.isValid())
-        return -1;
-    return static_cast<qint16>(CalYear != 0 ? lunarRow(d) : solarRow(d));
+    return static_cast<qint16>(yearRow(Day(d)));
 }
 
 qint16 ChineseMonth(const QDate &d, int mode)
 {
-    if (!d.isValid())
-        return 0;
-    if (mode != 0 || CalYear == 0)
-        return solarMonth(d, mode);
-    return lunarMonth(d);
+    return static_cast<qint16>(chineseMonth(Day(d), mode));
 }
 
 qint16 MonthStem(const QDate &d)
 {
-    int m = ChineseMonth(d, 0);
+    const Day day(d);
+    int m;
     int y;
     if (CalYear != 0) {
-        y = YearIndex(d);
+        // The lunar month and the year come from the same row.
+        y = yearRow(day);
+        m = d.isValid() ? lunarMonthInRow(day, y) : 0;
         // The Rat and Ox months close the Chinese year.
         if (m < 2)
             m += 12;
     } else {
-        y = d.year() - 1900;
+        m = chineseMonth(day, 0);
+        y = day.year - 1900;
     }
     // Months run on, twelve a year, from the Tiger month of 1900 (stem 4, Wu).
     return static_cast<qint16>(mod(static_cast<long long>(m) + 12LL * y + 2, 10));
