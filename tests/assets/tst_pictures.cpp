@@ -233,6 +233,24 @@ private slots:
         }
     }
 
+    // The small painting archive a user could also make with any zip tool.
+    void paintingArchiveGivesPicturesWithDescriptions()
+    {
+        QvTestEnv env;
+        const QString archive = env.copyFixture(QStringLiteral("painting.dat"));
+        const QStringList expected = { QStringLiteral("Misty Mountains at Dawn"), QStringLiteral("Bamboo by the River"),
+            QStringLiteral("Red Sun over the Lake") };
+        QCOMPARE(QuorvaleFileCount(archive), int(expected.size()));
+        const QString temp = env.file(QStringLiteral("painting.tmp"));
+        for (int i = 1; i <= expected.size(); ++i) {
+            QString buffer;
+            const int n = QuorvaleGetFileDesc(archive, i, buffer);
+            QCOMPARE(buffer.left(n), expected[i - 1]);
+            QVERIFY(QuorvaleGetFile(archive, temp, i));
+            QCOMPARE(QImage(temp).size(), QSize(160, 120));
+        }
+    }
+
     void membersComeBackAtTheirDesignSize_data()
     {
         QTest::addColumn<QString>("member");
