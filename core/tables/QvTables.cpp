@@ -16,10 +16,12 @@ void FillAllTables()
     FillYearFortunes();
     FillHourTexts();
     FillActivityStars();
+    FillTaoReadings();
     FillFlyingStarCharts();
     FillFlightTables();
     FillSpecialDays();
     FillCalendarYears();
+    FillTips();
 }
 
 } // namespace QvGlobal

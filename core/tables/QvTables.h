@@ -5,6 +5,7 @@
 #include "QvFortuneTables.h"
 #include "QvSpecialDays.h"
 #include "QvSymbolTables.h"
+#include "QvTips.h"
 #include "QvTrigramTables.h"
 
 namespace QvGlobal {
