@@ -1,18 +1,16 @@
 #include <QApplication>
-#include <QWidget>
 
-#include "QvGlobal.h"
-#include "QvPlatform.h"
+#include "Quorvale.h"
+#include "QvRegisterWindows.h"
+#include "QvStartup.h"
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    // A second copy ends at once, silently, writing nothing.
-    if (!QvInstance::acquire())
+    RegisterAllWindows();
+    Quorvale w;
+    // Another copy, a missing archive, a failed start or a first-run exit: end, writing nothing.
+    if (!QvStartup::start(w))
         return 0;
-    QWidget w;
-    w.setObjectName(QStringLiteral("Quorvale"));
-    w.setWindowTitle(QStringLiteral("Pelmora - The Vestamor Software : Edition 1.01E"));
-    w.showMaximized();
     return app.exec();
 }

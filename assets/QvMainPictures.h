@@ -1,0 +1,29 @@
+#pragma once
+// The main window's own design pictures: the feature pictures of the two
+// toolbars and of the hints panel, the small bar buttons, the landscape of the
+// work area, the side scroll, the toolbar ornament and the window icon. All
+// are drawn, so they stay crisp at any size.
+
+#include <QIcon>
+#include <QPixmap>
+#include <QString>
+
+class QPainter;
+class QRectF;
+
+namespace QvMainPictures {
+
+// Feature picture k (0..16, 16 the exit), px pixels square.
+QPixmap feature(int k, int px);
+// A small button of the top bar or the status bar by its objectName.
+QPixmap smallButton(const QString &name, int px);
+// The Chinese landscape of the work area, painted into a rectangle of any size.
+void paintLandscape(QPainter &p, const QRectF &r);
+// The hanging scroll beside the work area.
+QPixmap sideScroll(int width, int height);
+// The ornament of the left toolbar: its motif fills the upper half.
+QPixmap ornament(int px);
+// The program's icon: a yin and yang symbol.
+QIcon programIcon();
+
+} // namespace QvMainPictures

@@ -1,0 +1,927 @@
+#include "Quorvale.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+
+#include "QvAddresses.h"
+#include "QvCommands.h"
+#include "QvControls.h"
+#include "QvGlobal.h"
+#include "QvHelpers.h"
+#include "QvMainPictures.h"
+#include "QvPeople.h"
+#include "QvPictures.h"
+#include "QvPlatform.h"
+#include "QvSystem.h"
+#include "QvTables.h"
+#include "QvTips.h"
+
+using namespace QvGlobal;
+using QvRuntime::twipsToPixels;
+
+namespace {
+
+constexpr int TwipsPerPixel = QvRuntime::TwipsPerPixel;
+int tw(int px)
+{
+    return px * TwipsPerPixel;
+}
+
+// A layout step that would need a negative size or place ends the layout there.
+int checked(int twips)
+{
+    if (twips < 0)
+        throw QvRuntime::QvError(380, QStringLiteral("Invalid property value"));
+    return twips;
+}
+
+void setLeft(QWidget *w, int twips)
+{
+    w->move(twipsToPixels(twips), w->y());
+}
+void setTop(QWidget *w, int twips)
+{
+    w->move(w->x(), twipsToPixels(twips));
+}
+void setWidth(QWidget *w, int twips)
+{
+    w->resize(twipsToPixels(checked(twips)), w->height());
+}
+int leftOf(const QWidget *w)
+{
+    return tw(w->x());
+}
+int topOf(const QWidget *w)
+{
+    return tw(w->y());
+}
+int widthOf(const QWidget *w)
+{
+    return tw(w->width());
+}
+int heightOf(const QWidget *w)
+{
+    return tw(w->height());
+}
+
+// A toolbar picture: framed while a mouse button is held on it; the click runs its command.
+class ToolPicture : public QLabel {
+public:
+    ToolPicture(QWidget *parent, std::function<void()> onClick)
+        : QLabel(parent)
+        , m_onClick(std::move(onClick))
+    {
+        setAlignment(Qt::AlignCenter);
+        setFrameStyle(QFrame::NoFrame);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent *e) override
+    {
+        setFrameStyle(QFrame::Box | QFrame::Plain);
+        setLineWidth(1);
+        e->accept();
+    }
+    void mouseReleaseEvent(QMouseEvent *e) override
+    {
+        setFrameStyle(QFrame::NoFrame);
+        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && m_onClick)
+            m_onClick();
+    }
+
+private:
+    std::function<void()> m_onClick;
+};
+
+// The work area's landscape, painted at whatever size the layout gives it.
+class Landscape : public QvImage {
+public:
+    using QvImage::QvImage;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        if (m_cache.size() != size()) {
+            m_cache = QPixmap(size());
+            QPainter cp(&m_cache);
+            QvMainPictures::paintLandscape(cp, QRectF(QPointF(0, 0), QSizeF(size())));
+        }
+        QPainter p(this);
+        p.drawPixmap(0, 0, m_cache);
+    }
+
+private:
+    QPixmap m_cache;
+};
+
+QvPanel *panel(QWidget *parent, const QString &name, const QString &caption, QvPanel::Bevel bevel)
+{
+    auto *p = new QvPanel(parent, bevel);
+    p->setObjectName(name);
+    p->setText(caption);
+    return p;
+}
+
+} // namespace
+
+Quorvale::Quorvale(QWidget *parent)
+    : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("Quorvale"));
+    setWindowIcon(QvMainPictures::programIcon());
+    m_client = new QWidget(this);
+    m_client->setObjectName(QStringLiteral("QuorvaleClient"));
+    m_client->installEventFilter(this);
+    setCentralWidget(m_client);
+    setContextMenuPolicy(Qt::NoContextMenu);
+
+    buildMenus();
+    buildWorkArea();
+    buildHintsPanel();
+    buildBars();
+    buildToolbars();
+    buildStores();
+
+    m_timer = new QTimer(this);
+    m_timer->setObjectName(QStringLiteral("Timer1"));
+    m_timer->setInterval(60000);
+    // Its tick does nothing; the I Ching window only keeps and restores its state.
+
+    resize(1024, 700);
+    updateCommandStates();
+    QvMain::set(this);
+    SetPersonListSelector([this](int person) {
+        const int pos = listPositionOf(person);
+        if (pos >= 0)
+            selectListPosition(pos);
+    });
+}
+
+Quorvale::~Quorvale()
+{
+    SetPersonListSelector({});
+    if (QvMain::access() == this)
+        QvMain::set(nullptr);
+}
+
+// ---------------------------------------------------------------- building
+
+void Quorvale::buildMenus()
+{
+    for (const QvCommands::MenuItem &item : QvCommands::menuItems()) {
+        QMenu *owner = item.menu.isEmpty() ? nullptr : m_menus.value(item.menu);
+        if (item.submenu) {
+            auto *m = new QMenu(item.caption, this);
+            m->setObjectName(item.name);
+            m->menuAction()->setObjectName(item.name);
+            m_menus.insert(item.name, m);
+            m_actions.insert(item.name, m->menuAction());
+            if (owner)
+                owner->addMenu(m);
+            else
+                menuBar()->addMenu(m);
+            continue;
+        }
+        QAction *a = item.caption == QLatin1String("-") ? owner->addSeparator() : owner->addAction(item.caption);
+        a->setObjectName(item.name);
+        if (!item.shortcut.isEmpty()) {
+            a->setShortcut(QKeySequence(item.shortcut));
+            a->setShortcutContext(Qt::WindowShortcut);
+        }
+        m_actions.insert(item.name, a);
+        if (item.caption != QLatin1String("-")) {
+            const QString name = item.name;
+            connect(a, &QAction::triggered, this, [this, name] { runCommand(name); });
+        }
+    }
+    // Shortcuts of the pop-up items must not fire from the hidden menu.
+    addActions(menuBar()->actions());
+    connect(m_menus.value(QStringLiteral("m_show")), &QMenu::aboutToShow, this, &Quorvale::updateOverlayCaptions);
+    for (QMenu *m : std::as_const(m_menus))
+        m->setToolTipsVisible(true);
+}
+
+void Quorvale::buildBars()
+{
+    m_topBar = panel(m_client, QStringLiteral("SSPanel9"), QString(), QvPanel::Raised);
+    m_statusBar = panel(m_client, QStringLiteral("SSPanel4"), QString(), QvPanel::Raised);
+
+    int left = 60;
+    for (const QvCommands::SmallButton &b : QvCommands::smallButtons()) {
+        QWidget *bar = b.statusBar ? m_statusBar : m_topBar;
+        auto *button = new QvPictureButton(bar);
+        button->setObjectName(b.name);
+        button->setToolTip(b.tooltip);
+        if (b.name == QLatin1String("SSCommand12"))
+            qvPlaceTwips(button, 0, 60, 315, 315);
+        else if (b.statusBar)
+            qvPlaceTwips(button, 60, 30, 315, 315);
+        else {
+            qvPlaceTwips(button, left, 60, 315, 315);
+            left += 360;
+        }
+        button->setPicture(QvMainPictures::smallButton(b.name, twipsToPixels(315) - 4));
+        button->setIconSize(button->size() - QSize(4, 4));
+        const QString name = b.name;
+        connect(button, &QToolButton::clicked, this, [this, name] { runCommand(name); });
+    }
+
+    m_forPanel = panel(m_topBar, QStringLiteral("SSPanel1"), QStringLiteral("Feng Shui for "), QvPanel::Inset);
+    m_forPanel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_forPanel->setIndent(4);
+    qvPlaceTwips(m_forPanel, 2220, 60, 3000, 315);
+    m_people = new QvComboBox(m_topBar);
+    m_people->setObjectName(QStringLiteral("Combo1"));
+    qvPlaceTwips(m_people, 3300, 60, 1920, 315);
+    connect(m_people, &QvComboBox::listClicked, this, [this] {
+        const int pos = m_people->listIndex();
+        if (pos < 0)
+            return;
+        CurrentPerson = static_cast<qint16>(m_people->itemDatum(pos));
+        LastUser = static_cast<qint16>(pos);
+    });
+    m_people->raise();
+
+    m_date = panel(m_topBar, QStringLiteral("SSPanel8"), QString(), QvPanel::Inset);
+    qvPlaceTwips(m_date, 0, 60, 3795, 315);
+    connect(m_date, &QvPanel::doubleClicked, this, [this] { runCommand(QStringLiteral("SSPanel8")); });
+
+    m_tip = panel(m_statusBar, QStringLiteral("SSPanel12"), QStringLiteral("Feng Shui Tip :"), QvPanel::Inset);
+    m_tip->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_tip->setIndent(4);
+    qvSetForeColour(m_tip, QvRuntime::rgbColour(0, 0, 255));
+    qvSetBackColour(m_tip, QvRuntime::rgbColour(192, 192, 192));
+    qvPlaceTwips(m_tip, 420, 30, 3000, 315);
+    connect(m_tip, &QvPanel::doubleClicked, this, [this] { runCommand(QStringLiteral("SSPanel12")); });
+
+    m_hour = panel(m_statusBar, QStringLiteral("SSPanel13"), QStringLiteral("Time"), QvPanel::Inset);
+    qvSetForeColour(m_hour, QvRuntime::rgbColour(0, 128, 0));
+    qvSetBackColour(m_hour, QvRuntime::rgbColour(192, 192, 192));
+    qvPlaceTwips(m_hour, 0, 30, 1275, 315);
+    connect(m_hour, &QvPanel::doubleClicked, this, [this] { runCommand(QStringLiteral("SSPanel13")); });
+}
+
+void Quorvale::buildToolbars()
+{
+    m_leftBar = panel(m_client, QStringLiteral("SSPanel2"), QStringLiteral("Astrology"), QvPanel::Raised);
+    m_rightBar = panel(m_client, QStringLiteral("SSPanel14"), QStringLiteral("Feng Shui"), QvPanel::Raised);
+    for (QvPanel *bar : { m_leftBar, m_rightBar }) {
+        bar->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        bar->setFont(qvFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+        bar->setMargin(2);
+    }
+    for (const QvCommands::Picture &pic : QvCommands::pictures()) {
+        QWidget *bar = pic.rightBar ? m_rightBar : m_leftBar;
+        const QString name = qvArrayName(QStringLiteral("Image10"), pic.k);
+        auto *w = new ToolPicture(bar, [this, name] { runCommand(name); });
+        w->setObjectName(name);
+        w->setPixmap(QvMainPictures::feature(pic.k, twipsToPixels(480) - 2));
+        qvPlaceTwips(w, 240, pic.place > 0 ? 300 + 600 * (pic.place - 1) : 0, 480, 480);
+        // The exit picture keeps its own tooltip; start-up copies the others from the hints panel.
+        if (pic.k == 16)
+            w->setToolTip(pic.tooltip);
+        m_pictures[pic.k] = w;
+    }
+    m_exitLabel = new QLabel(QStringLiteral("Exit Program"), m_rightBar);
+    m_exitLabel->setObjectName(QStringLiteral("Label23"));
+    m_exitLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_exitLabel->setFont(qvFont(QStringLiteral("MS Sans Serif"), 8.25));
+    qvPlaceTwips(m_exitLabel, 0, 0, 975, 240);
+    m_decoration = new QLabel(m_leftBar);
+    m_decoration->setObjectName(QStringLiteral("Image12"));
+    m_decoration->setPixmap(QvMainPictures::ornament(twipsToPixels(480)));
+    qvPlaceTwips(m_decoration, 240, 0, 480, 480);
+}
+
+void Quorvale::buildWorkArea()
+{
+    m_background = new Landscape(m_client);
+    m_background->setObjectName(QStringLiteral("Image11"));
+    qvPlaceTwips(m_background, 960, 420, 12225, 12735);
+
+    m_side = new QvImage(m_client);
+    m_side->setObjectName(QStringLiteral("Image1"));
+    qvPlaceTwips(m_side, 660, 0, 3600, 6195);
+    // The toolbar covers the first 315 twips: the scroll is drawn in the visible part.
+    m_side->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_side->setPixmap(QvMainPictures::sideScroll(twipsToPixels(3600 - 420), twipsToPixels(6195)));
+
+    m_title = new QLabel(QStringLiteral("The Vestamor"), m_client);
+    m_title->setObjectName(QStringLiteral("Label22"));
+    m_title->setAlignment(Qt::AlignCenter);
+    m_title->setFont(qvFont(QStringLiteral("Times New Roman"), 20, true));
+    qvSetForeColour(m_title, QvRuntime::rgbColour(128, 0, 0));
+    qvPlaceTwips(m_title, 0, 420, 3735, 495);
+
+    const QString webTexts[2] = { QStringLiteral("Pelmora"), QvAddresses::DistributorWebPage };
+    for (int i = 0; i < 2; ++i) {
+        auto *l = panel(m_client, qvArrayName(QStringLiteral("Label21"), i), webTexts[i], QvPanel::None);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        l->setFont(qvFont(QStringLiteral("MS Sans Serif"), i == 0 ? 9.75 : 8.25, i == 0));
+        l->setCursor(Qt::PointingHandCursor);
+        qvPlaceTwips(l, 0, 0, 3000, 255);
+        const QString name = l->objectName();
+        connect(l, &QvPanel::clicked, this, [this, name] { runCommand(name); });
+        m_webLabels[i] = l;
+    }
+
+    auto overlay = [this](const QString &store, int index, int twips) {
+        auto *img = new QvImage(m_client);
+        img->setObjectName(qvArrayName(store, index));
+        img->setPixmap(QvPictures::store(store, index));
+        qvPlaceTwips(img, 0, 0, twips, twips);
+        img->hide();
+        return img;
+    };
+    for (int i = 0; i < 5; ++i) {
+        auto *img = overlay(QStringLiteral("Image7"), i, 1020);
+        connect(img, &QvImage::doubleClicked, this, [this, img, i] { openDetail(img, 0, i, true); });
+        m_elements[i] = img;
+    }
+    for (int i = 0; i < 8; ++i) {
+        auto *img = overlay(QStringLiteral("Image2"), i, 540);
+        connect(img, &QvImage::doubleClicked, this, [this, img, i] { openDetail(img, 4, i, true); });
+        m_trigrams[i] = img;
+    }
+    for (int i = 0; i < 4; ++i) {
+        auto *img = overlay(QStringLiteral("Image8"), i, 480);
+        connect(img, &QvImage::doubleClicked, this, [this, img, i] { openDetail(img, 1, i, false); });
+        m_directions[i] = img;
+    }
+    // A right click on the background, the side picture or the landscape opens the pop-up menu.
+    m_side->installEventFilter(this);
+    m_background->installEventFilter(this);
+}
+
+void Quorvale::buildHintsPanel()
+{
+    m_hints = panel(m_client, QStringLiteral("SSPanel10"),
+        QStringLiteral("Welcome to The Vestamor - Here are some hints to get you started."), QvPanel::Raised);
+    m_hints->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_hints->setMargin(4);
+    m_hints->setFont(qvFont(QStringLiteral("MS Sans Serif"), 9.75, true));
+    qvSetBackColour(m_hints, QvRuntime::rgbColour(255, 255, 225));
+    qvPlaceTwips(m_hints, 0, 0, 7695, 7335);
+    const QFont small = qvFont(QStringLiteral("MS Sans Serif"), 8.25);
+
+    auto *intro = new QLabel(
+        QStringLiteral("Down the sides of the screen you will see the Toolbars, which show all the different "
+                       "features of Feng Shui. Click on any of the buttons on either toolbar to select the "
+                       "required feature."),
+        m_hints);
+    intro->setObjectName(QStringLiteral("Label1"));
+    intro->setWordWrap(true);
+    intro->setFont(small);
+    qvPlaceTwips(intro, 240, 270, 7695 - 480, 435);
+
+    const auto &hints = QvCommands::hints();
+    for (int i = 0; i < hints.size(); ++i) {
+        const int k = hints.at(i).k;
+        const int left = (i % 2) ? 3900 : 240;
+        const int top = 720 + 780 * (i / 2);
+        auto *b = new QvPictureButton(m_hints);
+        b->setObjectName(qvArrayName(QStringLiteral("SSCommand10"), k));
+        qvPlaceTwips(b, left, top, 675, 675);
+        b->setPicture(QvMainPictures::feature(k, twipsToPixels(675) - 8));
+        b->setIconSize(QSize(twipsToPixels(675) - 8, twipsToPixels(675) - 8));
+        const QString tip = QvCommands::pictures().at(k).tooltip;
+        b->setToolTip(tip);
+        const QString name = b->objectName();
+        connect(b, &QToolButton::clicked, this, [this, name] { runCommand(name); });
+        m_smallButtons[k] = b;
+        auto *d = new QLabel(hints.at(i).description, m_hints);
+        d->setObjectName(qvArrayName(QStringLiteral("HintText"), k));
+        d->setWordWrap(true);
+        d->setFont(small);
+        d->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        qvPlaceTwips(d, left + 675 + 75, top - 45, 3900 - 240 - 675 - 75 - 60, 765);
+    }
+
+    auto *hint = new QLabel(QStringLiteral("Hint: Double Click on Symbols to Display Details"), m_hints);
+    hint->setObjectName(QStringLiteral("Label12"));
+    hint->setFont(qvFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+    qvSetForeColour(hint, QvRuntime::rgbColour(255, 0, 0));
+    qvPlaceTwips(hint, 240, 6930, 3480, 300);
+
+    m_hintCheck = new QCheckBox(QStringLiteral("Always Show Hints on Start Up"), m_hints);
+    m_hintCheck->setObjectName(QStringLiteral("SSCheck1"));
+    m_hintCheck->setFont(small);
+    qvPlaceTwips(m_hintCheck, 3780, 6930, 2700, 300);
+    connect(m_hintCheck, &QCheckBox::clicked, this, [](bool on) { ShowHint = QvRuntime::fromBool(on); });
+
+    auto *hide = new QPushButton(QStringLiteral("&Hide"), m_hints);
+    hide->setObjectName(QStringLiteral("Command1"));
+    qvPlaceTwips(hide, 6540, 6900, 915, 345);
+    connect(hide, &QPushButton::clicked, m_hints, &QWidget::hide);
+    m_hints->hide();
+}
+
+void Quorvale::buildStores()
+{
+    struct Store {
+        const char *panel;
+        const char *store;
+        int count;
+    };
+    const Store stores[] = { { "SSPanel5", "Image4", 9 }, { "SSPanel6", "Image5", 10 }, { "SSPanel7", "Image6", 12 },
+        { "SSPanel77", "Image9", 8 } };
+    for (const Store &s : stores) {
+        auto *holder = new QWidget(m_client);
+        holder->setObjectName(QLatin1String(s.panel));
+        holder->hide();
+        for (int i = 0; i < s.count; ++i) {
+            auto *img = new QLabel(holder);
+            img->setObjectName(qvArrayName(QLatin1String(s.store), i));
+            const QPixmap pm = QvPictures::store(QLatin1String(s.store), i);
+            img->setPixmap(pm);
+            img->resize(pm.size());
+        }
+    }
+    auto *palettes = new QWidget(m_client);
+    palettes->setObjectName(QStringLiteral("SSPanel11"));
+    palettes->hide();
+    for (int k = 0; k < 9; ++k) {
+        auto *bright = new QLabel(palettes);
+        bright->setObjectName(qvArrayName(QStringLiteral("Label15"), k));
+        qvSetBackColour(bright, BrightPaletteColour(k));
+        qvPlaceTwips(bright, 255 * k, 0, 255, 255);
+        auto *pastel = new QLabel(palettes);
+        pastel->setObjectName(qvArrayName(QStringLiteral("Label16"), k));
+        qvSetBackColour(pastel, PastelPaletteColour(k));
+        qvPlaceTwips(pastel, 255 * k, 255, 255, 255);
+    }
+}
+
+// ---------------------------------------------------------------- access for other windows
+
+QLabel *Quorvale::control(const QString &name) const
+{
+    return m_client->findChild<QLabel *>(name);
+}
+
+QPixmap Quorvale::storePicture(const QString &store, int index)
+{
+    if (QLabel *l = control(qvArrayName(store, index)))
+        return l->pixmap();
+    QvRuntime::raiseSubscript();
+}
+
+void Quorvale::selectListPosition(int position)
+{
+    m_people->setListIndex(position);
+}
+
+int Quorvale::listPositionOf(int person)
+{
+    for (int p = 0; p < m_people->count(); ++p)
+        if (m_people->itemDatum(p) == person)
+            return p;
+    return -1;
+}
+
+// ---------------------------------------------------------------- commands
+
+void Quorvale::updateCommandStates()
+{
+    auto apply = [](QWidget *w, bool on) {
+        if (w)
+            w->setEnabled(on);
+    };
+    for (const QvCommands::Command &c : QvCommands::commands()) {
+        const bool on = QvCommands::available(c);
+        if (QAction *a = m_actions.value(c.source)) {
+            a->setEnabled(on);
+            if (!on)
+                a->setToolTip(QStringLiteral("Not available yet"));
+            continue;
+        }
+        QWidget *w = m_client->findChild<QWidget *>(c.source);
+        if (c.source.startsWith(QLatin1String("Image10("))) {
+            apply(w, on);
+            apply(m_client->findChild<QWidget *>(QLatin1String("SSCommand10(") + c.source.mid(8)), on);
+        } else if (c.source.startsWith(QLatin1String("SSCommand"))) {
+            apply(w, on);
+        }
+    }
+}
+
+void Quorvale::runCommand(const QString &source)
+{
+    const QvCommands::Command *c = QvCommands::find(source);
+    if (!c || !QvCommands::available(*c))
+        return;
+    execute(*c);
+}
+
+void Quorvale::execute(const QvCommands::Command &c)
+{
+    using A = QvCommands::Action;
+    auto open = [this, &c] {
+        try {
+            if (c.setFirst)
+                c.setFirst();
+            QvWindows::showModal(c.window, this);
+        } catch (const QvRuntime::QvError &e) {
+            if (!c.ignoreErrors)
+                QvMessage::warn(e.description(), QStringLiteral("Feng Shui Error"), this);
+        } catch (const std::exception &e) {
+            if (!c.ignoreErrors)
+                QvMessage::warn(QString::fromLocal8Bit(e.what()), QStringLiteral("Feng Shui Error"), this);
+        }
+    };
+    switch (c.action) {
+    case A::Open:
+    case A::OpenAbout:
+        open();
+        break;
+    case A::OpenThenLayout:
+        open();
+        layoutTrigramRing();
+        break;
+    case A::OpenIChing:
+        open();
+        StopMainTimer = QvRuntime::False;
+        break;
+    case A::DirectoryShort:
+        openDirectory(false);
+        break;
+    case A::DirectoryFull:
+        openDirectory(true);
+        break;
+    case A::Exit:
+        close();
+        break;
+    case A::ToggleElements:
+        toggleElements();
+        break;
+    case A::ToggleTrigrams:
+        toggleTrigrams();
+        break;
+    case A::ToggleDirections:
+        toggleDirections();
+        break;
+    case A::ShowHints:
+        showHints();
+        break;
+    case A::NewTip:
+        showRandomTip();
+        break;
+    case A::UserGuide:
+        if (!QvShell::open(QvSystem::programFile(QvAddresses::UserGuideFile)))
+            QvMessage::show(QStringLiteral("Unable  to Open Help File"), QvMessage::Icon::Exclamation,
+                QStringLiteral("Feng Shui Error"), QvMessage::Buttons::Ok, this);
+        break;
+    case A::WebPage:
+        if (!QvShell::open(QvAddresses::DistributorWebPage))
+            QvMessage::show(QStringLiteral("Unable to Open Web Site"), QvMessage::Icon::Exclamation,
+                QStringLiteral("Internet Error"), QvMessage::Buttons::Ok, this);
+        break;
+    }
+}
+
+void Quorvale::openDirectory(bool withSurname)
+{
+    // Every step ignores errors: the main window goes on whatever the dialog left.
+    try {
+        QvWindows::showModal(QStringLiteral("QvNames"), this);
+    } catch (const std::exception &) {
+    }
+    try {
+        LastUser = 0;
+        if (PersonCount == 0)
+            return;
+        fillPeopleList(withSurname);
+        for (int p = 0; p < PersonCount; ++p)
+            if (m_people->itemDatum(p) == CurrentPerson)
+                LastUser = static_cast<qint16>(p);
+        CurrentPerson = static_cast<qint16>(m_people->itemDatum(LastUser));
+        SelectPerson(CurrentPerson);
+    } catch (const std::exception &) {
+    }
+}
+
+void Quorvale::openDetail(QLabel *picture, int kind, int index, bool ignoreErrors)
+{
+    picture->setEnabled(false);
+    try {
+        DetailKind = static_cast<qint16>(kind);
+        DetailIndex = static_cast<qint16>(index);
+        QvWindows::showModal(QStringLiteral("QvDetail"), this);
+    } catch (const QvRuntime::QvError &e) {
+        if (!ignoreErrors)
+            QvMessage::warn(e.description(), QStringLiteral("Feng Shui Error"), this);
+    } catch (const std::exception &) {
+    }
+    picture->setEnabled(true);
+}
+
+// ---------------------------------------------------------------- panels
+
+void Quorvale::fillPeopleList(bool withSurname)
+{
+    m_people->clear();
+    for (int i = 0; i < PersonCount; ++i) {
+        QString text = FirstName(i);
+        if (withSurname)
+            text += QLatin1Char(' ') + Surname(i);
+        text += QStringLiteral(" : Born ") + QvDates::format(BirthDate(i), QStringLiteral("d mmm yyyy"));
+        m_people->addItemData(text, i);
+    }
+}
+
+void Quorvale::setDatePanel(const QString &caption, bool newYearsDay)
+{
+    m_date->setText(caption);
+    if (newYearsDay) {
+        qvSetBackColour(m_date, QvRuntime::rgbColour(255, 0, 0));
+        qvSetForeColour(m_date, QvRuntime::rgbColour(255, 255, 0));
+    } else {
+        m_date->setPalette(QPalette());
+        m_date->setAutoFillBackground(false);
+    }
+}
+
+void Quorvale::setDateTooltip(const QString &tip)
+{
+    m_date->setToolTip(tip);
+}
+
+void Quorvale::setHourPanel(const QString &caption, const QString &tooltip)
+{
+    m_hour->setText(caption);
+    m_hour->setToolTip(tooltip);
+}
+
+void Quorvale::showRandomTip()
+{
+    const int k = QvSystem::randomInt(TipCount);
+    m_tip->setText(TipTexts(k));
+    m_tip->setToolTip(QStringLiteral("Feng Shui Tip for ") + TipTitles(k));
+}
+
+void Quorvale::applyShowHint()
+{
+    m_hintCheck->setChecked(ShowHint != 0);
+    m_hints->setVisible(ShowHint != 0);
+}
+
+void Quorvale::copyPictureTooltips()
+{
+    for (int m = 0; m < 16; ++m)
+        m_pictures[m]->setToolTip(m_smallButtons[m]->toolTip());
+}
+
+void Quorvale::applyMenuVisibility()
+{
+    m_actions.value(QStringLiteral("v_oils"))->setVisible(OilsAvailable != 0);
+    m_actions.value(QStringLiteral("p_oils"))->setVisible(OilsAvailable != 0);
+    m_actions.value(QStringLiteral("m_pop"))->setVisible(false);
+}
+
+void Quorvale::setMainCaption()
+{
+    setWindowTitle(
+        QStringLiteral("Pelmora - The Vestamor ") + TitleSuffix + QStringLiteral(" : Edition ") + EditionText);
+}
+
+// ---------------------------------------------------------------- overlays
+
+void Quorvale::toggleElements()
+{
+    m_elements[0]->setVisible(!m_elements[0]->isVisible());
+    layoutElementRing();
+}
+
+void Quorvale::toggleTrigrams()
+{
+    m_trigrams[0]->setVisible(!m_trigrams[0]->isVisible());
+    layoutTrigramRing();
+}
+
+void Quorvale::toggleDirections()
+{
+    const bool v = m_directions[0]->isVisible();
+    for (int i = 0; i < 4; ++i) {
+        m_directions[i]->setVisible(!v);
+        m_directions[i]->setToolTip(CelestialAnimals(i));
+    }
+}
+
+void Quorvale::showHints()
+{
+    m_hintCheck->setChecked(ShowHint != 0);
+    m_hints->show();
+    m_hints->raise();
+}
+
+void Quorvale::updateOverlayCaptions()
+{
+    const bool e = m_elements[0]->isVisible(), t = m_trigrams[0]->isVisible(), d = m_directions[0]->isVisible();
+    const QString ec = e ? QStringLiteral("Hide &Elements") : QStringLiteral("Show &Elements");
+    const QString tc = t ? QStringLiteral("Hide &Trigrams") : QStringLiteral("Show &Trigrams");
+    const QString dc = d ? QStringLiteral("Hide &Directions") : QStringLiteral("Show &Directions");
+    m_actions.value(QStringLiteral("v_display"))->setText(ec);
+    m_actions.value(QStringLiteral("v_trigrams"))->setText(tc);
+    m_actions.value(QStringLiteral("v_compass"))->setText(dc);
+    m_actions.value(QStringLiteral("p_elem"))->setText(ec);
+    m_actions.value(QStringLiteral("p_trig"))->setText(tc);
+    m_actions.value(QStringLiteral("p_comp"))->setText(dc);
+}
+
+void Quorvale::popupAt(const QPoint &globalPos)
+{
+    updateOverlayCaptions();
+    m_menus.value(QStringLiteral("m_pop"))->popup(globalPos);
+}
+
+namespace {
+struct Frame {
+    int sw, sh, h9, h4, x0, w, hw;
+};
+} // namespace
+
+static Frame frameOf(
+    const QWidget *client, const QWidget *top, const QWidget *status, const QWidget *left, const QWidget *right)
+{
+    Frame f;
+    f.sw = tw(client->width());
+    f.sh = tw(client->height());
+    f.h9 = heightOf(top);
+    f.h4 = heightOf(status);
+    f.x0 = widthOf(left) + 60;
+    f.w = f.sw - f.x0 - widthOf(right) - 60;
+    f.hw = f.sh - f.h4 - f.h9;
+    return f;
+}
+
+void Quorvale::layoutElementRing()
+{
+    const Frame f = frameOf(m_client, m_topBar, m_statusBar, m_leftBar, m_rightBar);
+    const bool v = m_elements[0]->isVisible();
+    for (QLabel *e : m_elements)
+        e->hide();
+    const int we = widthOf(m_elements[0]), he = heightOf(m_elements[0]);
+    const QPoint places[5] = {
+        { f.x0 + 60, f.h9 + (f.hw - he) / 2 },
+        { f.x0 + (f.w - we) / 2, f.h9 + 60 + heightOf(m_title) },
+        { f.x0 + (f.w - we) / 2, f.h9 + (f.hw - he) / 2 },
+        { f.x0 + f.w - we - 60, f.h9 + (f.hw - he) / 2 },
+        { f.x0 + (f.w - we) / 2, f.h9 + f.hw - he - 60 },
+    };
+    for (int i = 0; i < 5; ++i)
+        m_elements[i]->move(twipsToPixels(places[i].x()), twipsToPixels(places[i].y()));
+    for (int i = 0; i < 5; ++i) {
+        m_elements[i]->setVisible(v);
+        m_elements[i]->setToolTip(ElementNames(i) + QStringLiteral(" : ") + ElementInfo(i));
+    }
+    if (v)
+        m_hints->hide();
+    m_side->setVisible(!v);
+}
+
+void Quorvale::layoutTrigramRing()
+{
+    const Frame f = frameOf(m_client, m_topBar, m_statusBar, m_leftBar, m_rightBar);
+    const int we = widthOf(m_elements[0]), he = heightOf(m_elements[0]);
+    const int ex = f.x0 + (f.w - we) / 2, ey = f.h9 + (f.hw - he) / 2;
+    const bool v = m_trigrams[0]->isVisible();
+    for (QLabel *t : m_trigrams)
+        t->hide();
+    const bool d = m_directions[0]->isVisible();
+    for (QLabel *l : m_directions)
+        l->hide();
+    const int wt = widthOf(m_trigrams[0]), ht = heightOf(m_trigrams[0]);
+    int left[8], top[8];
+    left[4] = f.x0 + (f.w - wt) / 2;
+    top[4] = ey + he + 120;
+    left[5] = ex - 120 - wt;
+    top[5] = top[4];
+    left[6] = left[5];
+    top[6] = f.h9 + (f.hw - ht) / 2;
+    left[7] = left[5];
+    top[7] = ey - 120 - ht;
+    left[0] = left[4];
+    top[0] = top[7];
+    left[1] = ex + we + 120;
+    top[1] = top[7];
+    left[2] = left[1];
+    top[2] = top[6];
+    left[3] = left[1];
+    top[3] = top[4];
+    for (int i = 0; i < 8; ++i)
+        m_trigrams[i]->move(twipsToPixels(left[i]), twipsToPixels(top[i]));
+    const int wd = widthOf(m_directions[0]), hd = heightOf(m_directions[0]);
+    const int l0 = f.x0 + (f.w - wd) / 2, t0 = top[4] + ht + 120;
+    const int l1 = left[6] - wd - 120, t1 = f.h9 + (f.hw - hd) / 2;
+    const int l2 = l0, t2 = top[0] - hd - 120;
+    const int l3 = left[2] + wt + 120, t3 = t1;
+    m_directions[0]->move(twipsToPixels(l0), twipsToPixels(t0));
+    m_directions[1]->move(twipsToPixels(l1), twipsToPixels(t1));
+    m_directions[2]->move(twipsToPixels(l2), twipsToPixels(t2));
+    m_directions[3]->move(twipsToPixels(l3), twipsToPixels(t3));
+    for (int i = 0; i < 8; ++i) {
+        m_trigrams[i]->setVisible(v);
+        m_trigrams[i]->setToolTip(TrigramNames(i) + QStringLiteral(" [") + TrigramImages(i) + QStringLiteral("] : ")
+            + TrigramPlaces(i) + QStringLiteral(" - ") + TrigramDescriptions(i));
+    }
+    if (v)
+        m_hints->hide();
+    for (QLabel *l : m_directions)
+        l->setVisible(d);
+}
+
+void Quorvale::layoutWindow()
+{
+    if (!m_rightBar)
+        return;
+    if (isMinimized()) {
+        setWindowTitle(m_tip->text());
+        return;
+    }
+    setMainCaption();
+    // The docked bars first, as the runtime aligns them.
+    const int sw = tw(m_client->width()), sh = tw(m_client->height());
+    qvPlaceTwips(m_topBar, 0, 0, sw, 435);
+    qvPlaceTwips(m_statusBar, 0, qMax(0, sh - 375), sw, 375);
+    const int barHeight = qMax(0, sh - 435 - 375);
+    qvPlaceTwips(m_leftBar, 0, 435, 975, barHeight);
+    qvPlaceTwips(m_rightBar, qMax(0, sw - 975), 435, 975, barHeight);
+    try {
+        const int h9 = heightOf(m_topBar), h4 = heightOf(m_statusBar);
+        // 1. The landscape keeps its proportions.
+        const int oldW = widthOf(m_background), oldH = heightOf(m_background);
+        const int newW = checked(sw - widthOf(m_rightBar));
+        m_background->resize(twipsToPixels(newW), twipsToPixels(checked(oldW ? int(qint64(oldH) * newW / oldW) : 0)));
+        // 2.-4.
+        setTop(m_side, (sh - h4 - heightOf(m_side)) / 2);
+        setLeft(m_title, (sw - widthOf(m_title)) / 2);
+        setTop(m_decoration, checked(sh - 240 - h9 - h4));
+        // 5.-8. The top bar.
+        QWidget *calendar = m_topBar->findChild<QWidget *>(QStringLiteral("SSCommand12"));
+        setLeft(calendar, checked(sw - widthOf(calendar) - 60));
+        setLeft(m_date, checked(sw - widthOf(m_date) - 120 - widthOf(calendar)));
+        setWidth(m_forPanel, sw - leftOf(m_forPanel) - widthOf(m_date) - 180 - widthOf(calendar));
+        setWidth(m_people, leftOf(m_forPanel) + widthOf(m_forPanel) - leftOf(m_people));
+        // 9. The hints panel in the middle of the work area.
+        setLeft(m_hints, (sw - 795 - widthOf(m_hints)) / 2 + 795);
+        setTop(m_hints, (sh - h9 - h4 - heightOf(m_hints)) / 2 + h9);
+        // 10. The status bar.
+        setLeft(m_hour, checked(sw - widthOf(m_hour) - 60));
+        setWidth(m_tip, leftOf(m_hour) - 60 - leftOf(m_tip));
+        // 11. The exit picture and its label.
+        QWidget *exitPicture = m_pictures[16];
+        setTop(exitPicture, checked(sh - heightOf(exitPicture) - h9 - h4 - 180));
+        setTop(m_exitLabel, topOf(exitPicture) + heightOf(exitPicture) - 45);
+        // 12. The distributor's two lines, lower right of the work area.
+        QvPanel *l0 = m_webLabels[0], *l1 = m_webLabels[1];
+        setTop(l1, checked(sh - h4 - heightOf(l1) * 3 / 2));
+        setTop(l0, checked(topOf(l1) - heightOf(l0)));
+        setLeft(l0, checked(sw - widthOf(l0) - widthOf(m_rightBar)));
+        setLeft(l1, leftOf(l0));
+        // 13.
+        layoutElementRing();
+        layoutTrigramRing();
+    } catch (const QvRuntime::QvError &) {
+        // A window too small for a step: the controls placed so far keep their places.
+    }
+}
+
+// ---------------------------------------------------------------- events
+
+bool Quorvale::eventFilter(QObject *watched, QEvent *e)
+{
+    if (watched == m_client && e->type() == QEvent::Resize && m_rightBar)
+        layoutWindow();
+    if ((watched == m_client || watched == m_side || watched == m_background)
+        && e->type() == QEvent::MouseButtonPress) {
+        auto *me = static_cast<QMouseEvent *>(e);
+        if (me->button() == Qt::RightButton) {
+            popupAt(me->globalPosition().toPoint());
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, e);
+}
+
+void Quorvale::changeEvent(QEvent *e)
+{
+    QMainWindow::changeEvent(e);
+    if (e->type() == QEvent::WindowStateChange)
+        layoutWindow();
+}
+
+void Quorvale::closeEvent(QCloseEvent *e)
+{
+    if (m_shutdown && !m_shutdownDone) {
+        m_shutdownDone = true;
+        m_shutdown();
+    }
+    e->accept();
+}

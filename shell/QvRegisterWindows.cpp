@@ -1,0 +1,10 @@
+#include "QvRegisterWindows.h"
+
+#include "QvCoreWindows.h"
+#include "QvShellWindows.h"
+
+void RegisterAllWindows()
+{
+    RegisterCoreWindows();
+    RegisterShellDialogs();
+}

@@ -1,0 +1,221 @@
+#include "QvStartup.h"
+
+#include <QApplication>
+#include <QFile>
+
+#include "QvCalendar.h"
+#include "QvCoreWindows.h"
+#include "QvDirectoryFile.h"
+#include "QvGlobal.h"
+#include "QvHelpers.h"
+#include "QvPlatform.h"
+#include "QvSystem.h"
+#include "QvTables.h"
+#include "Quorvale.h"
+
+using namespace QvGlobal;
+
+namespace QvStartup {
+
+namespace {
+
+// The hourglass, shown once and restored once whatever path start-up takes.
+class Hourglass {
+public:
+    void show()
+    {
+        if (!m_on && qApp) {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            m_on = true;
+        }
+    }
+    void restore()
+    {
+        if (m_on) {
+            QApplication::restoreOverrideCursor();
+            m_on = false;
+        }
+    }
+    ~Hourglass() { restore(); }
+
+private:
+    bool m_on = false;
+};
+
+void readSettings()
+{
+    ShowHint = GetSettingInt(QStringLiteral("ShowHint"), -1);
+    ShowName = GetSettingInt(QStringLiteral("ShowName"), 0);
+    LastUser = GetSettingInt(QStringLiteral("LastUser"), 0);
+    AstroKi = GetSettingInt(QStringLiteral("AstroKi"), 1);
+    KiSex = GetSettingInt(QStringLiteral("KiSex"), 0);
+    CalYear = GetSettingInt(QStringLiteral("CalYear"), 0);
+    Instruct = GetSettingInt(QStringLiteral("Instruct"), -1);
+    PrintFont = GetSettingStr(QStringLiteral("PrintFont"), QStringLiteral("Arial"));
+    GreyBack = GetSettingInt(QStringLiteral("GreyBack"), 0);
+    WestColour = GetSettingInt(QStringLiteral("WestColour"), 0);
+    LotteryNum = GetSettingInt(QStringLiteral("LotteryNum"), 6);
+    LotteryMax = GetSettingInt(QStringLiteral("LotteryMax"), 49);
+    if (LotteryNum < 1)
+        LotteryNum = 6;
+    if (LotteryNum > 11)
+        LotteryNum = 11;
+    if (LotteryMax < 1)
+        LotteryMax = 49;
+    if (LotteryMax > 64)
+        LotteryMax = 64;
+}
+
+bool ended()
+{
+    return QvProgramEnd::requested();
+}
+
+} // namespace
+
+DatePanel datePanelFor(const QDate &today)
+{
+    DatePanel panel;
+    panel.caption = QvDates::format(today, QStringLiteral("d mmmm yyyy"));
+    const int n = today.year() - 1900;
+    // On New Year's Day the year that begins that day is named, whichever way the year is counted.
+    if (NewYearDates.inBounds(n) && n < YearCount && NewYearDates(n) == today) {
+        panel.newYearsDay = true;
+        panel.caption += QStringLiteral(" : New Year's Day for the ") + AnimalNames(YearAnimals(n) - 1);
+        return panel;
+    }
+    const int r = YearIndex(today);
+    // A day the calendar does not hold shows the date alone.
+    if (r >= 0)
+        panel.caption += QStringLiteral(" : Year of the ") + AnimalNames(YearAnimals(r) - 1);
+    return panel;
+}
+
+HourPanel hourPanelFor(int hour)
+{
+    int h = hour + 1;
+    if (h > 23)
+        h -= 24;
+    const int k = h / 2;
+    return { TextBeforeColon(ChineseHours(k)),
+        QStringLiteral("Hour of the ") + AnimalNames(k) + QStringLiteral(" : ") + TextAfterColon(ChineseHours(k)) };
+}
+
+QString activityStarFor(const QDate &day)
+{
+    if (YearIndex(day) < 0)
+        return QString();
+    int j = ChineseMonth(day, 0) - DayStem(day);
+    while (j < 0)
+        j += 12;
+    if (j == 12)
+        j -= 12;
+    return ActivityStars(j);
+}
+
+bool start(Quorvale &w, const Options &options)
+{
+    TitleSuffix = QStringLiteral("Software");
+    EditionText = QStringLiteral("1") + QStringLiteral(".01") + QStringLiteral("E");
+
+    // Another copy runs: end at once, silently, writing nothing.
+    if (!QvInstance::acquire(options.lockDir))
+        return false;
+
+    Hourglass hourglass;
+    hourglass.show();
+    try {
+        InitSettings();
+        QvSystem::randomize();
+        StartupMode = QvRuntime::True;
+        w.setWindowState(w.windowState() | Qt::WindowMaximized);
+
+        readSettings();
+
+        HexArchivePath = QvSystem::programFile(QStringLiteral("qvhex.dat"));
+        FontArchivePath = QvSystem::programFile(QStringLiteral("qvfont.dat"));
+        // The scratch file is written, so it lives in the writable data folder.
+        ScratchPath = QvSystem::dataFile(QStringLiteral("quorvale.tm2"));
+
+        OilsAvailable = QvRuntime::fromBool(QFile::exists(QvSystem::programFile(QStringLiteral("essential.oil"))));
+        w.applyMenuVisibility();
+        w.setMainCaption();
+
+        if (!QFile::exists(FontArchivePath) || !QFile::exists(HexArchivePath)) {
+            hourglass.restore();
+            QvWindows::showModal(QStringLiteral("InstErr"), &w);
+            StartupMode = QvRuntime::False;
+            return false;
+        }
+
+        hourglass.restore();
+        QvWindows::showModal(QStringLiteral("ABTQuor"), &w);
+
+        PersonCount = 0;
+        FillAllTables();
+
+        if (GetSettingInt(QStringLiteral("NumUsers"), 0) > 0) {
+            LoadDirectory(true, &w);
+            if (ended())
+                return false;
+        }
+
+        const QDate today = QvSystem::today();
+        const DatePanel date = datePanelFor(today);
+        w.setDatePanel(date.caption, date.newYearsDay);
+
+        hourglass.restore();
+        w.show();
+        QCoreApplication::processEvents();
+
+        // The program cannot be used before one person exists.
+        while (PersonCount == 0) {
+            const int result = QvWindows::showModal(QStringLiteral("QvNames"), &w);
+            if (ended())
+                return false;
+            if (result == -1)
+                break; // no directory dialog to ask with
+        }
+
+        w.fillPeopleList(true);
+        SelectPerson(CurrentPerson);
+        w.applyShowHint();
+        w.copyPictureTooltips();
+        w.showRandomTip();
+        const HourPanel hour = hourPanelFor(QvSystem::now().time().hour());
+        w.setHourPanel(hour.caption, hour.tooltip);
+        w.setDateTooltip(activityStarFor(today));
+        StartupMode = QvRuntime::False;
+    } catch (const std::exception &e) {
+        const auto *qv = dynamic_cast<const QvRuntime::QvError *>(&e);
+        const QString description = qv ? qv->description() : QString::fromLocal8Bit(e.what());
+        hourglass.restore();
+        QvMessage::beep();
+        QvMessage::show(QStringLiteral("Feng Shui Failed to Load\n") + description, QvMessage::Icon::Exclamation,
+            QStringLiteral("Feng Shui Error"));
+        StartupMode = QvRuntime::False;
+        return false;
+    }
+    w.setShutdownHandler([&w] { shutdown(w); });
+    return true;
+}
+
+void shutdown(Quorvale &w)
+{
+    SaveSettingInt(QStringLiteral("ShowHint"), ShowHint);
+    SaveSettingInt(QStringLiteral("ShowName"), ShowName);
+    SaveSettingInt(QStringLiteral("LastUser"), LastUser);
+    SaveSettingInt(QStringLiteral("AstroKi"), AstroKi);
+    SaveSettingInt(QStringLiteral("KiSex"), KiSex);
+    SaveSettingInt(QStringLiteral("CalYear"), CalYear);
+    SaveSettingInt(QStringLiteral("Instruct"), Instruct);
+    SaveSettingInt(QStringLiteral("GreyBack"), GreyBack);
+    SaveSettingInt(QStringLiteral("WestColour"), WestColour);
+    SaveSettingStr(QStringLiteral("PrintFont"), PrintFont);
+    SaveSettingInt(QStringLiteral("LotteryNum"), LotteryNum);
+    SaveSettingInt(QStringLiteral("LotteryMax"), LotteryMax);
+    SaveSettingInt(QStringLiteral("NumUsers"), PersonCount);
+    SaveDirectory(&w);
+}
+
+} // namespace QvStartup
