@@ -1,0 +1,171 @@
+// Reading and writing the directory file as start-up and shutdown do: the
+// user is told once of a damaged file and of a failed save; a missing file
+// asks for the first person until one is saved or the program is ended.
+#include <QtTest>
+
+#include <QLineEdit>
+
+#include "QvAdd.h"
+#include "QvCalendarTables.h"
+#include "QvCoreWindows.h"
+#include "QvDirectoryFile.h"
+#include "QvPeople.h"
+#include "QvPlatform.h"
+#include "QvTestSupport.h"
+
+#include <functional>
+
+using namespace QvGlobal;
+
+namespace {
+std::function<void(QvAdd &)> g_addAction;
+QList<qint16> g_counts;
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+} // namespace
+
+class TestDirectoryFile : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        RegisterCoreWindows();
+        FillCalendarYears();
+    }
+    void init()
+    {
+        QvMessage::setTestMode(true);
+        QvMessage::clearRecorded();
+        QvProgramEnd::clear();
+        QvWindows::setRecordOnly(true);
+        QvWindows::clearOpened();
+        g_counts.clear();
+        QvWindows::setOpenHook([](const QString &name) {
+            if (name != QLatin1String("QvAdd"))
+                return;
+            g_counts << PersonCount;
+            QvAdd add;
+            if (g_addAction)
+                g_addAction(add);
+        });
+        ClearPeople();
+    }
+    void cleanup()
+    {
+        QvWindows::setOpenHook(nullptr);
+        QvWindows::setRecordOnly(false);
+    }
+
+    void damagedFileWarnsOnce()
+    {
+        QvTestEnv env;
+        env.copyFixture(QStringLiteral("names_bad_middle.dat"), QStringLiteral("qvnames.dat"));
+        // Lost settings (NumUsers 0) do not stop the file being read.
+        QCOMPARE(GetSettingInt(QStringLiteral("NumUsers"), 0), qint16(0));
+        LoadDirectory(true);
+        QCOMPARE(PersonCount, qint16(3));
+        QVERIFY(QvWindows::opened().isEmpty());
+        const auto boxes = QvMessage::recorded();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].title, QStringLiteral("Feng Shui Warning"));
+        QCOMPARE(boxes[0].icon, QvMessage::Icon::Exclamation);
+        QVERIFY2(boxes[0].text.contains(QDir::toNativeSeparators(NamesBackupPath())), qPrintable(boxes[0].text));
+        QVERIFY(QFile::exists(NamesBackupPath()));
+
+        // The saved file reads cleanly: no second warning.
+        QVERIFY(SaveDirectory());
+        QvMessage::clearRecorded();
+        ClearPeople();
+        LoadDirectory(true);
+        QCOMPARE(PersonCount, qint16(3));
+        QVERIFY(QvMessage::recorded().isEmpty());
+    }
+
+    void goodFileSaysNothing()
+    {
+        QvTestEnv env;
+        env.copyFixture(QStringLiteral("names_quirks.dat"), QStringLiteral("qvnames.dat"));
+        LoadDirectory(false);
+        QCOMPARE(PersonCount, qint16(4));
+        QVERIFY(QvMessage::recorded().isEmpty());
+        QVERIFY(!QFile::exists(NamesBackupPath()));
+    }
+
+    void missingFileAsksUntilSaved()
+    {
+        QvTestEnv env;
+        int tries = 0;
+        g_addAction = [&tries](QvAdd &add) {
+            QCOMPARE(add.form(), QvAdd::FirstRun);
+            if (++tries < 3) {
+                add.close(); // the close box: no save
+                return;
+            }
+            add.findChild<QLineEdit *>(QStringLiteral("Text1(0)"))->setText(QStringLiteral("First"));
+            add.saveClicked();
+        };
+        LoadDirectory(true);
+        QCOMPARE(QvWindows::opened().size(), 3);
+        QCOMPARE(g_counts, (QList<qint16> { 0, 0, 0 }));
+        QCOMPARE(QvMessage::beepCount(), 2);
+        QCOMPARE(PersonCount, qint16(1));
+        QCOMPARE(FirstName(0), QStringLiteral("First"));
+        g_addAction = nullptr;
+    }
+
+    void missingFileExit()
+    {
+        QvTestEnv env;
+        g_addAction = [](QvAdd &add) { add.cancelClicked(); };
+        LoadDirectory(true);
+        QVERIFY(QvProgramEnd::requested());
+        QCOMPARE(QvWindows::opened().size(), 1);
+        QCOMPARE(PersonCount, qint16(0));
+        g_addAction = nullptr;
+    }
+
+    void missingFileWithoutAsking()
+    {
+        QvTestEnv env;
+        LoadDirectory(false);
+        QCOMPARE(PersonCount, qint16(0));
+        QVERIFY(QvWindows::opened().isEmpty());
+        QVERIFY(QvMessage::recorded().isEmpty());
+    }
+
+    void failedSaveIsReported()
+    {
+        QvTestEnv env;
+        QVERIFY(QDir(env.dir()).mkdir(QStringLiteral("qvnames.dat")));
+        FirstName(0) = QStringLiteral("A");
+        BirthDate(0) = QDate(1980, 1, 1);
+        Sex(0) = QStringLiteral("F");
+        PersonCount = 1;
+        QVERIFY(!SaveDirectory());
+        const auto boxes = QvMessage::recorded();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].title, QStringLiteral("Feng Shui Error"));
+        QVERIFY(boxes[0].text.startsWith(QStringLiteral("The Directory of Names could not be saved")));
+        QVERIFY(QFileInfo(NamesFilePath()).isDir());
+    }
+
+    void savedFileReadsBack()
+    {
+        QvTestEnv env;
+        FirstName(0) = QStringLiteral("A");
+        BirthDate(0) = QDate(1980, 1, 1);
+        Sex(0) = QStringLiteral("F");
+        BirthHourBand(0) = 2;
+        PersonCount = 1;
+        QVERIFY(SaveDirectory());
+        QVERIFY(QvMessage::recorded().isEmpty());
+        QVERIFY(readAll(NamesFilePath()).startsWith("N0A\r\nL0\r\nP0\r\n"));
+    }
+};
+
+QTEST_MAIN(TestDirectoryFile)
+#include "tst_directoryfile.moc"
