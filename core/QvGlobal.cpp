@@ -1,4 +1,5 @@
 #include "QvGlobal.h"
+#include "QvPeople.h"
 
 #include <QSettings>
 
@@ -123,6 +124,7 @@ void ResetSharedState()
     HexArchivePath.clear();
     FontArchivePath.clear();
     ScratchPath.clear();
+    ClearPeople();
 }
 
 } // namespace QvGlobal
