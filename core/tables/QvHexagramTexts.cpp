@@ -189,7 +189,7 @@ const HexagramText Hexagrams[64] = {
      "A Time of Gain when Great Undertakings Succeed. Those Above Give to Those Below, and All Prosper. Act Now while the Wind is in your Favour, for such Times Do Not Last.",
      "When the Wise Man Sees Good he Copies it, and when he Finds a Fault in himself he Puts it Right."},
     // 43
-    {"Kuai", "Breakthrough", "Resolution, Determination, Openness, Breakthrough",
+    {"Kuai", "Breakthrough", "Resolution, Determination, Openness, Honesty",
      "Decisive Action will Remove a Stubborn Problem. Speak the Truth Openly, but Do Not Use Force or Act out of Anger. Put your Own House in Order First.",
      "The Wise Man Shares his Wealth with Those Below and does Not Rest on his Past Merits."},
     // 44
