@@ -4,10 +4,13 @@
 
 class QWidget;
 
-// Reads qvnames.dat when it exists. A damaged file shows one "Feng Shui Warning"
-// naming the copy kept of it. With no file and askWhenMissing, the first-run add
-// dialog is shown again and again (with a beep each time it closes without a save)
-// until a person is saved or its "&Exit" ends the program (QvProgramEnd::requested()).
+// Reads qvnames.dat whenever it exists. Start-up calls this whatever the stored
+// NumUsers says (lost settings must not make the next exit overwrite the file),
+// with askWhenMissing = (NumUsers > 0). A damaged file shows one "Feng Shui
+// Warning" naming the copy kept of it. With no file and askWhenMissing, the
+// first-run add dialog is shown again and again (with a beep each time it
+// closes without a save) until a person is saved or its "&Exit" ends the
+// program (QvProgramEnd::requested()).
 void LoadDirectory(bool askWhenMissing, QWidget *parent = nullptr);
 
 // Writes qvnames.dat; a failure is reported to the user and the old file stays
