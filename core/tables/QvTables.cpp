@@ -12,9 +12,12 @@ void FillAllTables()
     FillLocationTables();
     FillAnimalTables();
     FillStemTables();
+    FillHexagramTexts();
     FillHexagramTable();
     FillYearFortunes();
     FillHourTexts();
+    FillAnimalTraits();
+    FillCompatibility();
     FillActivityStars();
     FillTaoReadings();
     FillFlyingStarCharts();

@@ -2,7 +2,9 @@
 // One include for every reference table, and the one call that fills them all.
 
 #include "QvCalendarTables.h"
+#include "QvCompatibility.h"
 #include "QvFortuneTables.h"
+#include "QvHexagramTexts.h"
 #include "QvSpecialDays.h"
 #include "QvSymbolTables.h"
 #include "QvTips.h"
