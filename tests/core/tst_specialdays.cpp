@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "QvSpecialDays.h"
+#include "QvHelpers.h"
 #include "QvTestSupport.h"
 
 #include <set>
@@ -10,17 +11,6 @@
 using namespace QvGlobal;
 
 namespace {
-
-QString beforeColon(const QString &s)
-{
-    const int i = s.indexOf(QLatin1Char(':'));
-    return i < 0 ? s : s.left(i).trimmed();
-}
-QString afterColon(const QString &s)
-{
-    const int i = s.indexOf(QLatin1Char(':'));
-    return i < 0 ? s : s.mid(i + 1).trimmed();
-}
 
 // The solar term of a compass mountain, as the compass reading finds it.
 int termOfMountain(int k)
@@ -193,8 +183,8 @@ private slots:
         }
         QCOMPARE(int(rows.size()), 24);
         QCOMPARE(nextTerm(termOfMountain(2)), 18);
-        QCOMPARE(afterColon(SpecialDayNames(termOfMountain(6))), QStringLiteral("Spring Equinox"));
-        QCOMPARE(beforeColon(SpecialDayNames(termOfMountain(18))), QStringLiteral("Ch'iu Fen"));
+        QCOMPARE(TextAfterColon(SpecialDayNames(termOfMountain(6))), QStringLiteral("Spring Equinox"));
+        QCOMPARE(TextBeforeColon(SpecialDayNames(termOfMountain(18))), QStringLiteral("Ch'iu Fen"));
     }
 
     void findSpecialDay_data()
@@ -271,8 +261,8 @@ private slots:
         for (int row = 0; row < 12; ++row) {
             const QString s = ActivityStars(row);
             QCOMPARE(s.count(QLatin1Char(':')), 1);
-            QVERIFY(beforeColon(s).endsWith(QLatin1String(" Star")));
-            QVERIFY(afterColon(s).startsWith(QLatin1String("Good for ")));
+            QVERIFY(TextBeforeColon(s).endsWith(QLatin1String(" Star")));
+            QVERIFY(TextAfterColon(s).startsWith(QLatin1String("Good for ")));
             QVERIFY(ActivityStarTitles(row).startsWith(QLatin1String("The ")));
             QCOMPARE(int(ActivityStarRatings(row)), ratings.at(row));
         }

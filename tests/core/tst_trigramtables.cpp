@@ -2,6 +2,7 @@
 // forms readers take apart by position, and the cross-table rules readers rely on.
 #include <QtTest>
 
+#include "QvHelpers.h"
 #include "QvTestSupport.h"
 #include "QvTrigramTables.h"
 
@@ -12,30 +13,6 @@ using namespace QvGlobal;
 using QvRuntime::rgbColour;
 
 namespace {
-
-// Readers split these texts the way the shared text helpers do; kept local so
-// the tables are checked on their own.
-QString beforeColon(const QString &s)
-{
-    const int i = s.indexOf(QLatin1Char(':'));
-    return i < 0 ? s : s.left(i).trimmed();
-}
-QString afterColon(const QString &s)
-{
-    const int i = s.indexOf(QLatin1Char(':'));
-    return i < 0 ? s : s.mid(i + 1).trimmed();
-}
-QString listItem(QString s, int n)
-{
-    for (int k = 0; k < n; ++k) {
-        const int i = s.indexOf(QLatin1Char(','));
-        if (i < 0)
-            break;
-        s = s.mid(i + 1).trimmed();
-    }
-    const int i = s.indexOf(QLatin1Char(','));
-    return i < 0 ? s : s.left(i);
-}
 
 using TextTable = QvArray<QString>;
 using IntTable = QvArray<qint16>;
@@ -333,9 +310,9 @@ private slots:
             if (headTail) {
                 QCOMPARE(s.count(QLatin1Char(':')), 1);
                 QVERIFY2(s.contains(QStringLiteral(" : ")), qPrintable(s));
-                QVERIFY(!beforeColon(s).isEmpty());
-                QVERIFY(!afterColon(s).isEmpty());
-                list = afterColon(s);
+                QVERIFY(!TextBeforeColon(s).isEmpty());
+                QVERIFY(!TextAfterColon(s).isEmpty());
+                list = TextAfterColon(s);
             } else {
                 QVERIFY(!s.contains(QLatin1Char(':')));
             }
@@ -352,9 +329,9 @@ private slots:
         const QStringList heads = { "Generating Breath", "Doctor From Heaven", "Rich Descendants", "Overall Harmony",
             "Accidents and Mishaps", "Five Ghosts", "Six Killings", "Total Loss" };
         for (int l = 0; l < 8; ++l) {
-            QCOMPARE(beforeColon(LocationDescriptions(l)), heads.at(l));
+            QCOMPARE(TextBeforeColon(LocationDescriptions(l)), heads.at(l));
             // One or two sentences of advice.
-            const QString tail = afterColon(LocationDescriptions(l));
+            const QString tail = TextAfterColon(LocationDescriptions(l));
             QVERIFY2(tail.length() >= 30, qPrintable(tail));
             const int stops = tail.count(QStringLiteral(". ")) + (tail.endsWith(QLatin1Char('.')) ? 1 : 0);
             QVERIFY2(stops >= 1 && stops <= 2, qPrintable(tail));
@@ -373,10 +350,10 @@ private slots:
             const int number = s.mid(1, 1).toInt();
             QCOMPARE(int(StarTrigram(number)), t);
             QCOMPARE(s.mid(4).count(QStringLiteral(", ")), 2);
-            const QString polarity = listItem(s, 2);
+            const QString polarity = ListItem(s, 2);
             QVERIFY(polarity == QLatin1String("Yin") || polarity == QLatin1String("Yang"));
             // The direction (hyphenated) is the one the trigram sits at.
-            QCOMPARE(listItem(s.mid(4), 0), QString(CompassPoints(ownDirection(t))).replace(' ', '-'));
+            QCOMPARE(ListItem(s.mid(4), 0), QString(CompassPoints(ownDirection(t))).replace(' ', '-'));
         }
     }
 
@@ -385,7 +362,7 @@ private slots:
     {
         std::set<int> homes;
         for (int p = 0; p < 9; ++p) {
-            const QString tail = afterColon(LoShuTexts(p));
+            const QString tail = TextAfterColon(LoShuTexts(p));
             const int home = tail.left(1).toInt();
             homes.insert(home);
             QCOMPARE(tail.mid(1, 3), QStringLiteral(" - "));
@@ -515,24 +492,24 @@ private slots:
         QCOMPARE(int(KuaTrigram(9)), 0);
         QCOMPARE(int(StarTrigram(9)), 0);
         QCOMPARE(int(StarTrigram(5)), -1);
-        QCOMPARE(beforeColon(NineHouses(8)), QStringLiteral("Choice"));
+        QCOMPARE(TextBeforeColon(NineHouses(8)), QStringLiteral("Choice"));
         // Character positions count from 1: character 2 is index 1.
         QCOMPARE(TrigramPlaces(4).mid(1, 1), QStringLiteral("1"));
         QCOMPARE(TrigramPlaces(4).mid(4), QStringLiteral("North, Water, Yang"));
-        QCOMPARE(listItem(TrigramPlaces(1), 0), QStringLiteral("(2) South-West"));
-        QCOMPARE(listItem(TrigramPlaces(1), 1), QStringLiteral("Earth"));
-        QCOMPARE(afterColon(LoShuTexts(4)), QStringLiteral("5 - Yellow Earth Star (-)"));
+        QCOMPARE(ListItem(TrigramPlaces(1), 0), QStringLiteral("(2) South-West"));
+        QCOMPARE(ListItem(TrigramPlaces(1), 1), QStringLiteral("Earth"));
+        QCOMPARE(TextAfterColon(LoShuTexts(4)), QStringLiteral("5 - Yellow Earth Star (-)"));
         QCOMPARE(CompassPoints(LifeGroup(5)), QStringLiteral("West"));
         QCOMPARE(int(HexagramTable(KuaTrigram(1), KuaTrigram(9))), 62);
-        QCOMPARE(listItem(afterColon(CelestialAnimals(3)), 1), QStringLiteral("Wu"));
+        QCOMPARE(ListItem(TextAfterColon(CelestialAnimals(3)), 1), QStringLiteral("Wu"));
         QCOMPARE(int(MountainKind(9)), 2);
         QCOMPARE(int(MountainSign(9)), 7);
         // Trigram item 0 is the title, item 2 the family member.
-        QCOMPARE(listItem(TrigramDescriptions(3), 0), QStringLiteral("The Creative"));
-        QCOMPARE(listItem(TrigramDescriptions(5), 2), QStringLiteral("Youngest Son"));
-        QCOMPARE(listItem(TrigramDescriptions(7), 7), QStringLiteral("Wealth"));
+        QCOMPARE(ListItem(TrigramDescriptions(3), 0), QStringLiteral("The Creative"));
+        QCOMPARE(ListItem(TrigramDescriptions(5), 2), QStringLiteral("Youngest Son"));
+        QCOMPARE(ListItem(TrigramDescriptions(7), 7), QStringLiteral("Wealth"));
         // The details viewer takes the star's colour and element from character 5 (index 4) up to the "(".
-        const QString tail = afterColon(LoShuTexts(1));
+        const QString tail = TextAfterColon(LoShuTexts(1));
         QCOMPARE(tail.mid(4, tail.indexOf('(') - 4).trimmed(), QStringLiteral("Purple Fire Star"));
     }
 
