@@ -615,7 +615,7 @@ void paintLandscape(QPainter &p, const QRectF &r)
     // Birds.
     p.setPen(QPen(QColor(50, 40, 30), qMax(1.0, w * 0.002)));
     for (int i = 0; i < 4; ++i) {
-        const QPointF b(w * (0.45 + i * 0.04), h * (0.2 + (i % 2) * 0.02));
+        const QPointF b(w * (0.2 + i * 0.035), h * (0.1 + (i % 2) * 0.015));
         p.drawLine(b, b + QPointF(w * 0.01, h * 0.006));
         p.drawLine(b + QPointF(w * 0.01, h * 0.006), b + QPointF(w * 0.02, 0));
     }

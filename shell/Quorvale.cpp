@@ -235,7 +235,8 @@ void Quorvale::buildBars()
 
     m_forPanel = panel(m_topBar, QStringLiteral("SSPanel1"), QStringLiteral("Feng Shui for "), QvPanel::Inset);
     m_forPanel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_forPanel->setIndent(4);
+    m_forPanel->setIndent(2);
+    m_forPanel->setFont(qvFont(QStringLiteral("MS Sans Serif"), 8.25));
     qvPlaceTwips(m_forPanel, 2220, 60, 3000, 315);
     m_people = new QvComboBox(m_topBar);
     m_people->setObjectName(QStringLiteral("Combo1"));
@@ -406,14 +407,14 @@ void Quorvale::buildHintsPanel()
 
     auto *hint = new QLabel(QStringLiteral("Hint: Double Click on Symbols to Display Details"), m_hints);
     hint->setObjectName(QStringLiteral("Label12"));
-    hint->setFont(qvFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+    hint->setFont(qvFont(QStringLiteral("MS Sans Serif"), 7.5));
     qvSetForeColour(hint, QvRuntime::rgbColour(255, 0, 0));
-    qvPlaceTwips(hint, 240, 6930, 3480, 300);
+    qvPlaceTwips(hint, 240, 6930, 3450, 300);
 
     m_hintCheck = new QCheckBox(QStringLiteral("Always Show Hints on Start Up"), m_hints);
     m_hintCheck->setObjectName(QStringLiteral("SSCheck1"));
-    m_hintCheck->setFont(small);
-    qvPlaceTwips(m_hintCheck, 3780, 6930, 2700, 300);
+    m_hintCheck->setFont(qvFont(QStringLiteral("MS Sans Serif"), 7.5));
+    qvPlaceTwips(m_hintCheck, 3750, 6930, 2700, 300);
     connect(m_hintCheck, &QCheckBox::clicked, this, [](bool on) { ShowHint = QvRuntime::fromBool(on); });
 
     auto *hide = new QPushButton(QStringLiteral("&Hide"), m_hints);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QScreen>
 
 #include "QvCalendar.h"
 #include "QvCoreWindows.h"
@@ -128,6 +129,9 @@ bool start(Quorvale &w, const Options &options)
         InitSettings();
         QvSystem::randomize();
         StartupMode = QvRuntime::True;
+        // Without a window manager the state alone would not size it: take the screen's work area too.
+        if (QScreen *screen = QGuiApplication::primaryScreen())
+            w.setGeometry(screen->availableGeometry());
         w.setWindowState(w.windowState() | Qt::WindowMaximized);
 
         readSettings();

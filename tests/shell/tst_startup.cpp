@@ -1,0 +1,489 @@
+// Start-up and shutdown of the whole program in a temporary program folder,
+// with a fixed clock and a temporary settings file.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QLockFile>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+#include "Quorvale.h"
+#include "QvCalendar.h"
+#include "QvControls.h"
+#include "QvCoreWindows.h"
+#include "QvGlobal.h"
+#include "QvHelpers.h"
+#include "QvPeople.h"
+#include "QvPlatform.h"
+#include "QvRegisterWindows.h"
+#include "QvStartup.h"
+#include "QvTables.h"
+#include "QvTestSupport.h"
+
+using namespace QvGlobal;
+
+namespace {
+
+// A program folder of its own: the archives (unless left out), settings and directory in it.
+struct Program {
+    explicit Program(const QDateTime &now = QDateTime(QDate(2026, 6, 15), QTime(10, 30)),
+        const QStringList &archives = { QStringLiteral("qvhex.dat"), QStringLiteral("qvfont.dat") })
+        : env(now)
+    {
+        for (const QString &a : archives)
+            QFile::copy(QDir(QStringLiteral(QV_BIN_DIR)).filePath(a), env.file(a));
+        QvSystem::setProgramDir(env.dir());
+        options.lockDir = env.dir();
+    }
+    // Saves a directory of n people and the count start-up reads it by.
+    void savePeople(int n)
+    {
+        ClearPeople();
+        for (int i = 0; i < n; ++i) {
+            FirstName(i) = QStringLiteral("First%1").arg(i);
+            Surname(i) = QStringLiteral("Last%1").arg(i);
+            BirthDate(i) = QDate(1960 + i, 3, 1 + i);
+            Sex(i) = QStringLiteral("M");
+        }
+        PersonCount = static_cast<qint16>(n);
+        SaveNames();
+        SaveSettingInt(QStringLiteral("NumUsers"), static_cast<qint16>(n));
+        ClearPeople();
+    }
+    ~Program()
+    {
+        window.reset();
+        QvInstance::release();
+    }
+    bool start() { return QvStartup::start(*window, options); }
+    QString panelText(const QString &name) const { return window->findChild<QLabel *>(name)->text(); }
+
+    QvTestEnv env;
+    QvStartup::Options options;
+    std::unique_ptr<Quorvale> window = std::make_unique<Quorvale>();
+};
+
+QStringList g_reads, g_writes;
+
+} // namespace
+
+class TstStartup : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { RegisterAllWindows(); }
+    void init()
+    {
+        QvMessage::setTestMode(true);
+        QvMessage::clearRecorded();
+        QvWindows::setRecordOnly(true);
+        QvWindows::clearOpened();
+        QvWindows::setOpenHook({});
+        QvShell::setTestMode(true);
+        QvProgramEnd::clear();
+        g_reads.clear();
+        g_writes.clear();
+        SetSettingsObserver([](const QString &key, bool write) { (write ? g_writes : g_reads).append(key); });
+    }
+    void cleanup()
+    {
+        SetSettingsObserver({});
+        QvWindows::setOpenHook({});
+        QvWindows::setRecordOnly(false);
+        QvInstance::release();
+    }
+
+    void settingsAreReadAndWrittenInOrder()
+    {
+        Program p;
+        p.savePeople(2);
+        g_reads.clear();
+        g_writes.clear();
+        QVERIFY(p.start());
+        QCOMPARE(g_reads,
+            QStringList({ "ShowHint", "ShowName", "LastUser", "AstroKi", "KiSex", "CalYear", "Instruct", "PrintFont",
+                "GreyBack", "WestColour", "LotteryNum", "LotteryMax", "NumUsers" }));
+        QVERIFY(g_writes.isEmpty());
+
+        // Shutdown: the settings, then NumUsers, then the directory file.
+        QFile::remove(NamesFilePath());
+        bool fileBeforeCount = true;
+        SetSettingsObserver([&](const QString &key, bool write) {
+            if (write) {
+                g_writes.append(key);
+                if (key == QLatin1String("NumUsers"))
+                    fileBeforeCount = QFile::exists(NamesFilePath());
+            }
+        });
+        p.window->close();
+        QCOMPARE(g_writes,
+            QStringList({ "ShowHint", "ShowName", "LastUser", "AstroKi", "KiSex", "CalYear", "Instruct", "GreyBack",
+                "WestColour", "PrintFont", "LotteryNum", "LotteryMax", "NumUsers" }));
+        QVERIFY(!fileBeforeCount);
+        QVERIFY(QFile::exists(NamesFilePath()));
+        QCOMPARE(GetSettingInt(QStringLiteral("NumUsers"), 0), qint16(2));
+        QCOMPARE(GetSettingStr(QStringLiteral("PrintFont"), QString()), QStringLiteral("Arial"));
+    }
+
+    void lotteryClamps_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("num 0 reads 6") << "LotteryNum"
+                                       << "0" << 6;
+        QTest::newRow("num -4 reads 6") << "LotteryNum"
+                                        << "-4" << 6;
+        QTest::newRow("num 1 stays") << "LotteryNum"
+                                     << "1" << 1;
+        QTest::newRow("num 11 stays") << "LotteryNum"
+                                      << "11" << 11;
+        QTest::newRow("num 12 reads 11") << "LotteryNum"
+                                         << "12" << 11;
+        QTest::newRow("num not a number reads 6") << "LotteryNum"
+                                                  << "many" << 6;
+        QTest::newRow("max 0 reads 49") << "LotteryMax"
+                                        << "0" << 49;
+        QTest::newRow("max 1 stays") << "LotteryMax"
+                                     << "1" << 1;
+        QTest::newRow("max 64 stays") << "LotteryMax"
+                                      << "64" << 64;
+        QTest::newRow("max 65 reads 64") << "LotteryMax"
+                                         << "65" << 64;
+        QTest::newRow("max 40000 reads 49") << "LotteryMax"
+                                            << "40000" << 49;
+    }
+    void lotteryClamps()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, stored);
+        QFETCH(int, expected);
+        Program p;
+        p.savePeople(1);
+        SaveSettingStr(key, stored);
+        QVERIFY(p.start());
+        QCOMPARE(int(key == QLatin1String("LotteryNum") ? LotteryNum : LotteryMax), expected);
+    }
+
+    void missingArchiveShowsInstErrAndWritesNothing_data()
+    {
+        QTest::addColumn<QStringList>("archives");
+        QTest::newRow("no qvfont.dat") << QStringList { "qvhex.dat" };
+        QTest::newRow("no qvhex.dat") << QStringList { "qvfont.dat" };
+        QTest::newRow("neither") << QStringList {};
+    }
+    void missingArchiveShowsInstErrAndWritesNothing()
+    {
+        QFETCH(QStringList, archives);
+        Program p(QDateTime(QDate(2026, 6, 15), QTime(10, 30)), archives);
+        p.savePeople(1);
+        QFile::remove(NamesFilePath());
+        g_writes.clear();
+        QVERIFY(!p.start());
+        QCOMPARE(QvWindows::opened(), QStringList { "InstErr" });
+        QVERIFY(g_writes.isEmpty());
+        QVERIFY(!QFile::exists(NamesFilePath()));
+        QVERIFY(!p.window->isVisible());
+    }
+
+    void secondInstanceEndsSilently()
+    {
+        Program p;
+        p.savePeople(1);
+        QLockFile other(p.env.file(QStringLiteral("quorvale.lock")));
+        QVERIFY(other.tryLock(0));
+        g_reads.clear();
+        g_writes.clear();
+        QVERIFY(!p.start());
+        QVERIFY(QvWindows::opened().isEmpty());
+        QVERIFY(QvMessage::recorded().isEmpty());
+        QVERIFY(g_reads.isEmpty());
+        QVERIFY(g_writes.isEmpty());
+    }
+
+    void runTimeErrorTakesTheFailurePath()
+    {
+        Program p;
+        p.savePeople(1);
+        QvWindows::setOpenHook([](const QString &name) {
+            if (name == QLatin1String("ABTQuor"))
+                throw QvRuntime::QvError(QvRuntime::ErrSubscript, QStringLiteral("Subscript out of range"));
+        });
+        g_writes.clear();
+        QVERIFY(!p.start());
+        QCOMPARE(QvMessage::beepCount(), 1);
+        QCOMPARE(QvMessage::recorded().size(), 1);
+        const QvMessage::Record m = QvMessage::recorded().first();
+        QCOMPARE(m.text, QStringLiteral("Feng Shui Failed to Load\nSubscript out of range"));
+        QCOMPARE(m.title, QStringLiteral("Feng Shui Error"));
+        QCOMPARE(m.icon, QvMessage::Icon::Exclamation);
+        QVERIFY(g_writes.isEmpty());
+        QCOMPARE(StartupMode, QvRuntime::False);
+    }
+
+    void firstRunAsksThroughTheDirectoryUntilOnePersonExists()
+    {
+        Program p;
+        QStringList startupModes;
+        int namesShown = 0;
+        QvWindows::setOpenHook([&](const QString &name) {
+            startupModes << QStringLiteral("%1:%2").arg(name).arg(StartupMode);
+            if (name == QLatin1String("QvNames") && ++namesShown == 2)
+                QvWindows::showModal(QStringLiteral("QvAdd")); // the second time the user saves a person
+            if (name == QLatin1String("QvAdd")) {
+                FirstName(0) = QStringLiteral("Ann");
+                Surname(0) = QStringLiteral("Lee");
+                BirthDate(0) = QDate(1970, 5, 4);
+                PersonCount = 1;
+            }
+        });
+        QVERIFY(p.start());
+        QCOMPARE(QvWindows::opened(), QStringList({ "ABTQuor", "QvNames", "QvNames", "QvAdd" }));
+        QCOMPARE(startupModes, QStringList({ "ABTQuor:-1", "QvNames:-1", "QvNames:-1", "QvAdd:-1" }));
+        QCOMPARE(StartupMode, QvRuntime::False);
+        // First-run defaults.
+        QCOMPARE(ShowHint, qint16(-1));
+        QCOMPARE(Instruct, qint16(-1));
+        QCOMPARE(AstroKi, qint16(1));
+        QCOMPARE(PrintFont, QStringLiteral("Arial"));
+        QCOMPARE(WestColour, qint16(0));
+        QCOMPARE(LotteryNum, qint16(6));
+        QCOMPARE(LotteryMax, qint16(49));
+        QVERIFY(p.window->findChild<QWidget *>(QStringLiteral("SSPanel10"))->isVisible());
+        auto *list = p.window->findChild<QvComboBox *>(QStringLiteral("Combo1"));
+        QCOMPARE(list->count(), 1);
+        QCOMPARE(list->itemText(0), QStringLiteral("Ann Lee : Born 4 May 1970"));
+    }
+
+    void firstRunExitEndsWithoutWriting()
+    {
+        Program p;
+        QvWindows::setOpenHook([](const QString &name) {
+            if (name == QLatin1String("QvNames"))
+                QvProgramEnd::request();
+        });
+        QVERIFY(!p.start());
+        QCOMPARE(QvWindows::opened(), QStringList({ "ABTQuor", "QvNames" }));
+        QVERIFY(g_writes.isEmpty());
+        QVERIFY(!QFile::exists(NamesFilePath()));
+    }
+
+    // The real splash, directory dialog and first-run add dialog, driven as a user would.
+    void firstRunWithTheRealDialogs()
+    {
+        Program p;
+        QvWindows::setRecordOnly(false);
+        QStringList seen;
+        QTimer driver;
+        driver.setInterval(20);
+        connect(&driver, &QTimer::timeout, this, [&] {
+            QWidget *w = QApplication::activeModalWidget();
+            if (!w || (!seen.isEmpty() && seen.last() == w->objectName() && w->property("driven").toBool()))
+                return;
+            w->setProperty("driven", true);
+            seen << w->objectName();
+            if (w->objectName() == QLatin1String("QvAdd")) {
+                w->findChild<QLineEdit *>(qvArrayName(QStringLiteral("Text1"), 0))->setText(QStringLiteral("Ann"));
+                w->findChild<QLineEdit *>(qvArrayName(QStringLiteral("Text1"), 1))->setText(QStringLiteral("Lee"));
+            }
+            if (auto *b = w->findChild<QAbstractButton *>(QStringLiteral("Command1")))
+                QMetaObject::invokeMethod(b, &QAbstractButton::click, Qt::QueuedConnection);
+        });
+        driver.start();
+        QTimer::singleShot(10000, &driver, [&] {
+            if (QWidget *w = QApplication::activeModalWidget())
+                w->close();
+        });
+        const bool started = p.start();
+        driver.stop();
+        QVERIFY(started);
+        QCOMPARE(seen.value(0), QStringLiteral("ABTQuor"));
+        QVERIFY(seen.contains(QStringLiteral("QvAdd")));
+        QVERIFY(seen.contains(QStringLiteral("QvNames")));
+        QCOMPARE(PersonCount, qint16(1));
+        QCOMPARE(FirstName(0), QStringLiteral("Ann"));
+        QCOMPARE(p.window->findChild<QvComboBox *>(QStringLiteral("Combo1"))->count(), 1);
+    }
+
+    void peopleListAndLastUser()
+    {
+        Program p;
+        p.savePeople(3);
+        SaveSettingInt(QStringLiteral("LastUser"), 2);
+        QVERIFY(p.start());
+        auto *list = p.window->findChild<QvComboBox *>(QStringLiteral("Combo1"));
+        QCOMPARE(list->count(), 3);
+        QCOMPARE(list->itemText(0), QStringLiteral("First0 Last0 : Born 1 Mar 1960"));
+        QCOMPARE(list->itemText(2), QStringLiteral("First2 Last2 : Born 3 Mar 1962"));
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(list->itemDatum(i), i);
+        // The stored LastUser is replaced by the position of the current person.
+        QCOMPARE(list->currentIndex(), 0);
+        QCOMPARE(CurrentPerson, qint16(0));
+        QCOMPARE(LastUser, qint16(0));
+        // The user picks another person; the exit stores that position.
+        list->setListIndex(1);
+        QCOMPARE(CurrentPerson, qint16(1));
+        p.window->close();
+        QCOMPARE(GetSettingInt(QStringLiteral("LastUser"), 0), qint16(1));
+    }
+
+    void hintsPanelFollowsItsSetting_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("absent: shown") << QString() << true;
+        QTest::newRow("0: hidden") << "0" << false;
+        QTest::newRow("-1: shown") << "-1" << true;
+    }
+    void hintsPanelFollowsItsSetting()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, shown);
+        Program p;
+        p.savePeople(1);
+        if (!stored.isEmpty())
+            SaveSettingStr(QStringLiteral("ShowHint"), stored);
+        QVERIFY(p.start());
+        QCOMPARE(p.window->findChild<QWidget *>(QStringLiteral("SSPanel10"))->isVisible(), shown);
+        QCOMPARE(p.window->findChild<QAbstractButton *>(QStringLiteral("SSCheck1"))->isChecked(), shown);
+        // Every toolbar picture carries the tooltip of its hints-panel button.
+        for (int k = 0; k < 16; ++k)
+            QCOMPARE(p.window->findChild<QWidget *>(qvArrayName(QStringLiteral("Image10"), k))->toolTip(),
+                p.window->findChild<QWidget *>(qvArrayName(QStringLiteral("SSCommand10"), k))->toolTip());
+        QCOMPARE(p.window->findChild<QWidget *>(QStringLiteral("Image10(1)"))->toolTip(),
+            QStringLiteral("Chinese Horoscope"));
+        QCOMPARE(
+            p.window->findChild<QWidget *>(QStringLiteral("Image10(16)"))->toolTip(), QStringLiteral("Exit Feng Shui"));
+        // A random tip is in the tip panel.
+        QVERIFY(p.window->findChild<QWidget *>(QStringLiteral("SSPanel12"))
+                    ->toolTip()
+                    .startsWith(QStringLiteral("Feng Shui Tip for ")));
+        QVERIFY(p.panelText(QStringLiteral("SSPanel12")) != QStringLiteral("Feng Shui Tip :"));
+    }
+
+    void datePanel_data()
+    {
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<int>("calYear");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("newYear");
+        QTest::newRow("ordinary day") << QDate(2026, 6, 15) << 0 << "15 June 2026 : Year of the Horse" << false;
+        QTest::newRow("ordinary day, lunar") << QDate(2026, 6, 15) << 1 << "15 June 2026 : Year of the Horse" << false;
+        QTest::newRow("new year 2026") << QDate(2026, 2, 17) << 0 << "17 February 2026 : New Year's Day for the Horse"
+                                       << true;
+        QTest::newRow("new year 2026, lunar")
+            << QDate(2026, 2, 17) << 1 << "17 February 2026 : New Year's Day for the Horse" << true;
+        // New Year before Li Ch'un: the solar year is still the Tiger's, the new year the Rabbit's.
+        QTest::newRow("new year before Li Ch'un")
+            << QDate(2023, 1, 22) << 0 << "22 January 2023 : New Year's Day for the Hare" << true;
+        QTest::newRow("day before new year, lunar")
+            << QDate(2023, 1, 21) << 1 << "21 January 2023 : Year of the Tiger" << false;
+        QTest::newRow("before the calendar") << QDate(1899, 6, 1) << 0 << "1 June 1899" << false;
+        QTest::newRow("after the calendar") << QDate(2051, 6, 1) << 0 << "1 June 2051" << false;
+        QTest::newRow("far after the calendar") << QDate(2150, 6, 1) << 0 << "1 June 2150" << false;
+    }
+    void datePanel()
+    {
+        QFETCH(QDate, today);
+        QFETCH(int, calYear);
+        QFETCH(QString, caption);
+        QFETCH(bool, newYear);
+        Program p(QDateTime(today, QTime(10, 0)));
+        p.savePeople(1);
+        SaveSettingInt(QStringLiteral("CalYear"), static_cast<qint16>(calYear));
+        QVERIFY(p.start());
+        auto *panel = p.window->findChild<QLabel *>(QStringLiteral("SSPanel8"));
+        QCOMPARE(panel->text(), caption);
+        const QPalette pal = panel->palette();
+        if (newYear) {
+            QCOMPARE(pal.color(QPalette::Window), QColor(255, 0, 0));
+            QCOMPARE(pal.color(QPalette::WindowText), QColor(255, 255, 0));
+        } else {
+            QVERIFY(pal.color(QPalette::Window) != QColor(255, 0, 0));
+        }
+    }
+
+    void hourPanel_data()
+    {
+        QTest::addColumn<QTime>("time");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("animal");
+        QTest::newRow("23:30 Rat") << QTime(23, 30) << "Tzu"
+                                   << "Rat";
+        QTest::newRow("00:30 Rat") << QTime(0, 30) << "Tzu"
+                                   << "Rat";
+        QTest::newRow("01:00 Ox") << QTime(1, 0) << "Ch'ou"
+                                  << "Ox";
+        QTest::newRow("22:59 Pig") << QTime(22, 59) << "Hai"
+                                   << "Pig";
+        QTest::newRow("12:00 Horse") << QTime(12, 0) << "Wu"
+                                     << "Horse";
+    }
+    void hourPanel()
+    {
+        QFETCH(QTime, time);
+        QFETCH(QString, caption);
+        QFETCH(QString, animal);
+        Program p(QDateTime(QDate(2026, 6, 15), time));
+        p.savePeople(1);
+        QVERIFY(p.start());
+        auto *panel = p.window->findChild<QLabel *>(QStringLiteral("SSPanel13"));
+        QCOMPARE(panel->text(), caption);
+        QVERIFY2(panel->toolTip().startsWith(QStringLiteral("Hour of the ") + animal + QStringLiteral(" : ")),
+            qPrintable(panel->toolTip()));
+        QVERIFY(panel->toolTip().size() > QStringLiteral("Hour of the  : ").size() + animal.size());
+    }
+
+    void activityStarTooltip()
+    {
+        FillAllTables();
+        // December after the month's start day, on a day of stem 0: star 0.
+        QDate day(2026, 12, 8);
+        while (DayStem(day) != 0 || ChineseMonth(day, 0) != 12)
+            day = day.addDays(1);
+        QVERIFY(day.month() == 12);
+        QCOMPARE(QvStartup::activityStarFor(day), ActivityStars(0));
+        QVERIFY(!ActivityStars(0).isEmpty());
+        // An ordinary day: (month - day stem) brought into 0..11.
+        const QDate other(2026, 6, 15);
+        const int j = QvRuntime::mod(ChineseMonth(other, 0) - DayStem(other), 12);
+        QCOMPARE(QvStartup::activityStarFor(other), ActivityStars(j));
+        // Outside the calendar there is no star.
+        QCOMPARE(QvStartup::activityStarFor(QDate(1899, 6, 1)), QString());
+
+        Program p(QDateTime(day, QTime(9, 0)));
+        p.savePeople(1);
+        QVERIFY(p.start());
+        QCOMPARE(p.window->findChild<QWidget *>(QStringLiteral("SSPanel8"))->toolTip(), ActivityStars(0));
+    }
+
+    void windowShowsCaptionAndOilsItems()
+    {
+        Program p;
+        p.savePeople(1);
+        QVERIFY(p.start());
+        QCOMPARE(p.window->windowTitle(), QStringLiteral("Pelmora - The Vestamor Software : Edition 1.01E"));
+        QVERIFY(p.window->isVisible());
+        QVERIFY(!p.window->action(QStringLiteral("v_oils"))->isVisible());
+        QVERIFY(!p.window->action(QStringLiteral("p_oils"))->isVisible());
+        QVERIFY(!p.window->action(QStringLiteral("m_pop"))->isVisible());
+
+        Program q;
+        QFile oil(q.env.file(QStringLiteral("essential.oil")));
+        QVERIFY(oil.open(QIODevice::WriteOnly));
+        oil.close();
+        q.savePeople(1);
+        QVERIFY(q.start());
+        QCOMPARE(OilsAvailable, QvRuntime::True);
+        QVERIFY(q.window->action(QStringLiteral("v_oils"))->isVisible());
+        QVERIFY(q.window->action(QStringLiteral("p_oils"))->isVisible());
+    }
+};
+
+QTEST_MAIN(TstStartup)
+#include "tst_startup.moc"
