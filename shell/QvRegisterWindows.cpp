@@ -1,5 +1,6 @@
 #include "QvRegisterWindows.h"
 
+#include "QvAstrologyWindows.h"
 #include "QvCoreWindows.h"
 #include "QvShellWindows.h"
 
@@ -7,4 +8,5 @@ void RegisterAllWindows()
 {
     RegisterCoreWindows();
     RegisterShellDialogs();
+    RegisterAstrologyWindows();
 }

@@ -1,0 +1,773 @@
+// The horoscope window: the four pillars, their captions and colours, the yin
+// and yang and element balance, the reading, the results left for other
+// windows, the person list, the "Not Found" year and the symbol pictures.
+#include <QtTest>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "QvCalendar.h"
+#include "QvCompatibility.h"
+#include "QvControls.h"
+#include "QvGlobal.h"
+#include "QvHelpers.h"
+#include "QvMainAccess.h"
+#include "QvPeople.h"
+#include "QvPerson.h"
+#include "QvPictures.h"
+#include "QvPlatform.h"
+#include "QvTables.h"
+#include "QvTestSupport.h"
+
+using namespace QvGlobal;
+
+namespace {
+const QColor RedText(255, 0, 0);
+const QColor BlueText(0, 0, 255);
+const QColor BlackText(0, 0, 0);
+
+int addPerson(const QString &first, const QString &surname, const QDate &birth, int band, const QString &sex = "F")
+{
+    const int i = PersonCount;
+    FirstName(i) = first;
+    Surname(i) = surname;
+    BirthDate(i) = birth;
+    Sex(i) = sex;
+    BirthHourBand(i) = static_cast<qint16>(band);
+    PersonCount = static_cast<qint16>(i + 1);
+    return i;
+}
+
+// One person, current, at list position 0.
+void onlyPerson(const QDate &birth, int band)
+{
+    CurrentPerson = static_cast<qint16>(addPerson(QStringLiteral("Mei"), QStringLiteral("Lin"), birth, band));
+    LastUser = 0;
+}
+
+QLabel *label(QWidget *w, const QString &name)
+{
+    auto *l = w->findChild<QLabel *>(name);
+    if (!l)
+        qFatal("no label %s", qPrintable(name));
+    return l;
+}
+QString text(QWidget *w, const QString &name)
+{
+    return label(w, name)->text();
+}
+QString caption(QWidget *w, const char *base, int k)
+{
+    return text(w, qvArrayName(QString::fromLatin1(base), k));
+}
+QColor captionColour(QWidget *w, const char *base, int k)
+{
+    return label(w, qvArrayName(QString::fromLatin1(base), k))->palette().color(QPalette::WindowText);
+}
+QColor foreColour(QWidget *w, const QString &name)
+{
+    return w->findChild<QWidget *>(name)->palette().color(QPalette::WindowText);
+}
+QPushButton *button(QWidget *w, const QString &name)
+{
+    return w->findChild<QPushButton *>(name);
+}
+QvComboBox *people(QWidget *w)
+{
+    return w->findChild<QvComboBox *>(QStringLiteral("Combo1"));
+}
+
+// Picks a person in the window's list as the user would.
+void pick(QWidget *w, int person)
+{
+    QvComboBox *list = people(w);
+    for (int r = 0; r < list->count(); ++r) {
+        if (list->itemDatum(r) == person) {
+            list->setListIndex(r);
+            return;
+        }
+    }
+    qFatal("person %d not listed", person);
+}
+
+QStringList eightSymbols(QvArray<QString> &a)
+{
+    QStringList out;
+    for (int i = 0; i < 8; ++i)
+        out << a(i);
+    return out;
+}
+} // namespace
+
+class TestQvPerson : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        FillAllTables();
+        QvMain::setStoreDrawer(&QvPictures::store);
+        QvMessage::setTestMode(true);
+    }
+    void init()
+    {
+        QvMessage::clearRecorded();
+        QvWindows::setRecordOnly(false);
+        QvWindows::setOpenHook(nullptr);
+        QvWindows::clearOpened();
+    }
+
+    // 15 June 1984, 11:00 to 12:59: year Chia Tzu (Wood Rat); the day is 30816 days after
+    // 31 January 1900 (Chia Ch'en), so stem 6 Keng and branch 4 Ch'en; the month after
+    // Mang Chung is the Horse month, whose stem in a Chia year is Keng; the hour is Wu
+    // with stem 2 x 1 + 6 = 8 Jen. All eight symbols are Yang.
+    void fourPillars1984_data()
+    {
+        QTest::addColumn<int>("calYear");
+        QTest::addColumn<QString>("calendar");
+        QTest::addColumn<QColor>("calendarColour");
+        QTest::newRow("solar") << 0 << "HSIA Calendar" << RedText;
+        QTest::newRow("lunar") << 1 << "Lunar Calendar" << BlueText;
+    }
+    void fourPillars1984()
+    {
+        QFETCH(int, calYear);
+        QFETCH(QString, calendar);
+        QFETCH(QColor, calendarColour);
+        QvTestEnv env;
+        CalYear = static_cast<qint16>(calYear);
+        onlyPerson(QDate(1984, 6, 15), 5);
+        PillarBranches(4) = 7;
+        PillarStems(4) = 7;
+        QvPerson w;
+
+        QCOMPARE(text(&w, "Label42"), calendar);
+        QCOMPARE(foreColour(&w, "Label42"), calendarColour);
+        QCOMPARE(people(&w)->currentText(), QStringLiteral("Mei Lin : 15 Jun 1984"));
+
+        QCOMPARE(text(&w, "Label9"), QStringLiteral("  Year : 1984 [Heritage]"));
+        QCOMPARE(text(&w, "Label10"), QStringLiteral("  Month : June [Upbringing]"));
+        QCOMPARE(text(&w, "Label36"), QStringLiteral("  Day : 15 [Self]"));
+        QCOMPARE(text(&w, "Label37"), QStringLiteral("  Between 11:00 and 12:59 [Life]"));
+
+        // year, month, day, hour
+        QCOMPARE(PillarBranches(0), qint16(0));
+        QCOMPARE(PillarStems(0), qint16(0));
+        QCOMPARE(PillarBranches(1), qint16(6));
+        QCOMPARE(PillarStems(1), qint16(6));
+        QCOMPARE(PillarBranches(2), qint16(4));
+        QCOMPARE(PillarStems(2), qint16(6));
+        QCOMPARE(PillarBranches(3), qint16(6));
+        QCOMPARE(PillarStems(3), qint16(8));
+        QCOMPARE(PillarBranches(4), qint16(7));
+        QCOMPARE(PillarStems(4), qint16(7));
+
+        const QStringList year = { "Rat", "Tzu", "Yang Water" };
+        const QStringList yearStem = { "Growing Wood", "Chia", "Yang Wood" };
+        const QStringList month = { "Horse", "Yang Fire", "Wu" };
+        const QStringList monthStem = { "Metal Ore", "Keng", "Yang Metal" };
+        const QStringList day = { "Dragon", "Ch'en", "Yang Earth" };
+        const QStringList dayStem = { "Keng", "Yang Metal", "Metal Ore" };
+        const QStringList hour = { "Horse", "Wu", "Yang Fire" };
+        const QStringList hourStem = { "Running Water", "Jen", "Yang Water" };
+        for (int k = 0; k < 3; ++k) {
+            QCOMPARE(caption(&w, "Label2", k), year[k]);
+            QCOMPARE(caption(&w, "Label6", k), yearStem[k]);
+            QCOMPARE(caption(&w, "Label20", k), month[k]);
+            QCOMPARE(caption(&w, "Label8", k), monthStem[k]);
+            QCOMPARE(caption(&w, "Label11", k), day[k]);
+            QCOMPARE(caption(&w, "Label3", k), dayStem[k]);
+            QCOMPARE(caption(&w, "Label5", k), hour[k]);
+            QCOMPARE(caption(&w, "Label15", k), hourStem[k]);
+        }
+        // The polarity-element captions are red for Yang.
+        for (const auto &[base, k] : { std::pair { "Label2", 2 }, { "Label6", 2 }, { "Label20", 1 }, { "Label8", 2 },
+                 { "Label11", 2 }, { "Label3", 1 }, { "Label5", 2 }, { "Label15", 2 } })
+            QCOMPARE(captionColour(&w, base, k), RedText);
+
+        QCOMPARE(eightSymbols(SymbolPolarity), QStringList(8, QStringLiteral("Yang")));
+        QCOMPARE(eightSymbols(SymbolElement),
+            (QStringList { "Water", "Metal", "Fire", "Wood", "Fire", "Metal", "Earth", "Water" }));
+        QCOMPARE(YearAnimalElement, qint16(4));
+        const qint16 counts[5] = { 1, 2, 1, 2, 2 };
+        for (int e = 0; e < 5; ++e)
+            QCOMPARE(ElementCounts(e), counts[e]);
+
+        QCOMPARE(text(&w, "Label21"), QStringLiteral("Yin 0"));
+        QCOMPARE(text(&w, "Label22"), QStringLiteral("Yang 8"));
+        QCOMPARE(text(&w, "Label44"), QStringLiteral("Too much Yang - Add some Yin"));
+        QCOMPARE(foreColour(&w, "Label44"), RedText);
+        QCOMPARE(button(&w, "SSCommand2")->text(), QStringLiteral("Adjust &Yin"));
+        QCOMPARE(foreColour(&w, "SSCommand2"), RedText);
+        QCOMPARE(w.yinYangAdjustTopic(), qint16(-1));
+        QVERIFY(label(&w, "Image8")->toolTip().startsWith(QStringLiteral("Missing Yin : The Tiger - ")));
+        QVERIFY(label(&w, "Image9")->toolTip().startsWith(QStringLiteral("Excessive Yang : The Dragon - ")));
+
+        // No element has three symbols: the year stem's element (Chia, Wood) takes the reading.
+        QCOMPARE(text(&w, "Label45"), QStringLiteral("Good Balance of Elements"));
+        QCOMPARE(foreColour(&w, "Label45"), RedText);
+        QCOMPARE(text(&w, "Label19"), QStringLiteral("Heavenly Element \"Wood\" characteristics:"));
+        QCOMPARE(text(&w, "Label16"), QStringLiteral("Wood - ") + AnimalElementReadings(0, 0));
+        QVERIFY(AnimalElementReadings(0, 0).size() > 10);
+        QCOMPARE(PreferredElement, qint16(0));
+
+        // The reading of the Rat.
+        QCOMPARE(text(&w, "Label12"), QStringLiteral("'The Entrepreneur' : ") + AnimalPositive(0));
+        QCOMPARE(text(&w, "Label17"), AnimalNegative(0));
+        QCOMPARE(text(&w, "Label13"), AnimalLikes(0));
+        QCOMPARE(text(&w, "Label14"), AnimalDislikes(0));
+        QCOMPARE(text(&w, "Label32"), QStringLiteral("The Rat Likes:"));
+        QCOMPARE(text(&w, "Label33"), QStringLiteral("The Rat Dislikes:"));
+
+        // Tooltips the report prints up to the first colon.
+        QCOMPARE(label(&w, "Image2")->toolTip(),
+            CycleYearName(YearIndex(QDate(1984, 6, 15))) + QStringLiteral(" 'The Entrepreneur' : ")
+                + AnimalPositive(0));
+        QVERIFY(label(&w, "Image2")->toolTip().startsWith(QStringLiteral("Rat")));
+        QCOMPARE(label(&w, "Image3")->toolTip(),
+            QStringLiteral("Wood 'The Philosopher' : Honest, Considerate, Aspiring, Straightforward, Realistic, "
+                           "Intuitive, Quiet"));
+        QCOMPARE(
+            label(&w, "Image1")->toolTip().section(QLatin1Char(':'), 0, 0), QStringLiteral("Metal 'The Governor' "));
+        QCOMPARE(
+            label(&w, "Image10")->toolTip().section(QLatin1Char(':'), 0, 0), QStringLiteral("Water 'The Banker' "));
+        QCOMPARE(label(&w, "Image5")->toolTip(), QStringLiteral("Horse 'The Exhibitionist' : ") + AnimalPositive(6));
+        QCOMPARE(
+            label(&w, "Image7")->toolTip().section(QLatin1Char(':'), 0, 0), QStringLiteral("Dragon 'The Emperor' "));
+        QVERIFY(!label(&w, "Image2")->pixmap().isNull());
+        QVERIFY(!label(&w, "Image10")->pixmap().isNull());
+    }
+
+    // 3 February 1984 lies after the lunar New Year (2 February) but before Li Ch'un:
+    // the Rat year in lunar mode, still the Pig year Kuei Hai in solar mode.
+    void modesDiffer_data()
+    {
+        QTest::addColumn<int>("calYear");
+        QTest::addColumn<QList<int>>("stems");
+        QTest::addColumn<QList<int>>("branches");
+        QTest::addColumn<QString>("yinYang");
+        QTest::addColumn<QString>("elements");
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("solar") << 0 << QList<int> { 9, 1, 3, 2 } << QList<int> { 11, 1, 3, 6 }
+                               << "Too much Yin - Add some Yang"
+                               << "Too Much Fire , No Metal"
+                               << "Dominant Element \"Fire\" characteristics:";
+        QTest::newRow("lunar") << 1 << QList<int> { 0, 2, 3, 2 } << QList<int> { 0, 2, 3, 6 }
+                               << "Too much Yang - Add some Yin"
+                               << "Too Much Wood , Too Much Fire , No Earth, No Metal"
+                               << "Dominant Element \"Fire\" characteristics:";
+    }
+    void modesDiffer()
+    {
+        QFETCH(int, calYear);
+        QFETCH(QList<int>, stems);
+        QFETCH(QList<int>, branches);
+        QFETCH(QString, yinYang);
+        QFETCH(QString, elements);
+        QFETCH(QString, heading);
+        QvTestEnv env;
+        CalYear = static_cast<qint16>(calYear);
+        onlyPerson(QDate(1984, 2, 3), 5);
+        QvPerson w;
+        for (int p = 0; p < 4; ++p) {
+            QCOMPARE(int(PillarStems(p)), stems[p]);
+            QCOMPARE(int(PillarBranches(p)), branches[p]);
+        }
+        QCOMPARE(text(&w, "Label44"), yinYang);
+        QCOMPARE(foreColour(&w, "Label44"), calYear ? RedText : BlueText);
+        QCOMPARE(w.yinYangAdjustTopic(), qint16(calYear ? -1 : -2));
+        QCOMPARE(text(&w, "Label45"), elements);
+        QCOMPARE(foreColour(&w, "Label45"), BlueText);
+        QCOMPARE(text(&w, "Label19"), heading);
+        // The day Ting Mao is Yin: blue captions.
+        QCOMPARE(caption(&w, "Label3", 1), QStringLiteral("Yin Fire"));
+        QCOMPARE(captionColour(&w, "Label3", 1), BlueText);
+        QCOMPARE(caption(&w, "Label11", 2), QStringLiteral("Yin Wood"));
+        QCOMPARE(captionColour(&w, "Label11", 2), BlueText);
+        QCOMPARE(text(&w, "Label9"), QStringLiteral("  Year : 1984 [Heritage]"));
+        QCOMPARE(text(&w, "Label10"), QStringLiteral("  Month : February [Upbringing]"));
+    }
+
+    void hourPillar_data()
+    {
+        QTest::addColumn<QDate>("birth");
+        QTest::addColumn<int>("band");
+        QTest::addColumn<QString>("hours");
+        QTest::addColumn<int>("branch");
+        QTest::addColumn<int>("stem");
+        // 15 June 1984 has day stem 6 (Keng), 14 June stem 5, 16 June stem 7, 19 June stem 0.
+        QTest::newRow("band -1") << QDate(1984, 6, 15) << -1 << "  Between 00:00 and 00:59 [Life]" << 0 << 2;
+        QTest::newRow("band 0") << QDate(1984, 6, 15) << 0 << "  Between 01:00 and 02:59 [Life]" << 1 << 3;
+        QTest::newRow("band 4") << QDate(1984, 6, 15) << 4 << "  Between 09:00 and 10:59 [Life]" << 5 << 7;
+        QTest::newRow("band 10") << QDate(1984, 6, 15) << 10 << "  Between 21:00 and 22:59 [Life]" << 11 << 3;
+        QTest::newRow("band 11") << QDate(1984, 6, 15) << 11 << "  Between 23:00 and 23:59 [Life]" << 0 << 2;
+        QTest::newRow("day stem 7, band 5") << QDate(1984, 6, 16) << 5 << "  Between 11:00 and 12:59 [Life]" << 6 << 0;
+        QTest::newRow("day stem 5, band -1")
+            << QDate(1984, 6, 14) << -1 << "  Between 00:00 and 00:59 [Life]" << 0 << 0;
+        QTest::newRow("day stem 0, band -1")
+            << QDate(1984, 6, 19) << -1 << "  Between 00:00 and 00:59 [Life]" << 0 << 0;
+    }
+    void hourPillar()
+    {
+        QFETCH(QDate, birth);
+        QFETCH(int, band);
+        QFETCH(QString, hours);
+        QFETCH(int, branch);
+        QFETCH(int, stem);
+        QvTestEnv env;
+        onlyPerson(birth, band);
+        QvPerson w;
+        QCOMPARE(text(&w, "Label37"), hours);
+        QCOMPARE(int(PillarBranches(3)), branch);
+        QCOMPARE(int(PillarStems(3)), stem);
+        QCOMPARE(caption(&w, "Label5", 0), AnimalNames(branch));
+        QCOMPARE(caption(&w, "Label15", 1), StemNames(stem));
+    }
+
+    // 20 December 1984 is in the solar month 12, the Rat month, stem Ping in a Chia year.
+    void ratMonth()
+    {
+        QvTestEnv env;
+        onlyPerson(QDate(1984, 12, 20), 5);
+        QCOMPARE(ChineseMonth(QDate(1984, 12, 20), 0), qint16(12));
+        QvPerson w;
+        QCOMPARE(PillarBranches(1), qint16(0));
+        QCOMPARE(PillarStems(1), qint16(2));
+        QCOMPARE(caption(&w, "Label20", 0), QStringLiteral("Rat"));
+        QCOMPARE(caption(&w, "Label20", 1), QStringLiteral("Yang Water"));
+        QCOMPARE(caption(&w, "Label20", 2), QStringLiteral("Tzu"));
+        QCOMPARE(text(&w, "Label10"), QStringLiteral("  Month : December [Upbringing]"));
+    }
+
+    // 16 October 1960, band 6: Wood 0, Fire 3, Earth 3, Metal 1, Water 1; four Yin, four Yang.
+    void elementBalance()
+    {
+        QvTestEnv env;
+        QvWindows::registerWindow(QStringLiteral("QvAdjustE"), [](QWidget *) { return nullptr; });
+        onlyPerson(QDate(1960, 10, 16), 6);
+        QvPerson w;
+        const qint16 counts[5] = { 0, 3, 3, 1, 1 };
+        for (int e = 0; e < 5; ++e)
+            QCOMPARE(ElementCounts(e), counts[e]);
+        QCOMPARE(text(&w, "Label45"), QStringLiteral("No Wood, Too Much Fire , Too Much Earth "));
+        QCOMPARE(foreColour(&w, "Label45"), BlueText);
+        QCOMPARE(PreferredElement, qint16(1));
+        QCOMPARE(text(&w, "Label19"), QStringLiteral("Dominant Element \"Fire\" characteristics:"));
+        QVERIFY(text(&w, "Label16").startsWith(QStringLiteral("Fire - ")));
+
+        const char *captions[5] = { "More", "Less", "Less", "OK", "OK" };
+        const QColor colours[5] = { RedText, BlueText, BlueText, BlackText, BlackText };
+        const char *prefixes[5] = { "Missing Aspects : ", "Excessive Aspects : ", "Excessive Aspects : ",
+            "Balanced Aspects : ", "Balanced Aspects : " };
+        const qint16 modes[5] = { 1, -1, -1, 0, 0 };
+        for (int e = 0; e < 5; ++e) {
+            QPushButton *b = button(&w, qvArrayName(QStringLiteral("SSCommand3"), e));
+            QCOMPARE(b->text(), QString::fromLatin1(captions[e]));
+            QCOMPARE(b->isEnabled(), modes[e] != 0);
+            QCOMPARE(b->palette().color(QPalette::ButtonText), colours[e]);
+            QCOMPARE(w.elementAdjustMode(e), modes[e]);
+            QLabel *panel = label(&w, qvArrayName(QStringLiteral("SSPanel1"), e));
+            QCOMPARE(panel->text(), ElementNames(e) + QStringLiteral(" ") + QString::number(counts[e]));
+            QCOMPARE(panel->toolTip(), QString::fromLatin1(prefixes[e]) + ElementTraits(e));
+        }
+
+        // Four and four: a good balance, the button disabled, both tooltips "Balanced ".
+        QCOMPARE(text(&w, "Label21"), QStringLiteral("Yin 4"));
+        QCOMPARE(text(&w, "Label44"), QStringLiteral("Good Balance of Yin and Yang"));
+        QCOMPARE(foreColour(&w, "Label44"), BlackText);
+        QCOMPARE(button(&w, "SSCommand2")->text(), QStringLiteral("Yin Yang OK"));
+        QVERIFY(!button(&w, "SSCommand2")->isEnabled());
+        QVERIFY(label(&w, "Image8")->toolTip().startsWith(QStringLiteral("Balanced Yin : ")));
+        QVERIFY(label(&w, "Image9")->toolTip().startsWith(QStringLiteral("Balanced Yang : ")));
+
+        // The remedy buttons hand over the element and its mode.
+        QvWindows::setRecordOnly(true);
+        QList<QPair<int, int>> handed;
+        QvWindows::setOpenHook([&](const QString &) { handed.append({ PassedIndex, AdjustMode }); });
+        button(&w, QStringLiteral("SSCommand3(0)"))->click();
+        button(&w, QStringLiteral("SSCommand3(2)"))->click();
+        button(&w, QStringLiteral("SSCommand3(3)"))->click(); // disabled: nothing
+        QCOMPARE(QvWindows::opened(), (QStringList { "QvAdjustE", "QvAdjustE" }));
+        QCOMPARE(handed, (QList<QPair<int, int>> { { 0, 1 }, { 2, -1 } }));
+    }
+
+    void dominantElement_data()
+    {
+        QTest::addColumn<QDate>("birth");
+        QTest::addColumn<int>("band");
+        QTest::addColumn<int>("preferred");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QString>("list");
+        QTest::newRow("Fire 4, Water 4: Fire first")
+            << QDate(1972, 6, 14) << 4 << 1 << "Dominant Element \"Fire\" characteristics:"
+            << "No Wood, Too Much Fire , No Earth, No Metal, Too Much Water ";
+        QTest::newRow("all balanced: year stem Keng")
+            << QDate(1960, 3, 12) << 5 << 3 << "Heavenly Element \"Metal\" characteristics:"
+            << "Good Balance of Elements";
+        QTest::newRow("Water 3") << QDate(1960, 3, 13) << 5 << 4 << "Dominant Element \"Water\" characteristics:"
+                                 << "Too Much Water ";
+    }
+    void dominantElement()
+    {
+        QFETCH(QDate, birth);
+        QFETCH(int, band);
+        QFETCH(int, preferred);
+        QFETCH(QString, heading);
+        QFETCH(QString, list);
+        QvTestEnv env;
+        onlyPerson(birth, band);
+        QvPerson w;
+        QCOMPARE(int(PreferredElement), preferred);
+        QCOMPARE(text(&w, "Label19"), heading);
+        QCOMPARE(text(&w, "Label45"), list);
+        QCOMPARE(text(&w, "Label16"),
+            ElementNames(preferred) + QStringLiteral(" - ") + AnimalElementReadings(PillarBranches(0), preferred));
+    }
+
+    // The yin/yang topic: a balanced result keeps the previous one.
+    void yinYangTopicKept()
+    {
+        QvTestEnv env;
+        QvWindows::registerWindow(QStringLiteral("QvAdjust"), [](QWidget *) { return nullptr; });
+        const int yang = addPerson(QStringLiteral("Mei"), QStringLiteral("Lin"), QDate(1984, 6, 15), 5);
+        const int balanced = addPerson(QStringLiteral("Bo"), QStringLiteral("Chen"), QDate(1960, 10, 16), 6);
+        const int yin = addPerson(QStringLiteral("Ada"), QStringLiteral("Quill"), QDate(1960, 3, 12), 2);
+        CurrentPerson = static_cast<qint16>(yang);
+        QvPerson w;
+        QCOMPARE(w.yinYangAdjustTopic(), qint16(-1));
+        QVERIFY(button(&w, "SSCommand2")->isEnabled());
+        pick(&w, balanced);
+        QCOMPARE(text(&w, "Label44"), QStringLiteral("Good Balance of Yin and Yang"));
+        QCOMPARE(w.yinYangAdjustTopic(), qint16(-1));
+        pick(&w, yin);
+        QCOMPARE(text(&w, "Label21"), QStringLiteral("Yin 6"));
+        QCOMPARE(text(&w, "Label44"), QStringLiteral("Too much Yin - Add some Yang"));
+        QCOMPARE(foreColour(&w, "Label44"), BlueText);
+        QCOMPARE(button(&w, "SSCommand2")->text(), QStringLiteral("Adjust &Yang"));
+        QCOMPARE(foreColour(&w, "SSCommand2"), BlueText);
+        QVERIFY(label(&w, "Image8")->toolTip().startsWith(QStringLiteral("Excessive Yin : ")));
+        QVERIFY(label(&w, "Image9")->toolTip().startsWith(QStringLiteral("Missing Yang : ")));
+        pick(&w, balanced);
+        QCOMPARE(w.yinYangAdjustTopic(), qint16(-2));
+
+        QvWindows::setRecordOnly(true);
+        qint16 passed = 0;
+        QvWindows::setOpenHook([&](const QString &) { passed = PassedIndex; });
+        pick(&w, yang);
+        button(&w, "SSCommand2")->click();
+        QCOMPARE(QvWindows::opened(), QStringList { QStringLiteral("QvAdjust") });
+        QCOMPARE(passed, qint16(-1));
+        QCOMPARE(CurrentPerson, qint16(yang));
+    }
+
+    // The list is sorted; the person preselected is the current one, not the item at LastUser.
+    void listPreselectsCurrentPerson()
+    {
+        QvTestEnv env;
+        addPerson(QStringLiteral("Zoe"), QStringLiteral("Marsh"), QDate(1960, 10, 16), 6);
+        addPerson(QStringLiteral("Ada"), QStringLiteral("Quill"), QDate(1960, 3, 12), 2);
+        const int mei = addPerson(QStringLiteral("Mei"), QStringLiteral("Lin"), QDate(1984, 6, 15), 5);
+        CurrentPerson = static_cast<qint16>(mei);
+        LastUser = 0;
+        QvPerson w;
+        QvComboBox *list = people(&w);
+        QCOMPARE(list->count(), 3);
+        QCOMPARE(list->itemText(0), QStringLiteral("Ada Quill : 12 Mar 1960"));
+        QCOMPARE(list->itemText(2), QStringLiteral("Zoe Marsh : 16 Oct 1960"));
+        QCOMPARE(list->currentText(), QStringLiteral("Mei Lin : 15 Jun 1984"));
+        QCOMPARE(CurrentPerson, qint16(mei));
+        QCOMPARE(caption(&w, "Label2", 0), QStringLiteral("Rat"));
+        // Picking another person makes that person current.
+        pick(&w, 0);
+        QCOMPARE(CurrentPerson, qint16(0));
+        QCOMPARE(caption(&w, "Label2", 0), QStringLiteral("Rat")); // 1960 Keng Tzu
+        QCOMPARE(caption(&w, "Label6", 1), QStringLiteral("Keng"));
+    }
+
+    void lastUserBeyondList()
+    {
+        QvTestEnv env;
+        addPerson(QStringLiteral("Mei"), QStringLiteral("Lin"), QDate(1984, 6, 15), 5);
+        addPerson(QStringLiteral("Bo"), QStringLiteral("Chen"), QDate(1960, 10, 16), 6);
+        CurrentPerson = 1;
+        LastUser = 2;
+        PillarBranches(0) = 9;
+        PreferredElement = 3;
+        QvPerson w;
+        QCOMPARE(people(&w)->listIndex(), -1);
+        QCOMPARE(people(&w)->currentText(), QString());
+        QCOMPARE(caption(&w, "Label2", 0), QString());
+        QCOMPARE(PillarBranches(0), qint16(9));
+        QCOMPARE(PreferredElement, qint16(3));
+        QCOMPARE(CurrentPerson, qint16(1));
+        QVERIFY(!button(&w, "SSCommand2")->isEnabled());
+        for (int e = 0; e < 5; ++e)
+            QVERIFY(!button(&w, qvArrayName(QStringLiteral("SSCommand3"), e))->isEnabled());
+        QCOMPARE(w.yinYangAdjustTopic(), qint16(0));
+        QCOMPARE(label(&w, "Image8")->toolTip(),
+            QStringLiteral("Yin : Dark, Passive, Earth, Rain, Winter, Cold, The Tiger"));
+        QCOMPARE(label(&w, "Image9")->toolTip(),
+            QStringLiteral("Yang : Light, Active, Heaven, Sun, Summer, Heat, The Dragon"));
+        QVERIFY(QvMessage::recorded().isEmpty());
+    }
+
+    // 3 February 1900 comes before the first solar year of the tables.
+    void yearNotFoundAtLoad()
+    {
+        QvTestEnv env;
+        onlyPerson(QDate(1900, 2, 3), 5);
+        PillarBranches(0) = 9;
+        PillarStems(0) = 9;
+        PreferredElement = 2;
+        SymbolElement(0) = QStringLiteral("Earth");
+        QvPerson w;
+        const auto rec = QvMessage::recorded();
+        QCOMPARE(rec.size(), 1);
+        QCOMPARE(rec[0].text, QStringLiteral("Year for 3 Feb 1900 Not Found"));
+        QCOMPARE(rec[0].title, QStringLiteral("Quorvale Error"));
+        QCOMPARE(rec[0].icon, QvMessage::Icon::Exclamation);
+        QVERIFY(QvMessage::beepCount() > 0);
+        QCOMPARE(PillarBranches(0), qint16(9));
+        QCOMPARE(PillarStems(0), qint16(9));
+        QCOMPARE(PreferredElement, qint16(2));
+        QCOMPARE(SymbolElement(0), QStringLiteral("Earth"));
+        QCOMPARE(caption(&w, "Label2", 0), QString());
+        QCOMPARE(text(&w, "Label45"), QString());
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
+    // Lunar years start on the New Year's Day: 31 January 1900 opens the first row.
+    void year1900FoundInLunarMode()
+    {
+        QvTestEnv env;
+        CalYear = 1;
+        onlyPerson(QDate(1900, 2, 3), 5);
+        QvPerson w;
+        QVERIFY(QvMessage::recorded().isEmpty());
+        QCOMPARE(caption(&w, "Label2", 0), QStringLiteral("Rat"));
+        QCOMPARE(caption(&w, "Label6", 1), QStringLiteral("Keng"));
+    }
+
+    // Picking a person whose year is not found keeps the reading on screen together with
+    // its own person, as the current person everywhere.
+    void yearNotFoundKeepsShownPerson()
+    {
+        QvTestEnv env;
+        const int mei = addPerson(QStringLiteral("Mei"), QStringLiteral("Lin"), QDate(1984, 6, 15), 5);
+        const int old = addPerson(QStringLiteral("Arthur"), QStringLiteral("Penhallow"), QDate(1900, 2, 3), 5);
+        CurrentPerson = static_cast<qint16>(mei);
+        QList<int> selected;
+        SetPersonListSelector([&](int person) {
+            selected.append(person);
+            CurrentPerson = static_cast<qint16>(person);
+        });
+        QvPerson w;
+        QCOMPARE(selected, QList<int> { mei });
+        pick(&w, old);
+        SetPersonListSelector(nullptr);
+        QCOMPARE(QvMessage::recorded().size(), 1);
+        QCOMPARE(QvMessage::recorded().at(0).text, QStringLiteral("Year for 3 Feb 1900 Not Found"));
+        QCOMPARE(selected, (QList<int> { mei, old, mei }));
+        QCOMPARE(CurrentPerson, qint16(mei));
+        QCOMPARE(people(&w)->currentText(), QStringLiteral("Mei Lin : 15 Jun 1984"));
+        QCOMPARE(caption(&w, "Label2", 0), QStringLiteral("Rat"));
+        QCOMPARE(text(&w, "Label9"), QStringLiteral("  Year : 1984 [Heritage]"));
+        QCOMPARE(PillarStems(3), qint16(8));
+        QCOMPARE(PreferredElement, qint16(0));
+    }
+
+    void symbolPictures_data()
+    {
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<bool>("doubleClick");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("index");
+        // 16 October 1960, band 6: year Keng Tzu, month Ping Hsu, day Ting Ch'ou, hour Ting Wei.
+        QTest::newRow("year animal") << "Image2" << true << 3 << 0;
+        QTest::newRow("day animal") << "Image7" << true << 3 << 1;
+        QTest::newRow("month animal") << "Image5" << true << 3 << 10;
+        QTest::newRow("hour animal") << "Image4" << true << 3 << 7;
+        QTest::newRow("year stem") << "Image3" << true << 2 << 6;
+        QTest::newRow("day stem") << "Image1" << true << 2 << 3;
+        QTest::newRow("hour stem") << "Image10" << true << 2 << 3;
+        QTest::newRow("month stem") << "Image6" << false << 2 << 2;
+        QTest::newRow("element Earth") << "Image11(2)" << true << 0 << 2;
+    }
+    void symbolPictures()
+    {
+        QFETCH(QString, picture);
+        QFETCH(bool, doubleClick);
+        QFETCH(int, kind);
+        QFETCH(int, index);
+        QvTestEnv env;
+        onlyPerson(QDate(1960, 10, 16), 6);
+        QvPerson w;
+        w.show();
+        QLabel *pic = label(&w, picture);
+        if (picture.startsWith(QStringLiteral("Image11")))
+            w.findChild<QTabWidget *>(QStringLiteral("SSTab1"))->setCurrentIndex(2);
+        QvWindows::setRecordOnly(true);
+        int seenKind = -1, seenIndex = -1;
+        bool enabledWhileOpen = true;
+        QvWindows::setOpenHook([&](const QString &) {
+            seenKind = DetailKind;
+            seenIndex = DetailIndex;
+            enabledWhileOpen = pic->isEnabled();
+        });
+        QTest::mouseClick(pic, Qt::LeftButton);
+        if (doubleClick) {
+            // One click does nothing on these pictures.
+            QVERIFY(QvWindows::opened().isEmpty());
+            QTest::mouseDClick(pic, Qt::LeftButton);
+        }
+        QCOMPARE(QvWindows::opened(), QStringList { QStringLiteral("QvDetail") });
+        QCOMPARE(seenKind, kind);
+        QCOMPARE(seenIndex, index);
+        QVERIFY(!enabledWhileOpen);
+        QVERIFY(pic->isEnabled());
+    }
+
+    void readingColours_data()
+    {
+        QTest::addColumn<bool>("west");
+        QTest::addColumn<QDate>("birth");
+        QTest::addColumn<int>("band");
+        QTest::addColumn<int>("slot");
+        QTest::newRow("Water, bright") << false << QDate(1960, 3, 13) << 5 << 4;
+        QTest::newRow("Water, pastel") << true << QDate(1960, 3, 13) << 5 << 4;
+        QTest::newRow("Fire, bright") << false << QDate(1960, 10, 16) << 6 << 0;
+    }
+    void readingColours()
+    {
+        QFETCH(bool, west);
+        QFETCH(QDate, birth);
+        QFETCH(int, band);
+        QFETCH(int, slot);
+        QvTestEnv env;
+        WestColour = west ? QvRuntime::True : QvRuntime::False;
+        onlyPerson(birth, band);
+        QvPerson w;
+        QLabel *reading = label(&w, "Label16");
+        const QColor plainText = label(&w, "Label17")->palette().color(QPalette::WindowText);
+        QCOMPARE(reading->palette().color(QPalette::Window), qvColor(PaletteColour(slot)));
+        QVERIFY(reading->autoFillBackground());
+        if (west)
+            QCOMPARE(reading->palette().color(QPalette::WindowText), plainText);
+        else if (slot == 4)
+            QCOMPARE(reading->palette().color(QPalette::WindowText), QColor(255, 255, 255));
+        else
+            QCOMPARE(reading->palette().color(QPalette::WindowText), BlackText);
+        if (!west && slot == 4)
+            QCOMPARE(reading->palette().color(QPalette::Window), QColor(0, 0, 255));
+    }
+
+    void loadState()
+    {
+        QvTestEnv env;
+        Instruct = QvRuntime::True;
+        OilsAvailable = QvRuntime::False;
+        onlyPerson(QDate(1984, 6, 15), 5);
+        QvPerson w;
+        QVERIFY(button(&w, "Command5")->isHidden());
+        QCOMPARE(button(&w, "Command5")->text(), QStringLiteral("Essential Oils"));
+        QCOMPARE(button(&w, "Command4")->text(), QStringLiteral("Colour Matching"));
+        // Windows not built yet: their buttons are disabled.
+        QCOMPARE(button(&w, "Command3")->isEnabled(), QvWindows::isRegistered(QStringLiteral("QvLife")));
+        QCOMPARE(button(&w, "Command3")->text(), QStringLiteral("Chinese &Life Cycle"));
+        QCOMPARE(label(&w, "Label13")->palette().color(QPalette::Window), qvColor(PaletteColour(3)));
+        QCOMPARE(label(&w, "Label14")->palette().color(QPalette::Window), qvColor(PaletteColour(6)));
+        const int panelSlots[5] = { 2, 0, 1, 7, 4 };
+        for (int e = 0; e < 5; ++e) {
+            QCOMPARE(label(&w, qvArrayName(QStringLiteral("SSPanel1"), e))->palette().color(QPalette::Window),
+                qvColor(PaletteColour(panelSlots[e])));
+            QCOMPARE(label(&w, qvArrayName(QStringLiteral("Image11"), e))->toolTip(),
+                ElementNames(e) + QStringLiteral(" - ") + ElementTitles(e) + QStringLiteral(" : ") + ElementTraits(e));
+        }
+        auto *tabs = w.findChild<QTabWidget *>(QStringLiteral("SSTab1"));
+        QCOMPARE(tabs->count(), 3);
+        QCOMPARE(tabs->tabText(0), QStringLiteral(" The Four Pillars"));
+        QCOMPARE(tabs->tabText(1), QStringLiteral("Your Horoscope"));
+        QCOMPARE(tabs->tabText(2), QStringLiteral("Element Balance"));
+        QCOMPARE(tabs->widget(0)->objectName(), QStringLiteral("Picture2"));
+        QCOMPARE(
+            label(&w, "Label9")->toolTip(), QStringLiteral("Heritage : Genes, Health, Aptitude, Family Background"));
+        QCOMPARE(label(&w, "Label37")->toolTip(), QStringLiteral("Life : Marriage, Family Life, Career, Successes"));
+
+        // Help: open at load (Instruct), then the toggle.
+        const int wide = QvRuntime::twipsToPixels(10170);
+        const int narrow = QvRuntime::twipsToPixels(7800);
+        QCOMPARE(w.width(), wide);
+        QCOMPARE(button(&w, "Command2")->text(), QStringLiteral("<< Help"));
+        QVERIFY(!label(&w, "Label7")->isHidden());
+        QVERIFY(w.rect().contains(label(&w, "Label41")->geometry()));
+        button(&w, "Command2")->click();
+        QCOMPARE(w.width(), narrow);
+        QCOMPARE(button(&w, "Command2")->text(), QStringLiteral("Help >>"));
+        QVERIFY(label(&w, "Label7")->isHidden());
+        QCOMPARE(HelpNextShows, QvRuntime::True);
+        button(&w, "Command2")->click();
+        QCOMPARE(w.width(), wide);
+    }
+
+    void helpClosedAtLoad()
+    {
+        QvTestEnv env;
+        Instruct = QvRuntime::False;
+        OilsAvailable = QvRuntime::True;
+        onlyPerson(QDate(1984, 6, 15), 5);
+        QvPerson w;
+        QCOMPARE(w.width(), QvRuntime::twipsToPixels(7800));
+        QVERIFY(label(&w, "Label7")->isHidden());
+        QCOMPARE(button(&w, "Command2")->text(), QStringLiteral("Help >>"));
+        QVERIFY(!button(&w, "Command5")->isHidden());
+        // Every control but the help strip lies inside the narrow window.
+        const QStringList inside
+            = { "Combo1", "SSTab1", "Command1", "Command2", "Command3", "SSCommand1", "SSCommand8", "Label42" };
+        for (const QString &name : inside) {
+            QWidget *c = w.findChild<QWidget *>(name);
+            QVERIFY2(w.rect().contains(c->geometry()), qPrintable(name));
+        }
+    }
+
+    void printButton()
+    {
+        QvTestEnv env;
+        QvWindows::registerWindow(QStringLiteral("QvPrint"), [](QWidget *) { return nullptr; });
+        onlyPerson(QDate(1984, 6, 15), 5);
+        PrintChoice = 4;
+        QvPerson w;
+        auto *print = w.findChild<QvPictureButton *>(QStringLiteral("SSCommand1"));
+        QCOMPARE(print->toolTip(), QStringLiteral("Print Personal Horoscope Report"));
+        QVERIFY(print->isEnabled());
+        QvWindows::setRecordOnly(true);
+        qint16 choice = -1;
+        QvWindows::setOpenHook([&](const QString &) { choice = PrintChoice; });
+        print->click();
+        QCOMPARE(QvWindows::opened(), QStringList { QStringLiteral("QvPrint") });
+        QCOMPARE(choice, qint16(0));
+    }
+
+    // Pictures of each page, help open and closed, for a look by eye:
+    // QV_SCREENSHOT_DIR=/some/dir runs it.
+    void screenshots()
+    {
+        const QString dir = qEnvironmentVariable("QV_SCREENSHOT_DIR");
+        if (dir.isEmpty())
+            QSKIP("QV_SCREENSHOT_DIR not set");
+        QvTestEnv env;
+        onlyPerson(QDate(1960, 10, 16), 6);
+        addPerson(QStringLiteral("Mei"), QStringLiteral("Lin"), QDate(1984, 6, 15), 5);
+        for (int help = 0; help < 2; ++help) {
+            Instruct = help ? QvRuntime::True : QvRuntime::False;
+            QvPerson w;
+            w.show();
+            auto *tabs = w.findChild<QTabWidget *>(QStringLiteral("SSTab1"));
+            for (int t = 0; t < 3; ++t) {
+                tabs->setCurrentIndex(t);
+                QVERIFY(w.grab().save(QStringLiteral("%1/qvperson-tab%2-help%3.png").arg(dir).arg(t).arg(help)));
+            }
+        }
+    }
+};
+
+QTEST_MAIN(TestQvPerson)
+#include "tst_qvperson.moc"
