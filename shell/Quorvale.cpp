@@ -356,9 +356,6 @@ void Quorvale::buildWorkArea()
         connect(img, &QvImage::doubleClicked, this, [this, img, i] { openDetail(img, 1, i, false); });
         m_directions[i] = img;
     }
-    // A right click on the background, the side picture or the landscape opens the pop-up menu.
-    m_side->installEventFilter(this);
-    m_background->installEventFilter(this);
 }
 
 void Quorvale::buildHintsPanel()
@@ -900,10 +897,12 @@ bool Quorvale::eventFilter(QObject *watched, QEvent *e)
 {
     if (watched == m_client && e->type() == QEvent::Resize && m_rightBar)
         layoutWindow();
-    if ((watched == m_client || watched == m_side || watched == m_background)
-        && e->type() == QEvent::MouseButtonPress) {
+    // A right click on the background, the side picture or the landscape (not on a bar,
+    // a toolbar or a panel, whose unused clicks come up here too) opens the pop-up menu.
+    if (watched == m_client && e->type() == QEvent::MouseButtonPress) {
         auto *me = static_cast<QMouseEvent *>(e);
-        if (me->button() == Qt::RightButton) {
+        QWidget *under = m_client->childAt(me->position().toPoint());
+        if (me->button() == Qt::RightButton && (!under || under == m_side || under == m_background)) {
             popupAt(me->globalPosition().toPoint());
             return true;
         }
