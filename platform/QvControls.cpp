@@ -35,10 +35,13 @@ QColor qvColor(QvColour c) { return QColor(colourRed(c), colourGreen(c), colourB
 
 void qvSetForeColour(QWidget *w, QvColour c)
 {
+    // Only the enabled groups: a disabled control keeps its greyed text.
     QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, qvColor(c));
-    p.setColor(QPalette::Text, qvColor(c));
-    p.setColor(QPalette::ButtonText, qvColor(c));
+    for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(g, QPalette::WindowText, qvColor(c));
+        p.setColor(g, QPalette::Text, qvColor(c));
+        p.setColor(g, QPalette::ButtonText, qvColor(c));
+    }
     w->setPalette(p);
 }
 

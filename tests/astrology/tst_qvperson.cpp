@@ -66,7 +66,7 @@ QColor captionColour(QWidget *w, const char *base, int k)
 }
 QColor foreColour(QWidget *w, const QString &name)
 {
-    return w->findChild<QWidget *>(name)->palette().color(QPalette::WindowText);
+    return w->findChild<QWidget *>(name)->palette().color(QPalette::Active, QPalette::WindowText);
 }
 QPushButton *button(QWidget *w, const QString &name)
 {
@@ -363,7 +363,7 @@ private slots:
             QPushButton *b = button(&w, qvArrayName(QStringLiteral("SSCommand3"), e));
             QCOMPARE(b->text(), QString::fromLatin1(captions[e]));
             QCOMPARE(b->isEnabled(), modes[e] != 0);
-            QCOMPARE(b->palette().color(QPalette::ButtonText), colours[e]);
+            QCOMPARE(b->palette().color(QPalette::Active, QPalette::ButtonText), colours[e]);
             QCOMPARE(w.elementAdjustMode(e), modes[e]);
             QLabel *panel = label(&w, qvArrayName(QStringLiteral("SSPanel1"), e));
             QCOMPARE(panel->text(), ElementNames(e) + QStringLiteral(" ") + QString::number(counts[e]));
