@@ -108,8 +108,13 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override
     {
-        if (m_cache.size() != size()) {
-            m_cache = QPixmap(size());
+        // The painting is stretched to the whole control, but only the part above the
+        // parent's lower edge can show: that part alone is painted (and kept).
+        const int shown = parentWidget() ? qMin(height(), parentWidget()->height() - y()) : height();
+        const QSize want(width(), qMax(1, shown));
+        if (m_cache.size() != want || m_full != size()) {
+            m_full = size();
+            m_cache = QPixmap(want);
             QPainter cp(&m_cache);
             QvMainPictures::paintLandscape(cp, QRectF(QPointF(0, 0), QSizeF(size())));
         }
@@ -119,6 +124,7 @@ protected:
 
 private:
     QPixmap m_cache;
+    QSize m_full;
 };
 
 QvPanel *panel(QWidget *parent, const QString &name, const QString &caption, QvPanel::Bevel bevel)
@@ -336,7 +342,6 @@ void Quorvale::buildWorkArea()
     auto overlay = [this](const QString &store, int index, int twips) {
         auto *img = new QvImage(m_client);
         img->setObjectName(qvArrayName(store, index));
-        img->setPixmap(QvPictures::store(store, index));
         qvPlaceTwips(img, 0, 0, twips, twips);
         img->hide();
         return img;
@@ -387,8 +392,6 @@ void Quorvale::buildHintsPanel()
         auto *b = new QvPictureButton(m_hints);
         b->setObjectName(qvArrayName(QStringLiteral("SSCommand10"), k));
         qvPlaceTwips(b, left, top, 675, 675);
-        b->setPicture(QvMainPictures::feature(k, twipsToPixels(675) - 8));
-        b->setIconSize(QSize(twipsToPixels(675) - 8, twipsToPixels(675) - 8));
         const QString tip = QvCommands::pictures().at(k).tooltip;
         b->setToolTip(tip);
         const QString name = b->objectName();
@@ -419,6 +422,8 @@ void Quorvale::buildHintsPanel()
     qvPlaceTwips(hide, 6540, 6900, 915, 345);
     connect(hide, &QPushButton::clicked, m_hints, &QWidget::hide);
     m_hints->hide();
+    // Its pictures are drawn the first time it shows.
+    m_hints->installEventFilter(this);
 }
 
 void Quorvale::buildStores()
@@ -434,12 +439,10 @@ void Quorvale::buildStores()
         auto *holder = new QWidget(m_client);
         holder->setObjectName(QLatin1String(s.panel));
         holder->hide();
+        // Drawn on first use: most runs read only a few of them.
         for (int i = 0; i < s.count; ++i) {
             auto *img = new QLabel(holder);
             img->setObjectName(qvArrayName(QLatin1String(s.store), i));
-            const QPixmap pm = QvPictures::store(QLatin1String(s.store), i);
-            img->setPixmap(pm);
-            img->resize(pm.size());
         }
     }
     auto *palettes = new QWidget(m_client);
@@ -466,9 +469,23 @@ QLabel *Quorvale::control(const QString &name) const
 
 QPixmap Quorvale::storePicture(const QString &store, int index)
 {
-    if (QLabel *l = control(qvArrayName(store, index)))
-        return l->pixmap();
-    QvRuntime::raiseSubscript();
+    QLabel *l = control(qvArrayName(store, index));
+    if (!l)
+        QvRuntime::raiseSubscript();
+    ensurePicture(l, store, index);
+    return l->pixmap();
+}
+
+void Quorvale::ensurePicture(QLabel *l, const QString &store, int index)
+{
+    if (l->pixmap().isNull())
+        l->setPixmap(QvPictures::store(store, index));
+}
+
+void Quorvale::ensureOverlayPictures(QLabel *const *pictures, int count, const QString &store)
+{
+    for (int i = 0; i < count; ++i)
+        ensurePicture(pictures[i], store, i);
 }
 
 void Quorvale::selectListPosition(int position)
@@ -706,6 +723,8 @@ void Quorvale::toggleTrigrams()
 void Quorvale::toggleDirections()
 {
     const bool v = m_directions[0]->isVisible();
+    if (!v)
+        ensureOverlayPictures(m_directions, 4, QStringLiteral("Image8"));
     for (int i = 0; i < 4; ++i) {
         m_directions[i]->setVisible(!v);
         m_directions[i]->setToolTip(CelestialAnimals(i));
@@ -775,6 +794,8 @@ void Quorvale::layoutElementRing()
     };
     for (int i = 0; i < 5; ++i)
         m_elements[i]->move(twipsToPixels(places[i].x()), twipsToPixels(places[i].y()));
+    if (v)
+        ensureOverlayPictures(m_elements, 5, QStringLiteral("Image7"));
     for (int i = 0; i < 5; ++i) {
         m_elements[i]->setVisible(v);
         m_elements[i]->setToolTip(ElementNames(i) + QStringLiteral(" : ") + ElementInfo(i));
@@ -824,6 +845,8 @@ void Quorvale::layoutTrigramRing()
     m_directions[1]->move(twipsToPixels(l1), twipsToPixels(t1));
     m_directions[2]->move(twipsToPixels(l2), twipsToPixels(t2));
     m_directions[3]->move(twipsToPixels(l3), twipsToPixels(t3));
+    if (v)
+        ensureOverlayPictures(m_trigrams, 8, QStringLiteral("Image2"));
     for (int i = 0; i < 8; ++i) {
         m_trigrams[i]->setVisible(v);
         m_trigrams[i]->setToolTip(TrigramNames(i) + QStringLiteral(" [") + TrigramImages(i) + QStringLiteral("] : ")
@@ -831,6 +854,8 @@ void Quorvale::layoutTrigramRing()
     }
     if (v)
         m_hints->hide();
+    if (d)
+        ensureOverlayPictures(m_directions, 4, QStringLiteral("Image8"));
     for (QLabel *l : m_directions)
         l->setVisible(d);
 }
@@ -895,6 +920,15 @@ void Quorvale::layoutWindow()
 
 bool Quorvale::eventFilter(QObject *watched, QEvent *e)
 {
+    if (watched == m_hints && e->type() == QEvent::Show && !m_hintPictures) {
+        m_hintPictures = true;
+        const int px = twipsToPixels(675) - 8;
+        for (int k = 0; k < 16; ++k)
+            if (auto *b = qobject_cast<QvPictureButton *>(m_smallButtons[k])) {
+                b->setPicture(QvMainPictures::feature(k, px));
+                b->setIconSize(QSize(px, px));
+            }
+    }
     if (watched == m_client && e->type() == QEvent::Resize && m_rightBar)
         layoutWindow();
     // A right click on the background, the side picture or the landscape (not on a bar,

@@ -92,6 +92,8 @@ private:
     void openDirectory(bool withSurname);
     void openDetail(QLabel *picture, int kind, int index, bool ignoreErrors);
     QLabel *control(const QString &name) const;
+    static void ensurePicture(QLabel *l, const QString &store, int index);
+    static void ensureOverlayPictures(QLabel *const *pictures, int count, const QString &store);
 
     QWidget *m_client = nullptr;
     QHash<QString, QAction *> m_actions;
@@ -121,4 +123,5 @@ private:
     QTimer *m_timer = nullptr; // Timer1
     std::function<void()> m_shutdown;
     bool m_shutdownDone = false;
+    bool m_hintPictures = false;
 };
