@@ -455,6 +455,22 @@ private slots:
             QCOMPARE(StopMainTimer, QvRuntime::False);
     }
 
+    void shortcutsRunTheirItems()
+    {
+        m_w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_w.get()));
+        addPeople(1);
+        QStringList seen;
+        QvWindows::setOpenHook([&](const QString &name) { seen << name + QLatin1Char(' ') + requestSnapshot(); });
+        poisonRequests();
+        QTest::keyClick(m_w.get(), Qt::Key_B, Qt::ControlModifier);
+        poisonRequests();
+        QTest::keyClick(m_w.get(), Qt::Key_C, Qt::ControlModifier);
+        poisonRequests();
+        QTest::keyClick(m_w.get(), Qt::Key_F7);
+        QCOMPARE(seen, QStringList({"QvPaKua BlackHatSchool=1", "QvPaKua BlackHatSchool=0", "QvDaily "}));
+    }
+
     void directoryCommandRebuildsTheList_data()
     {
         QTest::addColumn<QString>("source");
