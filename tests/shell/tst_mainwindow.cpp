@@ -89,8 +89,7 @@ void addPeople(int n)
 
 } // namespace
 
-class TstMainWindow : public QObject
-{
+class TstMainWindow : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QvTestEnv> m_env;
@@ -134,7 +133,8 @@ private slots:
             const bool live = c.window.isEmpty() || QvWindows::isRegistered(c.window);
             if (QAction *a = m_w->action(c.source)) {
                 QCOMPARE(a->isEnabled(), live);
-            } else if (c.source.startsWith(QLatin1String("Image10(")) || c.source.startsWith(QLatin1String("SSCommand"))) {
+            } else if (c.source.startsWith(QLatin1String("Image10("))
+                || c.source.startsWith(QLatin1String("SSCommand"))) {
                 QWidget *w = m_w->findChild<QWidget *>(c.source);
                 QVERIFY2(w, qPrintable(c.source));
                 QCOMPARE(w->isEnabled(), live);
@@ -159,52 +159,41 @@ private slots:
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QStringList>("items"); // name|caption|shortcut, separators as name|-
         QTest::newRow("File") << "m_file"
-                              << QStringList{"f_add|&Directory of Names|Ctrl+U", "f_options|System &Options|Ctrl+O",
-                                             "f_s1|-|", "f_exit|E&xit Feng Shui|"};
+                              << QStringList { "f_add|&Directory of Names|Ctrl+U", "f_options|System &Options|Ctrl+O",
+                                     "f_s1|-|", "f_exit|E&xit Feng Shui|" };
         QTest::newRow("View") << "m_view"
-                              << QStringList{"v_personal|Your Chinese &Horoscope|Ctrl+H",
-                                             "v_partners|Astrological &Relationships|Ctrl+R",
-                                             "v_numero|Numerology|Ctrl+N",
-                                             "v_s3|-|",
-                                             "v_pakua|&Compass School|Ctrl+C",
-                                             "v_hat|&Black Hat School|Ctrl+B",
-                                             "v_nine|&Nine Star Ki|Ctrl+K",
-                                             "t_measure|Feng Shui &Measurements|Ctrl+M",
-                                             "v_s7|-|",
-                                             "v_lopan|&Lo Pan Compass|Ctrl+P",
-                                             "v_flying|&Flying Star|Ctrl+F",
-                                             "v_s1|-|",
-                                             "v_throw|Throw &I Ching|Ctrl+I",
-                                             "v_lottery|I Ching Lottery|Ctrl+L",
-                                             "v_oils|&Essential Oils|Ctrl+E",
-                                             "v_mahjong|Mah &Jong Divination|Ctrl+J",
-                                             "v_tip|Feng &Shui Tip of the Day|Ctrl+T"};
+                              << QStringList { "v_personal|Your Chinese &Horoscope|Ctrl+H",
+                                     "v_partners|Astrological &Relationships|Ctrl+R", "v_numero|Numerology|Ctrl+N",
+                                     "v_s3|-|", "v_pakua|&Compass School|Ctrl+C", "v_hat|&Black Hat School|Ctrl+B",
+                                     "v_nine|&Nine Star Ki|Ctrl+K", "t_measure|Feng Shui &Measurements|Ctrl+M",
+                                     "v_s7|-|", "v_lopan|&Lo Pan Compass|Ctrl+P", "v_flying|&Flying Star|Ctrl+F",
+                                     "v_s1|-|", "v_throw|Throw &I Ching|Ctrl+I", "v_lottery|I Ching Lottery|Ctrl+L",
+                                     "v_oils|&Essential Oils|Ctrl+E", "v_mahjong|Mah &Jong Divination|Ctrl+J",
+                                     "v_tip|Feng &Shui Tip of the Day|Ctrl+T" };
         QTest::newRow("Games") << "v_games"
-                               << QStringList{"vgames(0)|&Lo Shu Tiles|",      "vgames(1)|&Yin Yang Shift|",
-                                              "vgames(2)|&Chinese Coins|",     "vgames(3)|&Pa Kua Solitaire|",
-                                              "vgames(4)|&Trigram Puzzle|", "vgames(5)|P'ang Ho Chi (&Elements)|"};
+                               << QStringList { "vgames(0)|&Lo Shu Tiles|", "vgames(1)|&Yin Yang Shift|",
+                                      "vgames(2)|&Chinese Coins|", "vgames(3)|&Pa Kua Solitaire|",
+                                      "vgames(4)|&Trigram Puzzle|", "vgames(5)|P'ang Ho Chi (&Elements)|" };
         QTest::newRow("Show") << "m_show"
-                              << QStringList{"s_daily|Daily Almanac|F7",     "s_cal|Monthly &Calendar|F8",
-                                             "s_fortune|Read &Fortune|F9",   "s_almanac|Daily Elements|",
-                                             "s_s1|-|",                      "v_display|Show &Elements|",
-                                             "v_trigrams|Show &Trigrams|", "v_compass|Show &Directions|"};
+                              << QStringList { "s_daily|Daily Almanac|F7", "s_cal|Monthly &Calendar|F8",
+                                     "s_fortune|Read &Fortune|F9", "s_almanac|Daily Elements|", "s_s1|-|",
+                                     "v_display|Show &Elements|", "v_trigrams|Show &Trigrams|",
+                                     "v_compass|Show &Directions|" };
         QTest::newRow("Help") << "m_help"
-                              << QStringList{"h_contents|&User Guide|F1", "h_about|&About the Vestamor|F2", "h_s3|-|",
-                                             "h_hints|&Show Hints Panel|F3", "h_tutor|&Investigate the Vestamor|F4"};
+                              << QStringList { "h_contents|&User Guide|F1", "h_about|&About the Vestamor|F2", "h_s3|-|",
+                                     "h_hints|&Show Hints Panel|F3", "h_tutor|&Investigate the Vestamor|F4" };
         QTest::newRow("pop") << "m_pop"
-                             << QStringList{"p_daily|Daily &Almanac|",    "p_cal|View &Calendar|",
-                                            "p_fort|Read &Fortune|",      "p_almanac|Daily Elements|",
-                                            "p_s5|-|",                    "p_oils|Essential &Oils|",
-                                            "p_mahjong|Mah &Jong Divination|", "p_lottery|I Ching Lottery|",
-                                            "p_s1|-|",                    "p_elem|Show &Elements|",
-                                            "p_trig|Show &Trigrams|",     "p_comp|Show &Directions|",
-                                            "p_s2|-|",                    "p_hint|Show &Hints Panel|",
-                                            "p_s3|-|",                    "p_help|&Investigate|",
-                                            "p_s4|-|",                    "p_games|Chinese &Games|"};
+                             << QStringList { "p_daily|Daily &Almanac|", "p_cal|View &Calendar|",
+                                    "p_fort|Read &Fortune|", "p_almanac|Daily Elements|", "p_s5|-|",
+                                    "p_oils|Essential &Oils|", "p_mahjong|Mah &Jong Divination|",
+                                    "p_lottery|I Ching Lottery|", "p_s1|-|", "p_elem|Show &Elements|",
+                                    "p_trig|Show &Trigrams|", "p_comp|Show &Directions|", "p_s2|-|",
+                                    "p_hint|Show &Hints Panel|", "p_s3|-|", "p_help|&Investigate|", "p_s4|-|",
+                                    "p_games|Chinese &Games|" };
         QTest::newRow("pop games") << "p_games"
-                                   << QStringList{"fgames(0)|&Lo Shu Tiles|",      "fgames(1)|&Yin Yang Shift|",
-                                                  "fgames(2)|&Chinese Coins|",     "fgames(3)|&Pa Kua Solitaire|",
-                                                  "fgames(4)|&Trigram Puzzle|", "fgames(5)|P'ang Ho Chi (&Elements)|"};
+                                   << QStringList { "fgames(0)|&Lo Shu Tiles|", "fgames(1)|&Yin Yang Shift|",
+                                          "fgames(2)|&Chinese Coins|", "fgames(3)|&Pa Kua Solitaire|",
+                                          "fgames(4)|&Trigram Puzzle|", "fgames(5)|P'ang Ho Chi (&Elements)|" };
     }
     void menuItems()
     {
@@ -231,9 +220,10 @@ private slots:
         QStringList bar;
         for (QAction *a : m_w->menuBar()->actions())
             bar << a->objectName() + QLatin1Char(':') + a->text();
-        QCOMPARE(bar, QStringList({"m_file:&File", "m_view:&View", "v_games:&Games", "m_show:&Show", "m_help:&Help",
-                                   "m_pop:pop"}));
-        for (bool oils : {false, true}) {
+        QCOMPARE(bar,
+            QStringList(
+                { "m_file:&File", "m_view:&View", "v_games:&Games", "m_show:&Show", "m_help:&Help", "m_pop:pop" }));
+        for (bool oils : { false, true }) {
             OilsAvailable = QvRuntime::fromBool(oils);
             m_w->applyMenuVisibility();
             QCOMPARE(m_w->action(QStringLiteral("v_oils"))->isVisible(), oils);
@@ -251,23 +241,40 @@ private slots:
         QTest::addColumn<QString>("tooltip");
         QTest::addColumn<QString>("bar");
         QTest::addColumn<int>("place");
-        QTest::newRow("0") << 0 << "The Lo Pan Compass" << "SSPanel14" << 4;
-        QTest::newRow("1") << 1 << "Chinese Horoscope" << "SSPanel2" << 1;
-        QTest::newRow("2") << 2 << "Compass School Feng Shui" << "SSPanel14" << 1;
-        QTest::newRow("3") << 3 << "Astrological Relationships" << "SSPanel2" << 2;
-        QTest::newRow("4") << 4 << "Feng Shui Measurements" << "SSPanel14" << 5;
-        QTest::newRow("5") << 5 << "Throw I Ching" << "SSPanel2" << 4;
-        QTest::newRow("6") << 6 << "Flying Star Feng Shui" << "SSPanel14" << 3;
-        QTest::newRow("7") << 7 << "Nine Star Ki Astrology" << "SSPanel2" << 3;
-        QTest::newRow("8") << 8 << "Black Hat School Feng Shui" << "SSPanel14" << 2;
-        QTest::newRow("9") << 9 << "Mah Jong Divination" << "SSPanel2" << 6;
-        QTest::newRow("10") << 10 << "I Ching Lottery" << "SSPanel2" << 5;
-        QTest::newRow("11") << 11 << "Essential Oils for Feng Shui" << "SSPanel14" << 6;
-        QTest::newRow("12") << 12 << "The Almanac of Auspicious Days" << "SSPanel2" << 7;
-        QTest::newRow("13") << 13 << "Monthly Astrological Calendar" << "SSPanel2" << 8;
-        QTest::newRow("14") << 14 << "Feng Shui Elements for each Day" << "SSPanel14" << 7;
-        QTest::newRow("15") << 15 << "Numerology - the meaning of your name" << "SSPanel14" << 8;
-        QTest::newRow("16 exit") << 16 << "Exit Feng Shui" << "SSPanel14" << 0;
+        QTest::newRow("0") << 0 << "The Lo Pan Compass"
+                           << "SSPanel14" << 4;
+        QTest::newRow("1") << 1 << "Chinese Horoscope"
+                           << "SSPanel2" << 1;
+        QTest::newRow("2") << 2 << "Compass School Feng Shui"
+                           << "SSPanel14" << 1;
+        QTest::newRow("3") << 3 << "Astrological Relationships"
+                           << "SSPanel2" << 2;
+        QTest::newRow("4") << 4 << "Feng Shui Measurements"
+                           << "SSPanel14" << 5;
+        QTest::newRow("5") << 5 << "Throw I Ching"
+                           << "SSPanel2" << 4;
+        QTest::newRow("6") << 6 << "Flying Star Feng Shui"
+                           << "SSPanel14" << 3;
+        QTest::newRow("7") << 7 << "Nine Star Ki Astrology"
+                           << "SSPanel2" << 3;
+        QTest::newRow("8") << 8 << "Black Hat School Feng Shui"
+                           << "SSPanel14" << 2;
+        QTest::newRow("9") << 9 << "Mah Jong Divination"
+                           << "SSPanel2" << 6;
+        QTest::newRow("10") << 10 << "I Ching Lottery"
+                            << "SSPanel2" << 5;
+        QTest::newRow("11") << 11 << "Essential Oils for Feng Shui"
+                            << "SSPanel14" << 6;
+        QTest::newRow("12") << 12 << "The Almanac of Auspicious Days"
+                            << "SSPanel2" << 7;
+        QTest::newRow("13") << 13 << "Monthly Astrological Calendar"
+                            << "SSPanel2" << 8;
+        QTest::newRow("14") << 14 << "Feng Shui Elements for each Day"
+                            << "SSPanel14" << 7;
+        QTest::newRow("15") << 15 << "Numerology - the meaning of your name"
+                            << "SSPanel14" << 8;
+        QTest::newRow("16 exit") << 16 << "Exit Feng Shui"
+                                 << "SSPanel14" << 0;
     }
     void pictures()
     {
@@ -295,14 +302,30 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("tooltip");
         QTest::addColumn<QString>("bar");
-        QTest::newRow("14") << "SSCommand14" << "Add new Names or change Details" << "SSPanel9";
-        QTest::newRow("15") << "SSCommand15" << "The Feng Shui Topic Browser" << "SSPanel9";
-        QTest::newRow("1") << "SSCommand1" << "Daily Elements" << "SSPanel9";
-        QTest::newRow("2") << "SSCommand2" << "Numerology" << "SSPanel9";
-        QTest::newRow("3") << "SSCommand3" << "Daily Almanac" << "SSPanel9";
-        QTest::newRow("6") << "SSCommand6" << "Click to see your Fortune" << "SSPanel9";
-        QTest::newRow("12") << "SSCommand12" << "Click to View the Chinese Calendar" << "SSPanel9";
-        QTest::newRow("13") << "SSCommand13" << "Click to See the Tip of the Day" << "SSPanel4";
+        QTest::newRow("14") << "SSCommand14"
+                            << "Add new Names or change Details"
+                            << "SSPanel9";
+        QTest::newRow("15") << "SSCommand15"
+                            << "The Feng Shui Topic Browser"
+                            << "SSPanel9";
+        QTest::newRow("1") << "SSCommand1"
+                           << "Daily Elements"
+                           << "SSPanel9";
+        QTest::newRow("2") << "SSCommand2"
+                           << "Numerology"
+                           << "SSPanel9";
+        QTest::newRow("3") << "SSCommand3"
+                           << "Daily Almanac"
+                           << "SSPanel9";
+        QTest::newRow("6") << "SSCommand6"
+                           << "Click to see your Fortune"
+                           << "SSPanel9";
+        QTest::newRow("12") << "SSCommand12"
+                            << "Click to View the Chinese Calendar"
+                            << "SSPanel9";
+        QTest::newRow("13") << "SSCommand13"
+                            << "Click to See the Tip of the Day"
+                            << "SSPanel4";
     }
     void smallButtons()
     {
@@ -343,78 +366,78 @@ private slots:
             bool ignored;
         };
         const Row rows[] = {
-            {"f_add", "QvNames", "", true},
-            {"f_options", "QvOption", "", false},
-            {"v_personal", "QvPerson", "", true},
-            {"v_partners", "QvPart", "", true},
-            {"v_numero", "QvNumero", "", false},
-            {"v_pakua", "QvPaKua", "BlackHatSchool=0", true},
-            {"v_hat", "QvPaKua", "BlackHatSchool=1", true},
-            {"v_nine", "Qv9Star", "", true},
-            {"t_measure", "QvSize", "", false},
-            {"v_lopan", "QvLoPan", "", false},
-            {"v_flying", "QvChart", flying, false},
-            {"v_throw", "QvIChing", iChing, true},
-            {"v_lottery", "QvLottery", "", false},
-            {"v_oils", "QvEOils", "", false},
-            {"v_mahjong", "QvMaJong", "", false},
-            {"v_tip", "QvTips", "", true},
-            {"vgames(0)", "QvGame2", "", false},
-            {"vgames(1)", "QvGame1", "", false},
-            {"vgames(2)", "QvGame3", "", false},
-            {"vgames(3)", "QvGame4", "", false},
-            {"vgames(4)", "QvGame5", "", false},
-            {"vgames(5)", "QvGame6", "", false},
-            {"s_daily", "QvDaily", "", false},
-            {"s_cal", "QvCalend", "", true},
-            {"s_fortune", "Fortune", "", true},
-            {"s_almanac", "QvAlmnac", almanac, true},
-            {"h_about", "ABTQuor", "", false},
-            {"h_tutor", "QvTutor", "", false},
-            {"p_daily", "QvDaily", "", false},
-            {"p_cal", "QvCalend", "", false},
-            {"p_fort", "Fortune", "", true},
-            {"p_almanac", "QvAlmnac", almanac, true},
-            {"p_oils", "QvEOils", "", false},
-            {"p_mahjong", "QvMaJong", "", false},
-            {"p_lottery", "QvLottery", "", false},
-            {"p_help", "QvTutor", "", false},
-            {"fgames(0)", "QvGame2", "", false},
-            {"fgames(1)", "QvGame1", "", false},
-            {"fgames(2)", "QvGame3", "", false},
-            {"fgames(3)", "QvGame4", "", false},
-            {"fgames(4)", "QvGame5", "", false},
-            {"fgames(5)", "QvGame6", "", false},
-            {"Image10(0)", "QvLoPan", "", false},
-            {"Image10(1)", "QvPerson", "", true},
-            {"Image10(2)", "QvPaKua", "BlackHatSchool=0", true},
-            {"Image10(3)", "QvPart", "", true},
-            {"Image10(4)", "QvSize", "", true},
-            {"Image10(5)", "QvIChing", iChing, true},
-            {"Image10(6)", "QvChart", flying, false},
-            {"Image10(7)", "Qv9Star", "", true},
-            {"Image10(8)", "QvPaKua", "BlackHatSchool=1", true},
-            {"Image10(9)", "QvMaJong", "", true},
-            {"Image10(10)", "QvLottery", "", true},
-            {"Image10(11)", "QvEOils", "", true},
-            {"Image10(12)", "QvDaily", "", true},
-            {"Image10(13)", "QvCalend", "", true},
-            {"Image10(14)", "QvAlmnac", almanac, true},
-            {"Image10(15)", "QvNumero", "", true},
-            {"SSCommand10(2)", "QvPaKua", "BlackHatSchool=0", true},
-            {"SSCommand10(8)", "QvPaKua", "BlackHatSchool=1", true},
-            {"SSCommand10(6)", "QvChart", flying, false},
-            {"SSCommand10(11)", "QvEOils", "", true},
-            {"SSCommand14", "QvNames", "", true},
-            {"SSCommand15", "QvTutor", "", true},
-            {"SSCommand1", "QvAlmnac", almanac, true},
-            {"SSCommand2", "QvNumero", "", false},
-            {"SSCommand3", "QvDaily", "", false},
-            {"SSCommand6", "Fortune", "", true},
-            {"SSCommand12", "QvCalend", "", true},
-            {"SSCommand13", "QvTips", "", true},
-            {"SSPanel8", "QvCalend", "", true},
-            {"SSPanel13", "Fortune", "", true},
+            { "f_add", "QvNames", "", true },
+            { "f_options", "QvOption", "", false },
+            { "v_personal", "QvPerson", "", true },
+            { "v_partners", "QvPart", "", true },
+            { "v_numero", "QvNumero", "", false },
+            { "v_pakua", "QvPaKua", "BlackHatSchool=0", true },
+            { "v_hat", "QvPaKua", "BlackHatSchool=1", true },
+            { "v_nine", "Qv9Star", "", true },
+            { "t_measure", "QvSize", "", false },
+            { "v_lopan", "QvLoPan", "", false },
+            { "v_flying", "QvChart", flying, false },
+            { "v_throw", "QvIChing", iChing, true },
+            { "v_lottery", "QvLottery", "", false },
+            { "v_oils", "QvEOils", "", false },
+            { "v_mahjong", "QvMaJong", "", false },
+            { "v_tip", "QvTips", "", true },
+            { "vgames(0)", "QvGame2", "", false },
+            { "vgames(1)", "QvGame1", "", false },
+            { "vgames(2)", "QvGame3", "", false },
+            { "vgames(3)", "QvGame4", "", false },
+            { "vgames(4)", "QvGame5", "", false },
+            { "vgames(5)", "QvGame6", "", false },
+            { "s_daily", "QvDaily", "", false },
+            { "s_cal", "QvCalend", "", true },
+            { "s_fortune", "Fortune", "", true },
+            { "s_almanac", "QvAlmnac", almanac, true },
+            { "h_about", "ABTQuor", "", false },
+            { "h_tutor", "QvTutor", "", false },
+            { "p_daily", "QvDaily", "", false },
+            { "p_cal", "QvCalend", "", false },
+            { "p_fort", "Fortune", "", true },
+            { "p_almanac", "QvAlmnac", almanac, true },
+            { "p_oils", "QvEOils", "", false },
+            { "p_mahjong", "QvMaJong", "", false },
+            { "p_lottery", "QvLottery", "", false },
+            { "p_help", "QvTutor", "", false },
+            { "fgames(0)", "QvGame2", "", false },
+            { "fgames(1)", "QvGame1", "", false },
+            { "fgames(2)", "QvGame3", "", false },
+            { "fgames(3)", "QvGame4", "", false },
+            { "fgames(4)", "QvGame5", "", false },
+            { "fgames(5)", "QvGame6", "", false },
+            { "Image10(0)", "QvLoPan", "", false },
+            { "Image10(1)", "QvPerson", "", true },
+            { "Image10(2)", "QvPaKua", "BlackHatSchool=0", true },
+            { "Image10(3)", "QvPart", "", true },
+            { "Image10(4)", "QvSize", "", true },
+            { "Image10(5)", "QvIChing", iChing, true },
+            { "Image10(6)", "QvChart", flying, false },
+            { "Image10(7)", "Qv9Star", "", true },
+            { "Image10(8)", "QvPaKua", "BlackHatSchool=1", true },
+            { "Image10(9)", "QvMaJong", "", true },
+            { "Image10(10)", "QvLottery", "", true },
+            { "Image10(11)", "QvEOils", "", true },
+            { "Image10(12)", "QvDaily", "", true },
+            { "Image10(13)", "QvCalend", "", true },
+            { "Image10(14)", "QvAlmnac", almanac, true },
+            { "Image10(15)", "QvNumero", "", true },
+            { "SSCommand10(2)", "QvPaKua", "BlackHatSchool=0", true },
+            { "SSCommand10(8)", "QvPaKua", "BlackHatSchool=1", true },
+            { "SSCommand10(6)", "QvChart", flying, false },
+            { "SSCommand10(11)", "QvEOils", "", true },
+            { "SSCommand14", "QvNames", "", true },
+            { "SSCommand15", "QvTutor", "", true },
+            { "SSCommand1", "QvAlmnac", almanac, true },
+            { "SSCommand2", "QvNumero", "", false },
+            { "SSCommand3", "QvDaily", "", false },
+            { "SSCommand6", "Fortune", "", true },
+            { "SSCommand12", "QvCalend", "", true },
+            { "SSCommand13", "QvTips", "", true },
+            { "SSPanel8", "QvCalend", "", true },
+            { "SSPanel13", "Fortune", "", true },
         };
         for (const Row &r : rows)
             QTest::newRow(r.source) << QString::fromLatin1(r.source) << QString::fromLatin1(r.window) << r.sets
@@ -437,7 +460,7 @@ private slots:
         QvWindows::setOpenHook([&](const QString &) { seen = requestSnapshot(); });
         poisonRequests();
         trigger(*m_w, source);
-        QCOMPARE(QvWindows::opened(), QStringList{window});
+        QCOMPARE(QvWindows::opened(), QStringList { window });
         if (sets != QLatin1String("*"))
             QCOMPARE(seen, sets);
 
@@ -448,7 +471,7 @@ private slots:
             throw QvRuntime::QvError(QvRuntime::ErrSubscript, QStringLiteral("Subscript out of range"));
         });
         trigger(*m_w, source);
-        QCOMPARE(QvWindows::opened(), QStringList{window});
+        QCOMPARE(QvWindows::opened(), QStringList { window });
         QCOMPARE(QvMessage::recorded().isEmpty(), ignored);
         // The I Ching command always hands the timer back.
         if (window == QLatin1String("QvIChing"))
@@ -468,15 +491,17 @@ private slots:
         QTest::keyClick(m_w.get(), Qt::Key_C, Qt::ControlModifier);
         poisonRequests();
         QTest::keyClick(m_w.get(), Qt::Key_F7);
-        QCOMPARE(seen, QStringList({"QvPaKua BlackHatSchool=1", "QvPaKua BlackHatSchool=0", "QvDaily "}));
+        QCOMPARE(seen, QStringList({ "QvPaKua BlackHatSchool=1", "QvPaKua BlackHatSchool=0", "QvDaily " }));
     }
 
     void directoryCommandRebuildsTheList_data()
     {
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("firstItem");
-        QTest::newRow("File menu: no surname") << "f_add" << "First0 : Born 1 Jan 1980";
-        QTest::newRow("top bar: with surname") << "SSCommand14" << "First0 Last0 : Born 1 Jan 1980";
+        QTest::newRow("File menu: no surname") << "f_add"
+                                               << "First0 : Born 1 Jan 1980";
+        QTest::newRow("top bar: with surname") << "SSCommand14"
+                                               << "First0 Last0 : Born 1 Jan 1980";
     }
     void directoryCommandRebuildsTheList()
     {
@@ -486,7 +511,10 @@ private slots:
         m_w->fillPeopleList();
         CurrentPerson = 2;
         // The dialog removes the current person: the first person becomes current.
-        QvWindows::setOpenHook([](const QString &) { RemovePerson(2); CurrentPerson = 2; });
+        QvWindows::setOpenHook([](const QString &) {
+            RemovePerson(2);
+            CurrentPerson = 2;
+        });
         trigger(*m_w, source);
         auto *list = m_w->findChild<QvComboBox *>(QStringLiteral("Combo1"));
         QCOMPARE(list->count(), 2);
@@ -549,7 +577,7 @@ private slots:
         QVERIFY(!side->isVisible());
         QVERIFY(!hints->isVisible());
         QCOMPARE(m_w->findChild<QWidget *>(QStringLiteral("Image7(1)"))->toolTip(),
-                 ElementNames(1) + QStringLiteral(" : ") + ElementInfo(1));
+            ElementNames(1) + QStringLiteral(" : ") + ElementInfo(1));
         emit m_w->menu(QStringLiteral("m_show"))->aboutToShow();
         QCOMPARE(m_w->action(QStringLiteral("v_display"))->text(), QStringLiteral("Hide &Elements"));
         QCOMPARE(m_w->action(QStringLiteral("v_trigrams"))->text(), QStringLiteral("Show &Trigrams"));
@@ -561,8 +589,9 @@ private slots:
         trigger(*m_w, QStringLiteral("v_trigrams"));
         QCOMPARE(visible(QStringLiteral("Image2"), 8), 8);
         QCOMPARE(visible(QStringLiteral("Image8"), 4), 4);
-        QVERIFY(m_w->findChild<QWidget *>(QStringLiteral("Image2(0)"))->toolTip().startsWith(TrigramNames(0) +
-                                                                                               QStringLiteral(" [")));
+        QVERIFY(m_w->findChild<QWidget *>(QStringLiteral("Image2(0)"))
+                    ->toolTip()
+                    .startsWith(TrigramNames(0) + QStringLiteral(" [")));
         trigger(*m_w, QStringLiteral("p_trig"));
         QCOMPARE(visible(QStringLiteral("Image2"), 8), 0);
         QCOMPARE(visible(QStringLiteral("Image8"), 4), 4);
@@ -621,8 +650,8 @@ private slots:
         QCoreApplication::processEvents();
         m_w->resize(1280, 800);
         QCoreApplication::processEvents();
-        QCOMPARE(geo(QStringLiteral("SSPanel13")).right() + 1,
-                 m_w->centralWidget()->width() - QvRuntime::twipsToPixels(60));
+        QCOMPARE(
+            geo(QStringLiteral("SSPanel13")).right() + 1, m_w->centralWidget()->width() - QvRuntime::twipsToPixels(60));
     }
 
     void minimisedCaptionIsTheTip()
@@ -640,7 +669,7 @@ private slots:
     {
         m_w->showRandomTip();
         auto *tip = m_w->findChild<QLabel *>(QStringLiteral("SSPanel12"));
-        QStringList seen{tip->text()};
+        QStringList seen { tip->text() };
         for (int i = 0; i < 5; ++i) {
             trigger(*m_w, QStringLiteral("SSPanel12"));
             seen << tip->text();
@@ -652,9 +681,8 @@ private slots:
 
     void palettesAndStores()
     {
-        auto back = [this](const QString &n) {
-            return m_w->findChild<QWidget *>(n)->palette().color(QPalette::Window);
-        };
+        auto back
+            = [this](const QString &n) { return m_w->findChild<QWidget *>(n)->palette().color(QPalette::Window); };
         QCOMPARE(back(QStringLiteral("Label15(0)")), QColor(255, 0, 0));
         QCOMPARE(back(QStringLiteral("Label15(6)")), QColor(128, 128, 128));
         QCOMPARE(back(QStringLiteral("Label15(8)")), QColor(0, 0, 0));
@@ -670,8 +698,8 @@ private slots:
         const struct {
             const char *store;
             int count;
-        } stores[] = {{"Image2", 8}, {"Image4", 9}, {"Image5", 10}, {"Image6", 12},
-                      {"Image7", 5}, {"Image8", 4}, {"Image9", 8}};
+        } stores[] = { { "Image2", 8 }, { "Image4", 9 }, { "Image5", 10 }, { "Image6", 12 }, { "Image7", 5 },
+            { "Image8", 4 }, { "Image9", 8 } };
         for (const auto &s : stores) {
             for (int i = 0; i < s.count; ++i)
                 QVERIFY2(!QvMain::storePicture(QLatin1String(s.store), i).isNull(), s.store);
