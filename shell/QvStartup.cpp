@@ -158,11 +158,11 @@ bool start(Quorvale &w, const Options &options)
         PersonCount = 0;
         FillAllTables();
 
-        if (GetSettingInt(QStringLiteral("NumUsers"), 0) > 0) {
-            LoadDirectory(true, &w);
-            if (ended())
-                return false;
-        }
+        // The directory is read whenever its file exists: lost or fresh settings
+        // must not let the next exit overwrite it with one person.
+        LoadDirectory(GetSettingInt(QStringLiteral("NumUsers"), 0) > 0, &w);
+        if (ended())
+            return false;
 
         const QDate today = QvSystem::today();
         const DatePanel date = datePanelFor(today);

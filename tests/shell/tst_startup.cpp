@@ -332,6 +332,22 @@ private slots:
         QCOMPARE(GetSettingInt(QStringLiteral("LastUser"), 0), qint16(1));
     }
 
+    // Lost or fresh settings: the directory file is still read, and the exit keeps everyone.
+    void directoryReadWithoutStoredCount()
+    {
+        Program p;
+        p.savePeople(3);
+        QFile::remove(p.env.settingsFile());
+        QVERIFY(p.start());
+        QCOMPARE(PersonCount, qint16(3));
+        QVERIFY(!QvWindows::opened().contains(QStringLiteral("QvNames")));
+        p.window->close();
+        ClearPeople();
+        QCOMPARE(LoadNames().status, NamesFileReport::Read);
+        QCOMPARE(PersonCount, qint16(3));
+        QCOMPARE(GetSettingInt(QStringLiteral("NumUsers"), 0), qint16(3));
+    }
+
     void hintsPanelFollowsItsSetting_data()
     {
         QTest::addColumn<QString>("stored");
