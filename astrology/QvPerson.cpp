@@ -10,6 +10,7 @@
 
 #include <cmath>
 
+#include "QvButtonPictures.h"
 #include "QvCalendar.h"
 #include "QvCalendarTables.h"
 #include "QvCompatibility.h"
@@ -145,7 +146,7 @@ QvPerson::QvPerson(QWidget *parent)
     print->setObjectName(QStringLiteral("SSCommand1"));
     print->setToolTip(QStringLiteral("Print Personal Horoscope Report"));
     qvPlaceTwips(print, 2220, 5670, 525, 525);
-    print->setPicture(style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(26, 26));
+    print->setPicture(QvButtonPictures::printer(28));
     print->setEnabled(QvWindows::isRegistered(QStringLiteral("QvPrint")));
     connect(print, &QvPictureButton::clicked, this, [this] {
         PrintChoice = 0;

@@ -33,7 +33,7 @@ ABTQuor::ABTQuor(QWidget *parent) : QvDialog(QStringLiteral("ABTQuor"), parent)
     greeting->setWordWrap(true);
     greeting->setFont(qvFont(QStringLiteral("MS Sans Serif"), 9.75, true));
     qvSetForeColour(greeting, QvRuntime::rgbColour(128, 0, 0));
-    qvPlaceTwips(greeting, 600, 240, 6660, 540);
+    qvPlaceTwips(greeting, 180, 210, 7500, 540);
 
     m_name = new QLabel(QStringLiteral("Pelmora"), this);
     m_name->setObjectName(QStringLiteral("Label1"));
@@ -109,8 +109,8 @@ QPixmap ABTQuor::background(const QSize &size)
     p.fillRect(pm.rect(), ground);
 
     // A yin and yang within the ring of the eight trigrams (Later Heaven, South at the top).
-    const QPointF c(size.width() / 2.0, size.height() * 0.42);
-    const double r = size.width() * 0.2;
+    const QPointF c(size.width() / 2.0, size.height() * 0.395);
+    const double r = size.width() * 0.14;
     const QColor red(170, 24, 24), ink(30, 24, 20);
     QPainterPath yang;
     yang.moveTo(c.x(), c.y() - r);
@@ -122,16 +122,17 @@ QPixmap ABTQuor::background(const QSize &size)
     p.drawEllipse(c, r, r);
     p.setBrush(red);
     p.drawPath(yang);
-    p.setBrush(red);
-    p.drawEllipse(QPointF(c.x(), c.y() - r / 2), r / 7, r / 7);
+    // Each half carries a seed of the other.
     p.setBrush(ink);
+    p.drawEllipse(QPointF(c.x(), c.y() - r / 2), r / 7, r / 7);
+    p.setBrush(red);
     p.drawEllipse(QPointF(c.x(), c.y() + r / 2), r / 7, r / 7);
 
     // Trigram lines from the bottom line up; 1 is a solid line. Li at the top, clockwise.
     static const int lines[8][3] = {{1, 0, 1}, {0, 0, 0}, {1, 1, 0}, {1, 1, 1},
                                     {0, 1, 0}, {0, 0, 1}, {1, 0, 0}, {0, 1, 1}};
-    const double ring = r * 1.75;
-    const double len = r * 0.62, thick = r * 0.075, gap = r * 0.14;
+    const double ring = r * 1.95;
+    const double len = r * 0.72, thick = r * 0.1, gap = r * 0.19;
     for (int t = 0; t < 8; ++t) {
         p.save();
         p.translate(c);
@@ -152,18 +153,18 @@ QPixmap ABTQuor::background(const QSize &size)
     }
 
     QFont title(QStringLiteral("Liberation Serif"));
-    title.setPixelSize(size.height() / 13);
+    title.setPixelSize(size.height() / 15);
     title.setBold(true);
     p.setFont(title);
     p.setPen(red.darker(120));
-    p.drawText(QRectF(0, size.height() * 0.66, size.width(), size.height() * 0.1), Qt::AlignCenter,
+    p.drawText(QRectF(0, size.height() * 0.695, size.width(), size.height() * 0.07), Qt::AlignCenter,
                QStringLiteral("The Vestamor"));
     QFont sub(QStringLiteral("Liberation Serif"));
     sub.setPixelSize(size.height() / 28);
     sub.setItalic(true);
     p.setFont(sub);
     p.setPen(ink);
-    p.drawText(QRectF(0, size.height() * 0.76, size.width(), size.height() * 0.05), Qt::AlignCenter,
+    p.drawText(QRectF(0, size.height() * 0.765, size.width(), size.height() * 0.045), Qt::AlignCenter,
                QStringLiteral("Feng Shui Consultation"));
     return pm;
 }

@@ -54,7 +54,7 @@ QvOption::QvOption(QWidget *parent) : QvDialog(QStringLiteral("QvOption"), paren
 
     auto *frame2 = new QGroupBox(QStringLiteral("Four Pillars Dates"), this);
     frame2->setObjectName(QStringLiteral("SSFrame2"));
-    qvPlaceTwips(frame2, 120, 1800, 8235, 1050);
+    qvPlaceTwips(frame2, 120, 1800, 8235, 1140);
     auto *calGroup = new QButtonGroup(this);
     const char *calCaptions[] = {"Use HSIA Standard Calendar (4th/5th Feb)",
                                  "Use Chinese Lunar Dates (New Year : Jan - Feb)"};
@@ -67,11 +67,11 @@ QvOption::QvOption(QWidget *parent) : QvDialog(QStringLiteral("QvOption"), paren
     makeLabel(frame2, QStringLiteral("Label2"),
               QStringLiteral("Solar dates suit feng shui practice, lunar dates suit horoscope readers. If the "
                              "animal you expect does not appear, change the calendar."),
-              4740, 210, 3375, 780);
+              4740, 270, 3375, 810);
 
     auto *frame1 = new QGroupBox(QStringLiteral("Nine Star Ki Options"), this);
     frame1->setObjectName(QStringLiteral("SSFrame1"));
-    qvPlaceTwips(frame1, 120, 2925, 8235, 1335);
+    qvPlaceTwips(frame1, 120, 3015, 8235, 1335);
     auto *kiGroup = new QButtonGroup(this);
     m_astroKi[1] = new QRadioButton(QStringLiteral("Use 'Feng Shui Astrology' Date Tables"), frame1);
     m_astroKi[1]->setObjectName(QStringLiteral("SSOption2(1)"));
@@ -86,16 +86,16 @@ QvOption::QvOption(QWidget *parent) : QvDialog(QStringLiteral("QvOption"), paren
     makeLabel(frame1, QStringLiteral("Label3"),
               QStringLiteral("The astrology tables start every year on 4 February; the HSIA tables follow each "
                              "year's own solar dates. Some schools give men and women different numbers."),
-              4740, 210, 3375, 1050);
+              4740, 270, 3375, 1020);
 
     makeLabel(this, QStringLiteral("Label4"),
-              QStringLiteral("To come back to this dialog - Click on FILE menu, SYSTEM OPTIONS item"), 120, 4335, 8235,
+              QStringLiteral("To come back to this dialog - Click on FILE menu, SYSTEM OPTIONS item"), 120, 4425, 8235,
               255);
     QLabel *disclaimer = makeLabel(
         this, QStringLiteral("Label5"),
         QStringLiteral("The readings of this program are offered for interest and reflection. Take them, and any "
                        "change you make to your home or your plans, at your own discretion."),
-        120, 4620, 8235, 480);
+        120, 4710, 8235, 480);
     disclaimer->setAlignment(Qt::AlignCenter);
     disclaimer->setFrameStyle(QFrame::Box | QFrame::Plain);
     qvSetBackColour(disclaimer, QvRuntime::rgbColour(255, 255, 255));

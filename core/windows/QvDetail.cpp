@@ -7,6 +7,7 @@
 #include <QStyle>
 
 #include "QvArchive.h"
+#include "QvButtonPictures.h"
 #include "QvCompatibility.h"
 #include "QvControls.h"
 #include "QvGlobal.h"
@@ -77,7 +78,7 @@ QvDetail::QvDetail(QWidget *parent)
     m_topic->setObjectName(QStringLiteral("SSCommand6"));
     m_topic->setToolTip(QStringLiteral("Feng Shui Information"));
     qvPlaceTwips(m_topic, 1320, 630, 510, 510);
-    m_topic->setPicture(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(28, 28));
+    m_topic->setPicture(QvButtonPictures::information(28));
     connect(m_topic, &QvPictureButton::clicked, this, &QvDetail::openTopic);
 
     for (int r = 0; r < 12; ++r) {
