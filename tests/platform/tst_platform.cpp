@@ -111,15 +111,25 @@ private slots:
     {
         QTemporaryDir dir;
         QVERIFY(QvInstance::acquire(dir.path()));
+        QTemporaryDir home;
+        const QDir bin(QStringLiteral(QV_BIN_DIR));
+        const QStringList binBefore = bin.entryList(QDir::Files);
         QProcess second;
         second.setProgram(QStringLiteral(QV_BIN_DIR "/quorvale"));
         QProcessEnvironment pe = QProcessEnvironment::systemEnvironment();
         pe.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
+        pe.insert(QStringLiteral("HOME"), home.path());
+        pe.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/config"));
+        pe.insert(QStringLiteral("XDG_DATA_HOME"), home.path() + QStringLiteral("/data"));
         pe.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         second.setProcessEnvironment(pe);
         second.start();
         QVERIFY(second.waitForFinished(20000));
         QCOMPARE(second.exitCode(), 0);
+        // It ended at once and wrote nothing: no settings, no directory, no scratch file.
+        QVERIFY(second.readAllStandardOutput().isEmpty());
+        QVERIFY(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+        QCOMPARE(bin.entryList(QDir::Files), binBefore);
         QvInstance::release();
     }
 };
