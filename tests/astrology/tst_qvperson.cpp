@@ -18,6 +18,7 @@
 #include "QvPlatform.h"
 #include "QvTables.h"
 #include "QvTestSupport.h"
+#include "QvWindowTest.h"
 
 using namespace QvGlobal;
 
@@ -47,10 +48,7 @@ void onlyPerson(const QDate &birth, int band)
 
 QLabel *label(QWidget *w, const QString &name)
 {
-    auto *l = w->findChild<QLabel *>(name);
-    if (!l)
-        qFatal("no label %s", qPrintable(name));
-    return l;
+    return qvControl<QLabel>(w, name);
 }
 QString text(QWidget *w, const QString &name)
 {

@@ -14,24 +14,18 @@
 #include "QvPeople.h"
 #include "QvPlatform.h"
 #include "QvTestSupport.h"
+#include "QvWindowTest.h"
 
 using namespace QvGlobal;
 
 namespace {
-template <typename T> T *control(QWidget &w, const QString &name)
-{
-    T *c = w.findChild<T *>(name);
-    if (!c)
-        qFatal("no control %s", qPrintable(name));
-    return c;
-}
 QLineEdit *text1(QWidget &w, int k)
 {
-    return control<QLineEdit>(w, qvArrayName(QStringLiteral("Text1"), k));
+    return qvControl<QLineEdit>(w, qvArrayName(QStringLiteral("Text1"), k));
 }
 QLabel *label(QWidget &w, const QString &name)
 {
-    return control<QLabel>(w, name);
+    return qvControl<QLabel>(w, name);
 }
 QLabel *day(QWidget &w, int k)
 {
@@ -43,11 +37,11 @@ QLabel *month(QWidget &w, int m)
 }
 QvComboBox *years(QWidget &w)
 {
-    return control<QvComboBox>(w, QStringLiteral("Combo2"));
+    return qvControl<QvComboBox>(w, QStringLiteral("Combo2"));
 }
 QvComboBox *hours(QWidget &w)
 {
-    return control<QvComboBox>(w, QStringLiteral("Combo3"));
+    return qvControl<QvComboBox>(w, QStringLiteral("Combo3"));
 }
 
 void addPerson(
@@ -110,9 +104,9 @@ private slots:
         QCOMPARE(hours(dlg)->itemText(11), QStringLiteral("21:00 - 22:59"));
         QCOMPARE(hours(dlg)->itemText(12), QStringLiteral("23:00 - 23:59"));
         QCOMPARE(label(dlg, QStringLiteral("Label1(4)"))->text(), QStringLiteral("Town"));
-        QCOMPARE(control<QRadioButton>(dlg, QStringLiteral("SSOption1(1)"))->text(), QStringLiteral("Female or"));
-        QCOMPARE(control<QPushButton>(dlg, QStringLiteral("Command1"))->text(), QStringLiteral("&Save"));
-        QVERIFY(control<QPushButton>(dlg, QStringLiteral("Command1"))->isDefault());
+        QCOMPARE(qvControl<QRadioButton>(dlg, QStringLiteral("SSOption1(1)"))->text(), QStringLiteral("Female or"));
+        QCOMPARE(qvControl<QPushButton>(dlg, QStringLiteral("Command1"))->text(), QStringLiteral("&Save"));
+        QVERIFY(qvControl<QPushButton>(dlg, QStringLiteral("Command1"))->isDefault());
     }
 
     void newPersonSavedAtOnce()
@@ -162,7 +156,7 @@ private slots:
         PassedIndex = -1;
         QvAdd dlg;
         QCOMPARE(dlg.windowTitle(), QStringLiteral("Add/Edit a Name"));
-        QCOMPARE(control<QPushButton>(dlg, QStringLiteral("Command2"))->text(), QStringLiteral("&Cancel"));
+        QCOMPARE(qvControl<QPushButton>(dlg, QStringLiteral("Command2"))->text(), QStringLiteral("&Cancel"));
     }
 
     void emptyNameRefused()
@@ -215,7 +209,7 @@ private slots:
             QCOMPARE(label(dlg, QStringLiteral("Label5"))->palette().color(QPalette::WindowText), QColor(255, 255, 0));
             QCOMPARE(label(dlg, QStringLiteral("Label5"))->palette().color(QPalette::Window), QColor(255, 0, 0));
             QVERIFY(!label(dlg, QStringLiteral("Label6"))->isHidden());
-            QCOMPARE(control<QPushButton>(dlg, QStringLiteral("Command2"))->text(), QStringLiteral("&Exit"));
+            QCOMPARE(qvControl<QPushButton>(dlg, QStringLiteral("Command2"))->text(), QStringLiteral("&Exit"));
             QCOMPARE(dlg.height(), QvRuntime::twipsToPixels(7275 - 405));
             // The explanation lies inside the taller window only.
             const QLabel *why = label(dlg, QStringLiteral("Label6"));
@@ -282,7 +276,7 @@ private slots:
         QCOMPARE(text1(dlg, 1)->text(), QStringLiteral("  Surname  "));
         QCOMPARE(text1(dlg, 6)->text(), QStringLiteral("line 4"));
         QCOMPARE(text1(dlg, 7)->text(), QStringLiteral(" 555 0100 "));
-        QVERIFY(control<QRadioButton>(dlg, QStringLiteral("SSOption1(0)"))->isChecked());
+        QVERIFY(qvControl<QRadioButton>(dlg, QStringLiteral("SSOption1(0)"))->isChecked());
         QCOMPARE(hours(dlg)->currentIndex(), 12);
         QCOMPARE(dlg.stagedDate(), QDate(1962, 3, 5));
         QCOMPARE(years(dlg)->currentText(), QStringLiteral("1962"));
@@ -396,7 +390,7 @@ private slots:
         PassedIndex = -1;
         QvAdd dlg;
         text1(dlg, 0)->setText(QStringLiteral("Max"));
-        control<QRadioButton>(dlg, QStringLiteral("SSOption1(0)"))->setChecked(true);
+        qvControl<QRadioButton>(dlg, QStringLiteral("SSOption1(0)"))->setChecked(true);
         hours(dlg)->setCurrentIndex(0);
         dlg.saveClicked();
         QCOMPARE(Sex(1), QStringLiteral("M"));

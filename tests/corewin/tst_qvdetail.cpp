@@ -15,16 +15,14 @@
 #include "QvPlatform.h"
 #include "QvTables.h"
 #include "QvTestSupport.h"
+#include "QvWindowTest.h"
 
 using namespace QvGlobal;
 
 namespace {
 QLabel *label(QWidget *w, const QString &name)
 {
-    auto *l = w->findChild<QLabel *>(name);
-    if (!l)
-        qFatal("no control %s", qPrintable(name));
-    return l;
+    return qvControl<QLabel>(w, name);
 }
 QLabel *legend(QWidget *w, int row)
 {

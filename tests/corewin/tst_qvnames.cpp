@@ -16,30 +16,24 @@
 #include "QvPeople.h"
 #include "QvPlatform.h"
 #include "QvTestSupport.h"
+#include "QvWindowTest.h"
 
 #include <functional>
 
 using namespace QvGlobal;
 
 namespace {
-template <typename T> T *control(QWidget &w, const QString &name)
-{
-    T *c = w.findChild<T *>(name);
-    if (!c)
-        qFatal("no control %s", qPrintable(name));
-    return c;
-}
 QvListBox *list(QWidget &w)
 {
-    return control<QvListBox>(w, QStringLiteral("List1"));
+    return qvControl<QvListBox>(w, QStringLiteral("List1"));
 }
 QString text(QWidget &w, const QString &name)
 {
-    return control<QLabel>(w, name)->text();
+    return qvControl<QLabel>(w, name)->text();
 }
 QPushButton *button(QWidget &w, int n)
 {
-    return control<QPushButton>(w, QStringLiteral("Command%1").arg(n));
+    return qvControl<QPushButton>(w, QStringLiteral("Command%1").arg(n));
 }
 
 void addPerson(int i, const QString &first, const QString &surname, const QDate &birth, qint16 band = 0)
@@ -172,7 +166,7 @@ private slots:
         CurrentPerson = 0;
         PassedIndex = -1;
         QvAdd add;
-        auto *hours = control<QvComboBox>(add, QStringLiteral("Combo3"));
+        auto *hours = qvControl<QvComboBox>(add, QStringLiteral("Combo3"));
         QvNames dlg;
         for (int band = -1; band <= 11; ++band) {
             BirthHourBand(0) = static_cast<qint16>(band);

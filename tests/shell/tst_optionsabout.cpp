@@ -13,21 +13,13 @@
 #include "QvOption.h"
 #include "QvPlatform.h"
 #include "QvTestSupport.h"
+#include "QvWindowTest.h"
 
 using namespace QvGlobal;
 
 class TestOptionsAbout : public QObject
 {
     Q_OBJECT
-
-    template <typename T>
-    static T *child(QWidget *w, const char *name)
-    {
-        T *c = w->findChild<T *>(QString::fromLatin1(name));
-        if (!c)
-            qFatal("no control %s", name);
-        return c;
-    }
 
 private slots:
     void init()
@@ -61,7 +53,7 @@ private slots:
         AstroKi = astroKi;
         ShowName = Instruct = GreyBack = WestColour = KiSex = flags;
         QvOption dlg;
-        child<QPushButton>(&dlg, "Command2")->click();
+        qvControl<QPushButton>(&dlg, "Command2")->click();
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
         QCOMPARE(int(CalYear), expectedCalYear);
         QCOMPARE(int(AstroKi), astroKi);
@@ -80,9 +72,9 @@ private slots:
         CalYear = 0;
         QvOption dlg;
         QCOMPARE(dlg.windowTitle(), QStringLiteral("System Options"));
-        child<QRadioButton>(&dlg, "SSOption1(1)")->click();
-        child<QCheckBox>(&dlg, "SSCheck4")->click();
-        child<QPushButton>(&dlg, "Command1")->click();
+        qvControl<QRadioButton>(&dlg, "SSOption1(1)")->click();
+        qvControl<QCheckBox>(&dlg, "SSCheck4")->click();
+        qvControl<QPushButton>(&dlg, "Command1")->click();
         QCOMPARE(CalYear, qint16(0));
         QCOMPARE(Instruct, qint16(0));
     }
@@ -92,10 +84,10 @@ private slots:
         QvTestEnv env;
         PersonCount = 1;
         QvOption dlg;
-        child<QRadioButton>(&dlg, "SSOption1(1)")->click();
-        child<QRadioButton>(&dlg, "SSOption2(1)")->click();
-        child<QCheckBox>(&dlg, "SSCheck8")->click();
-        child<QCheckBox>(&dlg, "SSCheck2")->click();
+        qvControl<QRadioButton>(&dlg, "SSOption1(1)")->click();
+        qvControl<QRadioButton>(&dlg, "SSOption2(1)")->click();
+        qvControl<QCheckBox>(&dlg, "SSCheck8")->click();
+        qvControl<QCheckBox>(&dlg, "SSCheck2")->click();
         dlg.apply();
         QCOMPARE(CalYear, qint16(1));
         QCOMPARE(AstroKi, qint16(1));
@@ -131,8 +123,8 @@ private slots:
         ABTQuor dlg;
         dlg.show();
         QCOMPARE(dlg.windowTitle(), caption);
-        QCOMPARE(child<QPushButton>(&dlg, "Command1")->text(), button);
-        QCOMPARE(child<QLabel>(&dlg, "Label3")->isVisible(), greeting);
+        QCOMPARE(qvControl<QPushButton>(&dlg, "Command1")->text(), button);
+        QCOMPARE(qvControl<QLabel>(&dlg, "Label3")->isVisible(), greeting);
         QVERIFY(dlg.pos().x() >= 0 && dlg.pos().y() >= 0);
     }
 
@@ -141,14 +133,14 @@ private slots:
         QvTestEnv env;
         ABTQuor dlg;
         dlg.show();
-        QTest::mouseClick(child<QLabel>(&dlg, "Label1"), Qt::LeftButton);
-        QTest::mouseClick(child<QLabel>(&dlg, "Label7"), Qt::LeftButton);
+        QTest::mouseClick(qvControl<QLabel>(&dlg, "Label1"), Qt::LeftButton);
+        QTest::mouseClick(qvControl<QLabel>(&dlg, "Label7"), Qt::LeftButton);
         QCOMPARE(QvShell::requests(), (QStringList{QvAddresses::MakerWebPage, QvAddresses::DistributorWebPage}));
         QVERIFY(QvMessage::recorded().isEmpty());
 
         QvShell::setTestMode(true, true);
-        QTest::mouseClick(child<QLabel>(&dlg, "Label1"), Qt::LeftButton);
-        QTest::mouseClick(child<QLabel>(&dlg, "Label7"), Qt::LeftButton);
+        QTest::mouseClick(qvControl<QLabel>(&dlg, "Label1"), Qt::LeftButton);
+        QTest::mouseClick(qvControl<QLabel>(&dlg, "Label7"), Qt::LeftButton);
         const auto rec = QvMessage::recorded();
         QCOMPARE(rec.size(), 2);
         QCOMPARE(rec[0].text, QStringLiteral("Unable  to Open Web Site"));
@@ -164,7 +156,7 @@ private slots:
         QvTestEnv env;
         InstErr dlg;
         QCOMPARE(dlg.windowTitle(), QStringLiteral("Installation Error"));
-        auto *mail = child<QPushButton>(&dlg, "Command2");
+        auto *mail = qvControl<QPushButton>(&dlg, "Command2");
         QCOMPARE(mail->text(), QvAddresses::SupportMail);
         mail->click();
         QCOMPARE(QvShell::requests(), QStringList{QStringLiteral("mailto:") + QvAddresses::SupportMail});
@@ -174,7 +166,7 @@ private slots:
         QCOMPARE(QvMessage::recorded()[0].title, QStringLiteral("Email Error"));
         QvShell::setTestMode(true, false);
         QVERIFY(!dlg.exitChosen());
-        child<QPushButton>(&dlg, "Command1")->click();
+        qvControl<QPushButton>(&dlg, "Command1")->click();
         QVERIFY(dlg.exitChosen());
         QCOMPARE(dlg.result(), int(QDialog::Rejected));
     }

@@ -1,0 +1,21 @@
+#pragma once
+// Window tests find controls by the names the program gives them; a missing
+// control is a broken window, so the test stops there with its name.
+
+#include <QString>
+#include <QWidget>
+
+template <typename T = QWidget>
+T *qvControl(const QWidget *w, const QString &name)
+{
+    T *c = w->findChild<T *>(name);
+    if (!c)
+        qFatal("no control %s", qPrintable(name));
+    return c;
+}
+
+template <typename T = QWidget>
+T *qvControl(const QWidget &w, const QString &name)
+{
+    return qvControl<T>(&w, name);
+}
