@@ -109,8 +109,6 @@ QvPerson::QvPerson(QWidget *parent)
     : QvDialog(QStringLiteral("QvPerson"), parent)
 {
     setWindowTitle(QStringLiteral("Your Chinese Horoscope"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFont(qvFont(QStringLiteral("MS Sans Serif"), 8.25));
     setClientTwips(7800, 6300);
 
     makeLabel(this, QStringLiteral("Label1"), 120, 165, 540, 285, QStringLiteral("Pick:"));

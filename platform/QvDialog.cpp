@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "QvControls.h"
 #include "QvGlobal.h"
 #include "QvMainAccess.h"
 
@@ -12,7 +13,9 @@ using namespace QvRuntime;
 QvDialog::QvDialog(const QString &name, QWidget *parent) : QDialog(parent)
 {
     setObjectName(name);
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    // Fixed dialogs: a caption and a close box, no minimise, maximise or help button.
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFont(qvFont(QStringLiteral("MS Sans Serif"), 8.25));
     QvGlobal::FormLoadHook();
 }
 

@@ -17,7 +17,6 @@ using namespace QvGlobal;
 
 ABTQuor::ABTQuor(QWidget *parent) : QvDialog(QStringLiteral("ABTQuor"), parent)
 {
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setClientTwips(7860, 7815);
     qvSetBackColour(this, QvRuntime::rgbColour(255, 255, 255));
 

@@ -12,8 +12,6 @@
 InstErr::InstErr(QWidget *parent) : QvDialog(QStringLiteral("InstErr"), parent)
 {
     setWindowTitle(QStringLiteral("Installation Error"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFont(qvFont(QStringLiteral("MS Sans Serif"), 8.25));
     setClientTwips(7905, 2280);
     qvSetBackColour(this, QvRuntime::rgbColour(255, 255, 255));
 

@@ -35,8 +35,6 @@ QCheckBox *makeCheck(QWidget *parent, const QString &name, const QString &text, 
 QvOption::QvOption(QWidget *parent) : QvDialog(QStringLiteral("QvOption"), parent)
 {
     setWindowTitle(QStringLiteral("System Options"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFont(qvFont(QStringLiteral("MS Sans Serif"), 8.25));
     setClientTwips(8475, 5775);
 
     makeLabel(this, QStringLiteral("Label1"),

@@ -77,8 +77,6 @@ QvAdd::QvAdd(QWidget *parent)
     : QvDialog(QStringLiteral("QvAdd"), parent)
 {
     setWindowTitle(QStringLiteral("Add a New Name"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFont(qvFont(QStringLiteral("MS Sans Serif"), 8.25));
     qvSetBackColour(this, kWhite);
     buildControls();
 

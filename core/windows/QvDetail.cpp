@@ -50,8 +50,6 @@ QvDetail::QvDetail(QWidget *parent)
     : QvDialog(QStringLiteral("QvDetail"), parent)
 {
     setWindowTitle(QStringLiteral("Feng Shui Details"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFont(qvFont(QStringLiteral("MS Sans Serif"), 8.25));
     setClientTwips(7260, 5460);
     qvSetBackColour(this, DetailBack);
 

@@ -22,8 +22,6 @@ QvNames::QvNames(QWidget *parent)
     : QvDialog(QStringLiteral("QvNames"), parent)
 {
     setWindowTitle(QStringLiteral("Directory of Names"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFont(qvFont(QStringLiteral("MS Sans Serif"), 8.25));
     setClientTwips(6390, 4845);
 
     auto *picture = new QLabel(this);
