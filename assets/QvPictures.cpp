@@ -205,25 +205,9 @@ void drawCjk(QPainter &p, const QRectF &box, const QString &text, const QColor &
     drawText(p, box, text, fill, cjkFamily(), bold);
 }
 
-// Lines stacked in area, line 0 at the bottom; a clear bit is broken in the middle.
 void drawLines(QPainter &p, const QRectF &area, int lines, int count, const QColor &colour, qreal gapRatio = 0.75)
 {
-    const qreal bar = area.height() / (count + (count - 1) * gapRatio);
-    const qreal gap = bar * gapRatio;
-    const qreal split = area.width() * 0.2;
-    const qreal radius = bar * 0.12;
-    p.setPen(Qt::NoPen);
-    p.setBrush(colour);
-    for (int i = 0; i < count; ++i) {
-        const qreal top = area.bottom() - (i + 1) * bar - i * gap;
-        if (lines & (1 << i)) {
-            p.drawRoundedRect(QRectF(area.left(), top, area.width(), bar), radius, radius);
-        } else {
-            const qreal half = (area.width() - split) / 2;
-            p.drawRoundedRect(QRectF(area.left(), top, half, bar), radius, radius);
-            p.drawRoundedRect(QRectF(area.right() - half, top, half, bar), radius, radius);
-        }
-    }
+    QvPictures::paintLines(p, area, lines, count, colour, gapRatio);
 }
 
 void tile(QPainter &p, const QColor &fill, const QColor &border, qreal width = 4)
@@ -261,23 +245,7 @@ void drawYinYang(QPainter &p, int i)
     }
     const QPointF c(50, 50);
     const qreal r = 45;
-    QPainterPath disc;
-    disc.addEllipse(c, r, r);
-    QPainterPath half;
-    half.moveTo(c.x(), c.y() - r);
-    half.arcTo(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), 90, 180);
-    half.closeSubpath();
-    QPainterPath lower, upper;
-    lower.addEllipse(QPointF(c.x(), c.y() + r / 2), r / 2, r / 2);
-    upper.addEllipse(QPointF(c.x(), c.y() - r / 2), r / 2, r / 2);
-    const QPainterPath yin = half.united(lower).subtracted(upper);
-    p.setPen(Qt::NoPen);
-    p.fillPath(disc, light);
-    p.fillPath(yin, dark);
-    p.setBrush(dark);
-    p.drawEllipse(QPointF(c.x(), c.y() - r / 2), r / 7, r / 7);
-    p.setBrush(light);
-    p.drawEllipse(QPointF(c.x(), c.y() + r / 2), r / 7, r / 7);
+    QvPictures::paintYinYang(p, c, r, dark, light);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(0x30, 0x30, 0x30), 3));
     p.drawEllipse(c, r, r);
@@ -644,6 +612,49 @@ QPixmap loadPicture(const QString &path)
     if (ratio > 1.2 && ratio <= 8.0)
         pm.setDevicePixelRatio(std::round(ratio * 4) / 4);
     return pm;
+}
+
+void paintLines(QPainter &p, const QRectF &area, int lines, int count, const QColor &colour, qreal gapRatio)
+{
+    const qreal bar = area.height() / (count + (count - 1) * gapRatio);
+    const qreal gap = bar * gapRatio;
+    const qreal split = area.width() * 0.2;
+    const qreal radius = bar * 0.12;
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    for (int i = 0; i < count; ++i) {
+        const qreal top = area.bottom() - (i + 1) * bar - i * gap;
+        if (lines & (1 << i)) {
+            p.drawRoundedRect(QRectF(area.left(), top, area.width(), bar), radius, radius);
+        } else {
+            const qreal half = (area.width() - split) / 2;
+            p.drawRoundedRect(QRectF(area.left(), top, half, bar), radius, radius);
+            p.drawRoundedRect(QRectF(area.right() - half, top, half, bar), radius, radius);
+        }
+    }
+}
+
+void paintYinYang(QPainter &p, const QPointF &c, qreal r, const QColor &dark, const QColor &light)
+{
+    QPainterPath disc;
+    disc.addEllipse(c, r, r);
+    QPainterPath half;
+    half.moveTo(c.x(), c.y() - r);
+    half.arcTo(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), 90, 180);
+    half.closeSubpath();
+    QPainterPath lower, upper;
+    lower.addEllipse(QPointF(c.x(), c.y() + r / 2), r / 2, r / 2);
+    upper.addEllipse(QPointF(c.x(), c.y() - r / 2), r / 2, r / 2);
+    const QPainterPath yin = half.united(lower).subtracted(upper);
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.fillPath(disc, light);
+    p.fillPath(yin, dark);
+    p.setBrush(dark);
+    p.drawEllipse(QPointF(c.x(), c.y() - r / 2), r / 7, r / 7);
+    p.setBrush(light);
+    p.drawEllipse(QPointF(c.x(), c.y() + r / 2), r / 7, r / 7);
+    p.restore();
 }
 
 } // namespace QvPictures

@@ -50,4 +50,11 @@ QImage trigramCharacterMember(int trigram, qreal scale = 2.0);
 // members do) comes back at its design size with a matching device pixel ratio.
 QPixmap loadPicture(const QString &path);
 
+// --- shapes other pictures are made of ---
+// A yin and yang disc: the dark half on the left with its head below, a seed of
+// each colour in the other half. No outline.
+void paintYinYang(QPainter &p, const QPointF &centre, qreal radius, const QColor &dark, const QColor &light);
+// Lines stacked in area, bit 0 the bottom line; a clear bit is a broken line.
+void paintLines(QPainter &p, const QRectF &area, int lines, int count, const QColor &colour, qreal gapRatio = 0.75);
+
 } // namespace QvPictures

@@ -4,13 +4,13 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 
 #include "QvAddresses.h"
 #include "QvControls.h"
 #include "QvGlobal.h"
 #include "QvMainAccess.h"
+#include "QvPictures.h"
 #include "QvPlatform.h"
 
 using namespace QvGlobal;
@@ -111,25 +111,9 @@ QPixmap ABTQuor::background(const QSize &size)
     const QPointF c(size.width() / 2.0, size.height() * 0.395);
     const double r = size.width() * 0.14;
     const QColor red(170, 24, 24), ink(30, 24, 20);
-    QPainterPath yang;
-    yang.moveTo(c.x(), c.y() - r);
-    yang.arcTo(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), 90, -180);
-    yang.arcTo(QRectF(c.x() - r / 2, c.y(), r, r), 270, 180);
-    yang.arcTo(QRectF(c.x() - r / 2, c.y() - r, r, r), 270, -180);
-    p.setPen(Qt::NoPen);
-    p.setBrush(ink);
-    p.drawEllipse(c, r, r);
-    p.setBrush(red);
-    p.drawPath(yang);
-    // Each half carries a seed of the other.
-    p.setBrush(ink);
-    p.drawEllipse(QPointF(c.x(), c.y() - r / 2), r / 7, r / 7);
-    p.setBrush(red);
-    p.drawEllipse(QPointF(c.x(), c.y() + r / 2), r / 7, r / 7);
+    QvPictures::paintYinYang(p, c, r, ink, red);
 
-    // Trigram lines from the bottom line up; 1 is a solid line. Li at the top, clockwise.
-    static const int lines[8][3] = {{1, 0, 1}, {0, 0, 0}, {1, 1, 0}, {1, 1, 1},
-                                    {0, 1, 0}, {0, 0, 1}, {1, 0, 0}, {0, 1, 1}};
+    // The Later Heaven ring, Li at the top; each trigram's bottom line lies nearest the centre.
     const double ring = r * 1.95;
     const double len = r * 0.72, thick = r * 0.1, gap = r * 0.19;
     for (int t = 0; t < 8; ++t) {
@@ -137,17 +121,8 @@ QPixmap ABTQuor::background(const QSize &size)
         p.translate(c);
         // South at the top and East on the left: the compass order runs clockwise on screen.
         p.rotate(45.0 * t);
-        p.setBrush(ink);
-        for (int k = 0; k < 3; ++k) {
-            const double y = -ring + (2 - k) * gap - thick / 2; // the bottom line lies nearest the centre
-            if (lines[t][k]) {
-                p.drawRect(QRectF(-len / 2, y, len, thick));
-            } else {
-                const double half = len * 0.42;
-                p.drawRect(QRectF(-len / 2, y, half, thick));
-                p.drawRect(QRectF(len / 2 - half, y, half, thick));
-            }
-        }
+        QvPictures::paintLines(p, QRectF(-len / 2, -ring - thick / 2, len, 2 * gap + thick), QvPictures::trigramLines(t),
+                               3, ink, (gap - thick) / thick);
         p.restore();
     }
 
