@@ -33,19 +33,9 @@ constexpr QvColour Black = 0;
 // Palette slot of each element's colour: Wood green, Fire red, Earth yellow, Metal white, Water blue.
 const int ElementPaletteSlot[5] = { 2, 0, 1, 7, 4 };
 
-QLabel *makeLabel(QWidget *parent, const QString &name, int l, int t, int w, int h, const QString &text = QString())
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    qvPlaceTwips(label, l, t, w, h);
-    return label;
-}
-
 QLabel *makeHeading(QWidget *parent, const QString &name, int l, int t, int w, const QString &text = QString())
 {
-    QLabel *label = makeLabel(parent, name, l, t, w, 255, text);
+    QLabel *label = qvLabel(parent, name, l, t, w, 255, text);
     QFont f = label->font();
     f.setBold(true);
     label->setFont(f);
@@ -111,12 +101,12 @@ QvPerson::QvPerson(QWidget *parent)
     setWindowTitle(QStringLiteral("Your Chinese Horoscope"));
     setClientTwips(7800, 6300);
 
-    makeLabel(this, QStringLiteral("Label1"), 120, 165, 540, 285, QStringLiteral("Pick:"));
+    qvLabel(this, QStringLiteral("Label1"), 120, 165, 540, 285, QStringLiteral("Pick:"));
     m_people = new QvComboBox(this);
     m_people->setObjectName(QStringLiteral("Combo1"));
     qvPlaceTwips(m_people, 660, 105, 4920, 330);
     connect(m_people, &QvComboBox::listClicked, this, &QvPerson::computeHoroscope);
-    QLabel *calendar = makeLabel(this, QStringLiteral("Label42"), 5760, 165, 1920, 285);
+    QLabel *calendar = qvLabel(this, QStringLiteral("Label42"), 5760, 165, 1920, 285);
     calendar->setAlignment(Qt::AlignRight | Qt::AlignTop);
 
     m_tabs = new QTabWidget(this);
@@ -226,7 +216,7 @@ void QvPerson::buildFourPillars(QWidget *page)
         "Life : Marriage, Family Life, Career, Successes" };
     const char *designText[4] = { "  Year", "  Month", "  Day", "  Hour" };
     for (int c = 0; c < 4; ++c) {
-        m_heading[c] = makeLabel(
+        m_heading[c] = qvLabel(
             page, QString::fromLatin1(headings[c]), c * 1875 + 30, 90, 1815, 480, QString::fromLatin1(designText[c]));
         m_heading[c]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         QFont f = m_heading[c]->font();
@@ -266,18 +256,18 @@ void QvPerson::buildReading(QWidget *page)
 {
     makeHeading(page, QStringLiteral("Label4"), 120, 90, 7230,
         QStringLiteral("Positive : When you are Happy, Fit and Relaxed you are:"));
-    m_reading[0] = makeLabel(page, QStringLiteral("Label12"), 120, 360, 7230, 690);
+    m_reading[0] = qvLabel(page, QStringLiteral("Label12"), 120, 360, 7230, 690);
     makeHeading(page, QStringLiteral("Label18"), 120, 1095, 7230,
         QStringLiteral("Negative: When you are Unhappy, Sick or Stressed you are:"));
-    m_reading[1] = makeLabel(page, QStringLiteral("Label17"), 120, 1365, 7230, 690);
+    m_reading[1] = qvLabel(page, QStringLiteral("Label17"), 120, 1365, 7230, 690);
     m_reading[4] = makeHeading(page, QStringLiteral("Label32"), 120, 2100, 3525);
-    m_reading[5] = makeLabel(page, QStringLiteral("Label13"), 120, 2370, 3525, 720);
+    m_reading[5] = qvLabel(page, QStringLiteral("Label13"), 120, 2370, 3525, 720);
     m_reading[6] = makeHeading(page, QStringLiteral("Label33"), 3825, 2100, 3525);
-    m_reading[7] = makeLabel(page, QStringLiteral("Label14"), 3825, 2370, 3525, 720);
+    m_reading[7] = qvLabel(page, QStringLiteral("Label14"), 3825, 2370, 3525, 720);
     for (int k : { 5, 7 })
         m_reading[k]->setMargin(3);
     m_reading[2] = makeHeading(page, QStringLiteral("Label19"), 120, 3180, 7230);
-    m_reading[3] = makeLabel(page, QStringLiteral("Label16"), 120, 3450, 7230, 1080);
+    m_reading[3] = qvLabel(page, QStringLiteral("Label16"), 120, 3450, 7230, 1080);
     m_reading[3]->setMargin(4);
 }
 
@@ -293,9 +283,9 @@ void QvPerson::buildBalance(QWidget *page)
     m_yang->setStretch(true);
     qvPlaceTwips(m_yang, 1140, 180, 720, 720);
     m_yang->setPixmap(polarityPicture(false, QvRuntime::twipsToPixels(720)));
-    m_yinCount = makeLabel(page, QStringLiteral("Label21"), 240, 945, 720, 255);
+    m_yinCount = qvLabel(page, QStringLiteral("Label21"), 240, 945, 720, 255);
     m_yinCount->setAlignment(Qt::AlignCenter);
-    m_yangCount = makeLabel(page, QStringLiteral("Label22"), 1140, 945, 720, 255);
+    m_yangCount = qvLabel(page, QStringLiteral("Label22"), 1140, 945, 720, 255);
     m_yangCount->setAlignment(Qt::AlignCenter);
     m_yinYangVerdict = makeHeading(page, QStringLiteral("Label44"), 2160, 300, 5100);
     m_adjustYinYang = new QPushButton(page);
@@ -323,9 +313,9 @@ void QvPerson::buildBalance(QWidget *page)
         connect(m_elementButton[i], &QPushButton::clicked, this, [this, i] { adjustElement(i); });
     }
     m_elementVerdict = makeHeading(page, QStringLiteral("Label45"), 240, 3090, 7020);
-    makeLabel(page, QStringLiteral("Label34"), 240, 3390, 7020, 255,
+    qvLabel(page, QStringLiteral("Label34"), 240, 3390, 7020, 255,
         QStringLiteral("Hint: Click on the 'More' or 'Less' Buttons for Help on how to improve the Balance."));
-    makeLabel(page, QStringLiteral("Label35"), 240, 3630, 7020, 255,
+    qvLabel(page, QStringLiteral("Label35"), 240, 3630, 7020, 255,
         QStringLiteral("Hold the Mouse over the Element to see the +/- Effect."));
     auto *matching = new QPushButton(QStringLiteral("Colour Matching"), page);
     matching->setObjectName(QStringLiteral("Command4"));
@@ -365,7 +355,7 @@ void QvPerson::buildHelpStrip()
     const int width = QvRuntime::twipsToPixels(2250);
     int top = QvRuntime::twipsToPixels(420);
     for (const Text &t : texts) {
-        QLabel *label = makeLabel(this, QString::fromLatin1(t.name), 7860, 450, 2190, 255, QString::fromLatin1(t.text));
+        QLabel *label = qvLabel(this, QString::fromLatin1(t.name), 7860, 450, 2190, 255, QString::fromLatin1(t.text));
         const int height = label->heightForWidth(width);
         label->setGeometry(left, top, width, height);
         top += height + QvRuntime::twipsToPixels(60);

@@ -9,6 +9,16 @@ QString qvArrayName(const QString &base, int index)
     return base + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
 }
 
+QLabel *qvLabel(QWidget *parent, const QString &name, int left, int top, int width, int height, const QString &text)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    qvPlaceTwips(label, left, top, width, height);
+    return label;
+}
+
 void qvPlaceTwips(QWidget *w, int left, int top, int width, int height)
 {
     w->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));

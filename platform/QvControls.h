@@ -15,6 +15,10 @@
 // objectName of a control-array element: "Label2(0)".
 QString qvArrayName(const QString &base, int index);
 
+// A word-wrapped label placed by twips, its text from the top left.
+QLabel *qvLabel(QWidget *parent, const QString &name, int left, int top, int width, int height,
+                const QString &text = QString());
+
 // Places a widget by twips (left, top, width, height).
 void qvPlaceTwips(QWidget *w, int left, int top, int width, int height);
 // The font a design names ("MS Sans Serif" 8.25, "Arial" 12 bold ...), mapped to
