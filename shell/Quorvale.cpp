@@ -513,8 +513,6 @@ void Quorvale::updateCommandStates()
         const bool on = QvCommands::available(c);
         if (QAction *a = m_actions.value(c.source)) {
             a->setEnabled(on);
-            if (!on)
-                a->setToolTip(QStringLiteral("Not available yet"));
             continue;
         }
         QWidget *w = m_client->findChild<QWidget *>(c.source);
