@@ -731,6 +731,9 @@ private slots:
     void rightClickOpensThePopupOnlyOnTheBackground()
     {
         QMenu *pop = m_w->menu(QStringLiteral("m_pop"));
+        // A pop-up still open from an earlier case would take the clicks.
+        pop->hide();
+        QTRY_VERIFY(!pop->isVisible());
         QTest::mouseClick(m_w->findChild<QWidget *>(QStringLiteral("SSPanel2")), Qt::RightButton);
         QVERIFY(!pop->isVisible());
         QTest::mouseClick(m_w->findChild<QWidget *>(QStringLiteral("SSPanel9")), Qt::RightButton);
