@@ -12,6 +12,7 @@
 #include "QvPeople.h"
 #include "QvPlatform.h"
 #include "QvTestSupport.h"
+#include "QvWindowTest.h"
 
 #include <functional>
 
@@ -38,11 +39,7 @@ private slots:
     }
     void init()
     {
-        QvMessage::setTestMode(true);
-        QvMessage::clearRecorded();
-        QvProgramEnd::clear();
-        QvWindows::setRecordOnly(true);
-        QvWindows::clearOpened();
+        qvRecordBoxesAndWindows();
         g_counts.clear();
         QvWindows::setOpenHook([](const QString &name) {
             if (name != QLatin1String("QvAdd"))

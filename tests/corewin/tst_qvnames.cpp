@@ -80,11 +80,7 @@ private slots:
     }
     void init()
     {
-        QvMessage::setTestMode(true);
-        QvMessage::clearRecorded();
-        QvProgramEnd::clear();
-        QvWindows::setRecordOnly(true);
-        QvWindows::clearOpened();
+        qvRecordBoxesAndWindows();
         g_passed.clear();
         g_addAction = nullptr;
         QvWindows::setOpenHook([](const QString &name) {

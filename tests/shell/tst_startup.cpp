@@ -23,6 +23,7 @@
 #include "QvStartup.h"
 #include "QvTables.h"
 #include "QvTestSupport.h"
+#include "QvWindowTest.h"
 
 using namespace QvGlobal;
 
@@ -78,13 +79,9 @@ private slots:
     void initTestCase() { RegisterAllWindows(); }
     void init()
     {
-        QvMessage::setTestMode(true);
-        QvMessage::clearRecorded();
-        QvWindows::setRecordOnly(true);
-        QvWindows::clearOpened();
+        qvRecordBoxesAndWindows();
         QvWindows::setOpenHook({});
         QvShell::setTestMode(true);
-        QvProgramEnd::clear();
         g_reads.clear();
         g_writes.clear();
         SetSettingsObserver([](const QString &key, bool write) { (write ? g_writes : g_reads).append(key); });

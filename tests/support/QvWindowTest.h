@@ -19,3 +19,17 @@ T *qvControl(const QWidget &w, const QString &name)
 {
     return qvControl<T>(&w, name);
 }
+
+#include "QvCoreWindows.h"
+#include "QvPlatform.h"
+
+// Message boxes and opened windows are recorded instead of shown, starting
+// from nothing recorded and no end of the program asked for.
+inline void qvRecordBoxesAndWindows()
+{
+    QvMessage::setTestMode(true);
+    QvMessage::clearRecorded();
+    QvProgramEnd::clear();
+    QvWindows::setRecordOnly(true);
+    QvWindows::clearOpened();
+}
