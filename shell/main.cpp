@@ -7,6 +7,9 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // Names the per-user folders (settings, and data when the program's folder is read-only).
+    QCoreApplication::setOrganizationName(QStringLiteral("Pelmora"));
+    QCoreApplication::setApplicationName(QStringLiteral("Quorvale"));
     RegisterAllWindows();
     Quorvale w;
     // Another copy, a missing archive, a failed start or a first-run exit: end, writing nothing.
