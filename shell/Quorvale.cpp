@@ -29,12 +29,16 @@ using QvRuntime::twipsToPixels;
 namespace {
 
 constexpr int TwipsPerPixel = QvRuntime::TwipsPerPixel;
+// The landscape's designed size.
+constexpr int LandscapeWidth = 12225;
+constexpr int LandscapeHeight = 12735;
 int tw(int px)
 {
     return px * TwipsPerPixel;
 }
 
-// A layout step that would need a negative size or place ends the layout there.
+// A layout step that would need a negative size ends the layout there (a negative
+// place is allowed: the control is only partly shown).
 int checked(int twips)
 {
     if (twips < 0)
@@ -311,7 +315,7 @@ void Quorvale::buildWorkArea()
 {
     m_background = new Landscape(m_client);
     m_background->setObjectName(QStringLiteral("Image11"));
-    qvPlaceTwips(m_background, 960, 420, 12225, 12735);
+    qvPlaceTwips(m_background, 960, 420, LandscapeWidth, LandscapeHeight);
 
     m_side = new QvImage(m_client);
     m_side->setObjectName(QStringLiteral("Image1"));
@@ -876,35 +880,35 @@ void Quorvale::layoutWindow()
     qvPlaceTwips(m_rightBar, qMax(0, sw - 975), 435, 975, barHeight);
     try {
         const int h9 = heightOf(m_topBar), h4 = heightOf(m_statusBar);
-        // 1. The landscape keeps its proportions.
-        const int oldW = widthOf(m_background), oldH = heightOf(m_background);
+        // 1. The landscape keeps its designed proportions (taken from the design, so that
+        // a window once sized to nothing, or rounding to pixels, cannot lose them).
         const int newW = checked(sw - widthOf(m_rightBar));
-        m_background->resize(twipsToPixels(newW), twipsToPixels(checked(oldW ? int(qint64(oldH) * newW / oldW) : 0)));
+        m_background->resize(twipsToPixels(newW), twipsToPixels(int(qint64(LandscapeHeight) * newW / LandscapeWidth)));
         // 2.-4.
         setTop(m_side, (sh - h4 - heightOf(m_side)) / 2);
         setLeft(m_title, (sw - widthOf(m_title)) / 2);
-        setTop(m_decoration, checked(sh - 240 - h9 - h4));
+        setTop(m_decoration, sh - 240 - h9 - h4);
         // 5.-8. The top bar.
         QWidget *calendar = m_topBar->findChild<QWidget *>(QStringLiteral("SSCommand12"));
-        setLeft(calendar, checked(sw - widthOf(calendar) - 60));
-        setLeft(m_date, checked(sw - widthOf(m_date) - 120 - widthOf(calendar)));
+        setLeft(calendar, sw - widthOf(calendar) - 60);
+        setLeft(m_date, sw - widthOf(m_date) - 120 - widthOf(calendar));
         setWidth(m_forPanel, sw - leftOf(m_forPanel) - widthOf(m_date) - 180 - widthOf(calendar));
         setWidth(m_people, leftOf(m_forPanel) + widthOf(m_forPanel) - leftOf(m_people));
         // 9. The hints panel in the middle of the work area.
         setLeft(m_hints, (sw - 795 - widthOf(m_hints)) / 2 + 795);
         setTop(m_hints, (sh - h9 - h4 - heightOf(m_hints)) / 2 + h9);
         // 10. The status bar.
-        setLeft(m_hour, checked(sw - widthOf(m_hour) - 60));
+        setLeft(m_hour, sw - widthOf(m_hour) - 60);
         setWidth(m_tip, leftOf(m_hour) - 60 - leftOf(m_tip));
         // 11. The exit picture and its label.
         QWidget *exitPicture = m_pictures[16];
-        setTop(exitPicture, checked(sh - heightOf(exitPicture) - h9 - h4 - 180));
+        setTop(exitPicture, sh - heightOf(exitPicture) - h9 - h4 - 180);
         setTop(m_exitLabel, topOf(exitPicture) + heightOf(exitPicture) - 45);
         // 12. The distributor's two lines, lower right of the work area.
         QvPanel *l0 = m_webLabels[0], *l1 = m_webLabels[1];
-        setTop(l1, checked(sh - h4 - heightOf(l1) * 3 / 2));
-        setTop(l0, checked(topOf(l1) - heightOf(l0)));
-        setLeft(l0, checked(sw - widthOf(l0) - widthOf(m_rightBar)));
+        setTop(l1, sh - h4 - heightOf(l1) * 3 / 2);
+        setTop(l0, topOf(l1) - heightOf(l0));
+        setLeft(l0, sw - widthOf(l0) - widthOf(m_rightBar));
         setLeft(l1, leftOf(l0));
         // 13.
         layoutElementRing();

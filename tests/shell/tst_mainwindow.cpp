@@ -654,6 +654,36 @@ private slots:
             geo(QStringLiteral("SSPanel13")).right() + 1, m_w->centralWidget()->width() - QvRuntime::twipsToPixels(60));
     }
 
+    // A window too low for the toolbar ornament puts it partly out of sight (a negative
+    // place is no error) and goes on with the bars.
+    void lowWindowStillLaysOutTheBars()
+    {
+        auto geo = [this](const QString &n) { return m_w->findChild<QWidget *>(n)->geometry(); };
+        m_w->resize(1000, 80);
+        QTRY_COMPARE(m_w->width(), 1000);
+        const int sw = m_w->centralWidget()->width(), sh = m_w->centralWidget()->height();
+        QVERIFY2(sh * QvRuntime::TwipsPerPixel < 240 + 435 + 375, qPrintable(QString::number(sh)));
+        QVERIFY(geo(QStringLiteral("Image12")).top() < 0);
+        QCOMPARE(geo(QStringLiteral("SSCommand12")).right() + 1, sw - QvRuntime::twipsToPixels(60));
+        QCOMPARE(geo(QStringLiteral("SSPanel13")).right() + 1, sw - QvRuntime::twipsToPixels(60));
+        QCOMPARE(geo(QStringLiteral("Label21(0)")).right() + 1,
+            sw - m_w->findChild<QWidget *>(QStringLiteral("SSPanel14"))->width());
+    }
+
+    // The landscape keeps its proportions, also after the work area shrank to nothing.
+    void landscapeKeepsItsProportions()
+    {
+        auto *land = m_w->findChild<QWidget *>(QStringLiteral("Image11"));
+        const int bar = m_w->findChild<QWidget *>(QStringLiteral("SSPanel14"))->width();
+        m_w->resize(bar + m_w->width() - m_w->centralWidget()->width(), 400);
+        QCoreApplication::processEvents();
+        if (m_w->centralWidget()->width() == bar)
+            QCOMPARE(land->width(), 0);
+        m_w->resize(1280, 800);
+        QTRY_COMPARE(land->width(), m_w->centralWidget()->width() - bar);
+        QVERIFY(qAbs(land->height() - land->width() * 12735.0 / 12225) <= 1.0);
+    }
+
     void minimisedCaptionIsTheTip()
     {
         m_w->showRandomTip();
