@@ -335,6 +335,13 @@ NamesFileReport ReadNamesData(const QByteArray &data)
             BirthHourBand(i) = DefaultBirthHourBand;
         Age(i) = GetAge(BirthDate(i));
     }
+    // A file with text in it but not one record is no directory we can read
+    // (another encoding, another program's file): keep it rather than let the
+    // next save replace it unseen.
+    if (PersonCount == 0 && lineNo > 0 && report.badLines == 0 && !text.trimmed().isEmpty()) {
+        report.badLines = 1;
+        report.firstBadLine = 1;
+    }
     if (report.badLines > 0)
         report.status = NamesFileReport::Damaged;
     return report;

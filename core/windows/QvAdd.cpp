@@ -185,7 +185,8 @@ void QvAdd::buildControls()
         m_days[k] = day;
     }
 
-    heading(this, QStringLiteral("Label3"), QStringLiteral("Month of Birth"), kPickerLeft, kMonthTop - 255, 5055, 240);
+    // Above the month marker, which stands out over the month row.
+    heading(this, QStringLiteral("Label3"), QStringLiteral("Month of Birth"), kPickerLeft, kMonthTop - 300, 5055, 240);
     m_monthMark = new QLabel(this);
     m_monthMark->setObjectName(QStringLiteral("Label12"));
     m_monthMark->setFrameStyle(QFrame::Box | QFrame::Plain);

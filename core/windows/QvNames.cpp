@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 
 #include "QvControls.h"
@@ -16,6 +17,30 @@ using namespace QvGlobal;
 namespace {
 constexpr int kDetailLeft = 3720;
 constexpr int kDetailWidth = 2490;
+
+// A bordered frame whose own text is its title, centred on the top line.
+class TitledFrame : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        const QFontMetrics fm(font());
+        const int top = fm.height() / 2;
+        const int textWidth = fm.horizontalAdvance(text()) + 8;
+        const int gapLeft = (width() - textWidth) / 2;
+        const QRect box(0, top, width() - 1, height() - top - 1);
+        p.setPen(palette().color(QPalette::WindowText));
+        p.drawLine(box.topLeft(), QPoint(gapLeft, top));
+        p.drawLine(QPoint(gapLeft + textWidth, top), box.topRight());
+        p.drawLine(box.topRight(), box.bottomRight());
+        p.drawLine(box.bottomRight(), box.bottomLeft());
+        p.drawLine(box.bottomLeft(), box.topLeft());
+        p.drawText(QRect(gapLeft, 0, textWidth, fm.height()), Qt::AlignCenter, text());
+    }
+};
 } // namespace
 
 QvNames::QvNames(QWidget *parent)
@@ -41,16 +66,10 @@ QvNames::QvNames(QWidget *parent)
     connect(m_list, &QvListBox::listClicked, this, &QvNames::listClicked);
     connect(m_list, &QvListBox::listDoubleClicked, this, &QvNames::listDoubleClicked);
 
-    auto *frame = new QLabel(this);
+    auto *frame = new TitledFrame(QStringLiteral("Personal Details"), this);
     frame->setObjectName(QStringLiteral("Label2"));
-    frame->setFrameStyle(QFrame::Box | QFrame::Plain);
-    qvPlaceTwips(frame, 3660, 240, 2610, 3240);
-    auto *frameTitle = new QLabel(QStringLiteral("Personal Details"), this);
-    frameTitle->setObjectName(QStringLiteral("Label2Title"));
-    frameTitle->setAlignment(Qt::AlignCenter);
-    // The title sits on the frame's top line, hiding it behind the text.
-    frameTitle->setAutoFillBackground(true);
-    qvPlaceTwips(frameTitle, 4245, 120, 1440, 240);
+    frame->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    qvPlaceTwips(frame, 3660, 120, 2610, 3360);
 
     m_name = new QLabel(this);
     m_name->setObjectName(QStringLiteral("Label3"));

@@ -263,6 +263,31 @@ private slots:
         }
     }
 
+    void fileWithoutARecord_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<bool>("damaged");
+        QTest::newRow("empty lines only") << QByteArray("\r\n\r\n") << false;
+        QTest::newRow("UTF-16 text") << QByteArray::fromRawData(
+            reinterpret_cast<const char *>(u"\uFEFFN0Anna\r\nS0F\r\n"), 2 * 14)
+                                     << true;
+        QTest::newRow("lower-case tags only") << QByteArray("n0anna\r\ns0f\r\n") << true;
+        QTest::newRow("fields of no record") << QByteArray("L0Smith\r\nH03\r\n") << true;
+    }
+
+    void fileWithoutARecord()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(bool, damaged);
+        QvTestEnv env;
+        writeAll(NamesFilePath(), data);
+        const NamesFileReport r = LoadNames();
+        QCOMPARE(PersonCount, qint16(0));
+        QCOMPARE(r.status, damaged ? NamesFileReport::Damaged : NamesFileReport::Read);
+        // Text that gave nobody is kept aside before anything can replace it.
+        QCOMPARE(readAll(NamesBackupPath()), damaged ? data : QByteArray());
+    }
+
     void moreRecordsThanSlots()
     {
         QvTestEnv env;

@@ -16,6 +16,8 @@
 
 #include <functional>
 
+#include <unistd.h>
+
 using namespace QvGlobal;
 
 namespace {
@@ -148,6 +150,34 @@ private slots:
         QCOMPARE(boxes[0].title, QStringLiteral("Feng Shui Error"));
         QVERIFY(boxes[0].text.startsWith(QStringLiteral("The Directory of Names could not be saved")));
         QVERIFY(QFileInfo(NamesFilePath()).isDir());
+    }
+
+    void readOnlyFolderIsReported()
+    {
+        QvTestEnv env;
+        const QByteArray old = "N0Old\r\nS0M\r\n";
+        {
+            QFile f(NamesFilePath());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(old);
+        }
+        FirstName(0) = QStringLiteral("New");
+        BirthDate(0) = QDate(1980, 1, 1);
+        Sex(0) = QStringLiteral("F");
+        PersonCount = 1;
+        QFile folder(env.dir());
+        const QFileDevice::Permissions was = folder.permissions();
+        QVERIFY(folder.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        const bool stillWritable = ::access(QFile::encodeName(env.dir()).constData(), W_OK) == 0;
+        const bool saved = stillWritable || SaveDirectory();
+        folder.setPermissions(was);
+        if (stillWritable)
+            QSKIP("this user may write into a read-only folder");
+        QVERIFY(!saved);
+        const auto boxes = QvMessage::recorded();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].title, QStringLiteral("Feng Shui Error"));
+        QCOMPARE(readAll(NamesFilePath()), old);
     }
 
     void savedFileReadsBack()

@@ -410,6 +410,9 @@ private slots:
         QVERIFY(first.grab().save(out.filePath(QStringLiteral("qvadd_firstrun.png"))));
         addPerson(0, QStringLiteral("Bert"), QDate(1962, 3, 5), QStringLiteral("M"), 11);
         PersonCount = 1;
+        PassedIndex = -1;
+        QvAdd fresh;
+        QVERIFY(fresh.grab().save(out.filePath(QStringLiteral("qvadd_new.png"))));
         PassedIndex = 0;
         QvAdd edit;
         QVERIFY(edit.grab().save(out.filePath(QStringLiteral("qvadd_edit.png"))));

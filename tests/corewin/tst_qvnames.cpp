@@ -115,6 +115,7 @@ private slots:
         QCOMPARE(dlg.windowTitle(), QStringLiteral("Directory of Names"));
         QCOMPARE(dlg.size(), QSize(QvRuntime::twipsToPixels(6390), QvRuntime::twipsToPixels(4845)));
         QCOMPARE(text(dlg, QStringLiteral("Label1")), QStringLiteral("People in your Directory:"));
+        QCOMPARE(text(dlg, QStringLiteral("Label2")), QStringLiteral("Personal Details"));
         QCOMPARE(rows(list(dlg)), QStringList({ "Alice Archer", "bob Brown", "carl Cole" }));
         QCOMPARE(list(dlg)->itemDatum(0), 1);
         QCOMPARE(list(dlg)->palette().color(QPalette::Base), QColor(255, 255, 192));
