@@ -285,6 +285,116 @@ private slots:
         QCOMPARE(text(&w, "Label10"), QStringLiteral("  Month : February [Upbringing]"));
     }
 
+    // Births across the tables in both calendars, many near the turn of the year,
+    // with the pillars, the Yin count, the element counts and the preferred element
+    // worked out apart from the program: the year from its own sixty-cycle place,
+    // the month stem from the year stem (the Tiger month of a Chia or Chi year is
+    // Ping), the day from the count of days since 31 January 1900 and the hour stem
+    // from the day stem (the Rat hour of a Chia or Chi day is Chia).
+    void independentReadings_data()
+    {
+        QTest::addColumn<int>("calYear");
+        QTest::addColumn<int>("astroKi");
+        QTest::addColumn<QDate>("birth");
+        QTest::addColumn<int>("band");
+        QTest::addColumn<QList<int>>("stems");
+        QTest::addColumn<QList<int>>("branches");
+        QTest::addColumn<int>("yin");
+        QTest::addColumn<QList<int>>("counts");
+        QTest::addColumn<int>("preferred");
+        QTest::newRow("solar 1942-06-14 band 3")
+            << 0 << 0 << QDate(1942, 6, 14) << 3 << QList<int> { 8, 2, 4, 2 } << QList<int> { 6, 6, 10, 4 } << 0
+            << QList<int> { 0, 4, 3, 0, 1 } << 1;
+        QTest::newRow("solar 1927-02-01 band 6") << 0 << 0 << QDate(1927, 2, 1) << 6 << QList<int> { 2, 7, 2, 1 }
+                                                 << QList<int> { 2, 1, 2, 7 } << 4 << QList<int> { 3, 2, 2, 1, 0 } << 0;
+        QTest::newRow("solar 1927-11-27 band 0")
+            << 0 << 0 << QDate(1927, 11, 27) << 0 << QList<int> { 3, 7, 1, 3 } << QList<int> { 3, 11, 1, 1 } << 8
+            << QList<int> { 2, 2, 2, 1, 1 } << 1;
+        QTest::newRow("solar 1918-01-20 band 5") << 0 << 0 << QDate(1918, 1, 20) << 5 << QList<int> { 3, 9, 3, 2 }
+                                                 << QList<int> { 5, 1, 3, 6 } << 6 << QList<int> { 1, 5, 1, 0, 1 } << 1;
+        QTest::newRow("solar 1998-09-04 band 3") << 0 << 0 << QDate(1998, 9, 4) << 3 << QList<int> { 4, 6, 0, 4 }
+                                                 << QList<int> { 2, 8, 2, 4 } << 0 << QList<int> { 3, 0, 3, 2, 0 } << 0;
+        QTest::newRow("solar 1916-01-27 band 7")
+            << 0 << 0 << QDate(1916, 1, 27) << 7 << QList<int> { 1, 5, 9, 6 } << QList<int> { 3, 1, 11, 8 } << 6
+            << QList<int> { 2, 0, 2, 2, 2 } << 0;
+        QTest::newRow("solar 1996-05-23 band 4") << 0 << 0 << QDate(1996, 5, 23) << 4 << QList<int> { 2, 9, 6, 7 }
+                                                 << QList<int> { 0, 5, 8, 5 } << 4 << QList<int> { 0, 3, 0, 3, 2 } << 1;
+        QTest::newRow("solar 1971-01-25 band 0")
+            << 0 << 0 << QDate(1971, 1, 25) << 0 << QList<int> { 6, 5, 6, 3 } << QList<int> { 10, 1, 10, 1 } << 4
+            << QList<int> { 0, 1, 5, 2, 0 } << 2;
+        QTest::newRow("solar, 4 Feb 1947-01-22 band 2")
+            << 0 << 1 << QDate(1947, 1, 22) << 2 << QList<int> { 2, 7, 7, 7 } << QList<int> { 10, 1, 1, 3 } << 6
+            << QList<int> { 1, 1, 3, 3, 0 } << 2;
+        QTest::newRow("solar, 4 Feb 1907-02-09 band 11")
+            << 0 << 1 << QDate(1907, 2, 9) << 11 << QList<int> { 3, 8, 5, 0 } << QList<int> { 7, 2, 1, 0 } << 4
+            << QList<int> { 2, 1, 3, 0, 2 } << 2;
+        QTest::newRow("solar, 4 Feb 1946-10-18 band 11")
+            << 0 << 1 << QDate(1946, 10, 18) << 11 << QList<int> { 2, 4, 1, 2 } << QList<int> { 10, 10, 1, 0 } << 2
+            << QList<int> { 1, 2, 4, 0, 1 } << 2;
+        QTest::newRow("solar, 4 Feb 1970-01-26 band 1")
+            << 0 << 1 << QDate(1970, 1, 26) << 1 << QList<int> { 5, 3, 2, 6 } << QList<int> { 9, 1, 6, 2 } << 4
+            << QList<int> { 1, 3, 2, 2, 0 } << 1;
+        QTest::newRow("solar, 4 Feb 1955-09-11 band 3")
+            << 0 << 1 << QDate(1955, 9, 11) << 3 << QList<int> { 1, 1, 1, 6 } << QList<int> { 7, 9, 11, 4 } << 6
+            << QList<int> { 3, 0, 2, 2, 1 } << 0;
+        QTest::newRow("solar, 4 Feb 1996-01-22 band 8")
+            << 0 << 1 << QDate(1996, 1, 22) << 8 << QList<int> { 1, 5, 4, 7 } << QList<int> { 11, 1, 6, 9 } << 6
+            << QList<int> { 1, 1, 3, 2, 1 } << 2;
+        QTest::newRow("solar, 4 Feb 1960-08-21 band 9")
+            << 0 << 1 << QDate(1960, 8, 21) << 9 << QList<int> { 6, 0, 7, 4 } << QList<int> { 0, 8, 5, 10 } << 2
+            << QList<int> { 1, 1, 2, 3, 1 } << 3;
+        QTest::newRow("solar, 4 Feb 2000-02-05 band 2")
+            << 0 << 1 << QDate(2000, 2, 5) << 2 << QList<int> { 6, 4, 9, 1 } << QList<int> { 4, 2, 5, 3 } << 4
+            << QList<int> { 3, 1, 2, 1, 1 } << 0;
+        QTest::newRow("lunar 1931-12-31 band 2") << 1 << 0 << QDate(1931, 12, 31) << 2 << QList<int> { 7, 6, 6, 5 }
+                                                 << QList<int> { 7, 0, 8, 3 } << 4 << QList<int> { 1, 0, 2, 4, 1 } << 3;
+        QTest::newRow("lunar 2022-01-28 band 0") << 1 << 0 << QDate(2022, 1, 28) << 0 << QList<int> { 7, 7, 7, 5 }
+                                                 << QList<int> { 1, 1, 5, 1 } << 8 << QList<int> { 0, 1, 4, 3, 0 } << 2;
+        QTest::newRow("lunar 2046-11-06 band 7")
+            << 1 << 0 << QDate(2046, 11, 6) << 7 << QList<int> { 2, 5, 5, 8 } << QList<int> { 2, 11, 5, 8 } << 4
+            << QList<int> { 1, 2, 2, 1, 2 } << 1;
+        QTest::newRow("lunar 1977-01-20 band 3") << 1 << 0 << QDate(1977, 1, 20) << 3 << QList<int> { 2, 7, 3, 0 }
+                                                 << QList<int> { 4, 1, 1, 4 } << 4 << QList<int> { 1, 2, 4, 1, 0 } << 2;
+        QTest::newRow("lunar 2002-10-18 band 10")
+            << 1 << 0 << QDate(2002, 10, 18) << 10 << QList<int> { 8, 6, 5, 1 } << QList<int> { 6, 10, 7, 11 } << 4
+            << QList<int> { 1, 1, 3, 1, 2 } << 2;
+        QTest::newRow("lunar 1980-02-05 band 2") << 1 << 0 << QDate(1980, 2, 5) << 2 << QList<int> { 5, 3, 4, 1 }
+                                                 << QList<int> { 7, 1, 8, 3 } << 6 << QList<int> { 2, 1, 4, 1, 0 } << 2;
+        QTest::newRow("lunar 1974-05-16 band 5") << 1 << 0 << QDate(1974, 5, 16) << 5 << QList<int> { 0, 5, 3, 2 }
+                                                 << QList<int> { 2, 5, 5, 6 } << 4 << QList<int> { 2, 5, 1, 0, 0 } << 1;
+        QTest::newRow("lunar 1974-02-02 band 6")
+            << 1 << 0 << QDate(1974, 2, 2) << 6 << QList<int> { 0, 2, 0, 7 } << QList<int> { 2, 2, 10, 7 } << 2
+            << QList<int> { 4, 1, 2, 1, 0 } << 0;
+    }
+    void independentReadings()
+    {
+        QFETCH(int, calYear);
+        QFETCH(int, astroKi);
+        QFETCH(QDate, birth);
+        QFETCH(int, band);
+        QFETCH(QList<int>, stems);
+        QFETCH(QList<int>, branches);
+        QFETCH(int, yin);
+        QFETCH(QList<int>, counts);
+        QFETCH(int, preferred);
+        QvTestEnv env;
+        CalYear = static_cast<qint16>(calYear);
+        AstroKi = static_cast<qint16>(astroKi);
+        onlyPerson(birth, band);
+        QvPerson w;
+        QVERIFY(QvMessage::recorded().isEmpty());
+        for (int p = 0; p < 4; ++p) {
+            QCOMPARE(int(PillarStems(p)), stems[p]);
+            QCOMPARE(int(PillarBranches(p)), branches[p]);
+        }
+        QCOMPARE(text(&w, "Label21"), QStringLiteral("Yin %1").arg(yin));
+        QCOMPARE(text(&w, "Label22"), QStringLiteral("Yang %1").arg(8 - yin));
+        for (int e = 0; e < 5; ++e)
+            QCOMPARE(int(ElementCounts(e)), counts[e]);
+        QCOMPARE(int(PreferredElement), preferred);
+        QCOMPARE(ElementNames(YearAnimalElement), SymbolElement(0));
+    }
+
     void hourPillar_data()
     {
         QTest::addColumn<QDate>("birth");

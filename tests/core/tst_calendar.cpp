@@ -272,8 +272,15 @@ private slots:
                 QVERIFY2(!rowsStarted, qPrintable(where));
             }
             // A lunar year begins exactly on its New Year.
-            if (calYear != 0)
+            if (calYear != 0) {
                 QVERIFY2(NewYearDates(row) <= d && d < NewYearDates(row + 1), qPrintable(where));
+                // It opens with the Tiger month and closes with the Ox month: no month
+                // is left out and none is counted past the twelfth (or the leap month).
+                if (d == NewYearDates(row))
+                    QVERIFY2(m == 2, qPrintable(where));
+                if (d.addDays(1) == NewYearDates(row + 1))
+                    QVERIFY2(m == 1, qPrintable(where));
+            }
         }
         QCOMPARE(previousRow, 149);
     }
