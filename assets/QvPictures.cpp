@@ -393,8 +393,9 @@ int hexagramLines(int kingWen)
 QString cjkFamily()
 {
     static const QString family = [] {
-        QString f = findFamily({ QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Noto Sans CJK SC"),
-            QStringLiteral("Noto Serif CJK TC"), QStringLiteral("Noto Sans CJK TC") });
+        // Every character drawn is a traditional one, so the traditional forms come first.
+        QString f = findFamily({ QStringLiteral("Noto Serif CJK TC"), QStringLiteral("Noto Sans CJK TC"),
+            QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Noto Sans CJK SC") });
         if (f.isEmpty()) {
             for (const QString &any : QFontDatabase::families())
                 if (any.contains(QLatin1String("CJK")) && !QFontDatabase::isPrivateFamily(any))
@@ -473,19 +474,20 @@ QImage hexagramMember(int kingWen, qreal scale)
     p.scale(scale, scale);
     drawLines(p, QRectF(12, 25, 44, 40), lines, 6, kInk, 0.6);
     const QString name = hexagramCharacters().value(kingWen - 1);
-    const qreal w = name.size() > 1 ? 62 : 40;
-    drawCjk(p, QRectF(96 - w / 2, 24, w, 42), name, kSeal, false);
+    // Centred in the space right of the lines, with an even margin for two characters.
+    const qreal w = name.size() > 1 ? 58 : 40;
+    drawCjk(p, QRectF(95 - w / 2, 24, w, 42), name, kSeal, false);
     return img;
 }
 
-QImage kuaMember(int kua, int pixels)
+QImage kuaMember(int kua, qreal scale)
 {
-    if (kua < 1 || kua > 9 || kua == 5 || pixels < 50)
+    if (kua < 1 || kua > 9 || kua == 5 || scale <= 0)
         return {};
     const int own = kKuaTrigram[kua];
-    QImage img = newImage(QSize(pixels, pixels), Qt::white, 1.0);
-    img.setDotsPerMeterX(qRound(96 / 0.0254));
-    img.setDotsPerMeterY(qRound(96 / 0.0254));
+    // The compass-school window's diagram is 4680 twips square.
+    const int pixels = qRound(4680 / kTwipsPerPixel * scale);
+    QImage img = newImage(QSize(pixels, pixels), Qt::white, scale);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(pixels / 100.0, pixels / 100.0);
@@ -534,10 +536,11 @@ QImage kuaMember(int kua, int pixels)
         const QColor fore = kLocationFore[type];
         placeInSector(d, (rMid + rOuter) / 2 * apothem, [&](bool lowerHalf) {
             // The characters outside, the name inside, whichever way up the text stands.
-            const qreal cjkTop = lowerHalf ? -1.0 : -5.2;
-            const qreal nameTop = lowerHalf ? -4.2 : 1.6;
+            // The name as large as the band allows, so it can be read at the design size.
+            const qreal cjkTop = lowerHalf ? -0.6 : -5.6;
+            const qreal nameTop = lowerHalf ? -5.0 : 1.3;
             drawCjk(p, QRectF(-8, cjkTop, 16, 6.2), kLocationChars[type], fore);
-            drawText(p, QRectF(-9, nameTop, 18, 2.8), kLocationNames[type], fore, latinFamily(), true);
+            drawText(p, QRectF(-11, nameTop, 22, 3.7), kLocationNames[type], fore, latinFamily(), true);
         });
         const int t = (d + 4) % 8;
         placeInSector(d, (rInner + rMid) / 2 * apothem, [&](bool lowerHalf) {

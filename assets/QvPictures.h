@@ -41,8 +41,9 @@ QString cjkFamily();
 // --- archive members (written by the build's generator) ---
 // "hexNN": the six lines and the Chinese name of a hexagram; 1980 x 1260 twips.
 QImage hexagramMember(int kingWen, qreal scale = 2.0);
-// "kuaN": the Pa Kua diagram of a Kua number (1..9 but 5); square.
-QImage kuaMember(int kua, int pixels = 600);
+// "kuaN": the Pa Kua diagram of a Kua number (1..9 but 5), South at the top and
+// East on the left; 4680 x 4680 twips.
+QImage kuaMember(int kua, qreal scale = 2.0);
 // "eN": the big character picture of a trigram (TrigramIndex) with its element; 3930 x 5325 twips.
 QImage trigramCharacterMember(int trigram, qreal scale = 2.0);
 

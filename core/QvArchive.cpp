@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <zip.h>
@@ -18,7 +19,8 @@ class ZipReader {
 public:
     explicit ZipReader(const QString &path)
     {
-        if (path.isEmpty())
+        // Only a regular file: opening a pipe or device put in its place could block or never end.
+        if (path.isEmpty() || !QFileInfo(path).isFile())
             return;
         int error = 0;
         m_zip = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error);

@@ -11,6 +11,7 @@
 #include "QvMainAccess.h"
 #include "QvPictures.h"
 #include "QvTestSupport.h"
+#include "QvTrigramTables.h"
 
 namespace {
 
@@ -208,6 +209,78 @@ private slots:
         QCOMPARE(readLines(img, w * 13 / 132, w * 34 / 132, h * 20 / 84, h * 70 / 84), lines);
     }
 
+    // Every member against the program's own table of (upper, lower) trigrams, so the
+    // pictures and the readings cannot drift apart.
+    void everyHexagramMemberMatchesTheHexagramTable()
+    {
+        QvTestEnv env;
+        QvGlobal::FillHexagramTable();
+        QHash<int, QPair<int, int>> pairs;
+        for (int u = 0; u < 8; ++u)
+            for (int l = 0; l < 8; ++l)
+                pairs.insert(QvGlobal::HexagramTable(u, l), { u, l });
+        QCOMPARE(pairs.size(), 64);
+        auto bits = [](int lines, int from) {
+            QString text;
+            for (int i = from; i < from + 3; ++i)
+                text += lines & (1 << i) ? QLatin1Char('1') : QLatin1Char('0');
+            return text;
+        };
+        for (int h = 0; h < 64; ++h) {
+            const auto [upper, lower] = pairs.value(h);
+            const QString expected
+                = bits(QvPictures::trigramLines(lower), 0) + bits(QvPictures::trigramLines(upper), 0);
+            QVERIFY(QvGlobal::GetHexFile(QStringLiteral("hex%1").arg(h + 1, 2, 10, QLatin1Char('0'))));
+            const QImage img(QvGlobal::ScratchFile());
+            const int w = img.width(), ht = img.height();
+            QCOMPARE(readLines(img, w * 13 / 132, w * 34 / 132, ht * 20 / 84, ht * 70 / 84), expected);
+        }
+    }
+
+    // The outer ring of a Kua diagram shows the person's eight locations in their
+    // colours, South at the top and East on the left, as the window's sectors expect.
+    void kuaMembersShowTheLocationsByDirection_data()
+    {
+        QTest::addColumn<int>("kua");
+        for (int k : { 1, 2, 3, 4, 6, 7, 8, 9 })
+            QTest::addRow("kua%d", k) << k;
+    }
+    void kuaMembersShowTheLocationsByDirection()
+    {
+        QFETCH(int, kua);
+        QvTestEnv env;
+        QvGlobal::FillCompassTables();
+        QvGlobal::FillLocationTables();
+        QVERIFY(QvGlobal::GetFontFile(QStringLiteral("kua%1").arg(kua)));
+        const QImage img = QImage(QvGlobal::ScratchFile()).convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!img.isNull());
+        const int t = QvGlobal::KuaTrigram(kua);
+        const qreal unit = img.width() / 100.0;
+        for (int d = 0; d < 8; ++d) {
+            // The commonest colour in the middle of the direction's outer sector is its ground;
+            // the writing on it covers less.
+            QHash<QRgb, int> counts;
+            const qreal bearing = qDegreesToRadians(45.0 * d);
+            for (qreal r = 30; r <= 40; r += 0.5)
+                for (qreal a = -16; a <= 16; a += 1) {
+                    const qreal b = bearing + qDegreesToRadians(a);
+                    const int x = qRound((50 - r * std::sin(b)) * unit);
+                    const int y = qRound((48 + r * std::cos(b)) * unit);
+                    counts[img.pixel(x, y) & 0xffffff]++;
+                }
+            QRgb ground = 0;
+            int most = 0;
+            for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+                if (it.value() > most) {
+                    most = it.value();
+                    ground = it.key();
+                }
+            const QvRuntime::QvColour c = QvGlobal::LocationBackColours(QvGlobal::LocationTable(t, d));
+            QCOMPARE(
+                QColor(ground), QColor(QvRuntime::colourRed(c), QvRuntime::colourGreen(c), QvRuntime::colourBlue(c)));
+        }
+    }
+
     void kingWenPairsAreAllDifferent()
     {
         QSet<int> seen;
@@ -257,6 +330,7 @@ private slots:
         QTest::addColumn<QSize>("logical");
         QTest::newRow("hexagram") << QStringLiteral("hex17") << QSize(132, 84);
         QTest::newRow("element") << QStringLiteral("e4") << QSize(262, 355);
+        QTest::newRow("kua diagram") << QStringLiteral("kua3") << QSize(312, 312);
     }
     void membersComeBackAtTheirDesignSize()
     {

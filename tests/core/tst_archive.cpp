@@ -10,6 +10,8 @@
 #include "QvGlobal.h"
 #include "QvTestSupport.h"
 
+#include <sys/stat.h>
+
 namespace {
 
 quint32 crc32(const QByteArray &data)
@@ -210,6 +212,32 @@ private slots:
         QvGlobal::HexArchivePath = env.file(QStringLiteral("nowhere.dat"));
         QCOMPARE(QuorvaleFileCount(QvGlobal::HexArchivePath), 0);
         QVERIFY(!QvGlobal::GetHexFile(QStringLiteral("hex01")));
+        QVERIFY(!QFile::exists(QvGlobal::ScratchFile()));
+    }
+
+    // A folder or a pipe where the archive should be: an answer at once, not a wait for a writer.
+    void archiveThatIsNoFileGivesNothing_data()
+    {
+        QTest::addColumn<bool>("pipe");
+        QTest::newRow("folder") << false;
+        QTest::newRow("named pipe") << true;
+    }
+    void archiveThatIsNoFileGivesNothing()
+    {
+        QFETCH(bool, pipe);
+        QvTestEnv env;
+        const QString archive = env.file(QStringLiteral("qvhex.dat"));
+        if (pipe)
+            QCOMPARE(::mkfifo(QFile::encodeName(archive).constData(), 0600), 0);
+        else
+            QVERIFY(QDir(env.dir()).mkdir(QStringLiteral("qvhex.dat")));
+        const QString target = writeFile(env.file(QStringLiteral("target.png")), kKeep);
+        QCOMPARE(QuorvaleFileCount(archive), 0);
+        QCOMPARE(descriptionOf(archive, 1), QString());
+        QVERIFY(!QuorvaleGetFile(archive, target, 1));
+        QvGlobal::HexArchivePath = archive;
+        QVERIFY(!QvGlobal::GetHexFile(QStringLiteral("hex01")));
+        QCOMPARE(readFile(target), kKeep);
         QVERIFY(!QFile::exists(QvGlobal::ScratchFile()));
     }
 
