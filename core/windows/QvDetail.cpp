@@ -23,16 +23,26 @@ using QvRuntime::rgbColour;
 
 namespace {
 constexpr QvColour DetailBack = 0xC0E0FF; // light orange
-const int RowCount[6] = { 11, 7, 8, 6, 12, 12 };
-const int LastIndex[5] = { 4, 3, 9, 11, 7 };
+using QvRuntime::QvArray;
+// Bounds-checked like the tables: a symbol outside its kind is a subscript
+// error, never a read past the end.
+const QvArray<int> RowCount(0, 5, { 11, 7, 8, 6, 12, 12 });
+const QvArray<int> LastIndex(0, 4, { 4, 3, 9, 11, 7 });
 // Big-picture digit: the TrigramIndex of the element's trigram.
-const int ElementDigit[5] = { 6, 0, 1, 2, 4 };
-const int CompassDigit[4] = { 4, 6, 0, 2 };
-const int AnimalDigit[12] = { 4, 1, 6, 6, 1, 0, 0, 1, 2, 2, 1, 4 };
-const int StarDigit[10] = { 0, 4, 1, 6, 6, 1, 2, 2, 1, 0 };
-const int StarPalace[10] = { 0, 7, 2, 3, 0, 4, 8, 5, 6, 1 };
-const int StarElement[10] = { 0, 4, 2, 0, 0, 2, 3, 3, 2, 1 };
-const QvColour StarBack[10] = { 0, 0xFFFFFF, 0, 0xFF00, 0x8000, 0xFFFF, 0xFFFFFF, 0xFF, 0xFFFFFF, 0xFF00FF };
+const QvArray<int> ElementDigit(0, 4, { 6, 0, 1, 2, 4 });
+const QvArray<int> CompassDigit(0, 3, { 4, 6, 0, 2 });
+const QvArray<int> AnimalDigit(0, 11, { 4, 1, 6, 6, 1, 0, 0, 1, 2, 2, 1, 4 });
+// By Nine Star number 1..9.
+const QvArray<int> StarDigit(1, 9, { 4, 1, 6, 6, 1, 2, 2, 1, 0 });
+const QvArray<int> StarHomePalace(1, 9, { 7, 2, 3, 0, 4, 8, 5, 6, 1 });
+const QvArray<int> StarElement(1, 9, { 4, 2, 0, 0, 2, 3, 3, 2, 1 });
+const QvArray<QvColour> StarBack(1, 9, { 0xFFFFFF, 0, 0xFF00, 0x8000, 0xFFFF, 0xFFFFFF, 0xFF, 0xFFFFFF, 0xFF00FF });
+
+// The hourglass for the length of the load, also when it fails.
+struct WaitCursor {
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+};
 
 // The star's name within its Lo Shu text: the tail from its fifth character,
 // cut before the first "(".
@@ -103,10 +113,9 @@ QvDetail::QvDetail(QWidget *parent)
     qvPlaceTwips(close, 1920, 4965, 1260, 375);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const WaitCursor wait;
     ShowDetails();
     centreOverMain();
-    QApplication::restoreOverrideCursor();
 }
 
 QString QvDetail::topicWindow(int kind)
@@ -161,7 +170,7 @@ void QvDetail::ShowDetails()
         m_small->setPixmap(QvMain::storePicture(QStringLiteral("Image7"), i));
         tip = ElementNames(i) + QStringLiteral(" : ") + ElementTraits(i);
         m_heading->setText(QStringLiteral("Element"));
-        digit = ElementDigit[i];
+        digit = ElementDigit(i);
         static const char *const legends[]
             = { "Season", "Direction", "Colour", "Planet", "Weather", "Taste", "Emotion", "Action" };
         setRow(0, QStringLiteral("English"), ElementNames(i));
@@ -177,7 +186,7 @@ void QvDetail::ShowDetails()
         const QString a = TextAfterColon(CelestialAnimals(i));
         tip = head;
         m_heading->setText(QStringLiteral("Compass"));
-        digit = CompassDigit[i];
+        digit = CompassDigit(i);
         setRow(0, QStringLiteral("Direction"), head);
         setRow(1, QStringLiteral("Animal"), ListItem(a, 0));
         setRow(2, QStringLiteral("Chinese"), ListItem(a, 1), true);
@@ -191,7 +200,7 @@ void QvDetail::ShowDetails()
         m_small->setPixmap(QvMain::storePicture(QStringLiteral("Image5"), i));
         tip = StemNatures(i) + QStringLiteral(" : ") + StemTraits(i);
         m_heading->setText(QStringLiteral("Heavenly Stem"));
-        digit = ElementDigit[i / 2];
+        digit = ElementDigit(i / 2);
         setRow(0, QStringLiteral("English"), StemNatures(i));
         setRow(1, QStringLiteral("Chinese"), StemNames(i), true);
         setRow(2, QStringLiteral("Archetype"), StemTitles(i));
@@ -204,7 +213,7 @@ void QvDetail::ShowDetails()
         m_small->setPixmap(QvMain::storePicture(QStringLiteral("Image6"), i));
         tip = AnimalNames(i) + QStringLiteral(" : ") + AnimalPositive(i);
         m_heading->setText(QStringLiteral("Animal"));
-        digit = AnimalDigit[i];
+        digit = AnimalDigit(i);
         setRow(0, QStringLiteral("English"), AnimalNames(i));
         setRow(1, QStringLiteral("Chinese"), BranchNames(i), true);
         setRow(2, QStringLiteral("Archetype"), AnimalTitles(i));
@@ -235,19 +244,19 @@ void QvDetail::ShowDetails()
     }
     case 5: {
         const int k = i;
-        const int p = StarPalace[k];
-        const int e = StarElement[k];
+        const int p = StarHomePalace(k);
+        const int e = StarElement(k);
         const int t = StarTrigram(k);
         const int h = t == -1 ? 8 : t;
         m_small->hide();
         m_small->clear();
         m_number->show();
         m_number->setText(QString::number(k));
-        qvSetBackColour(m_number, StarBack[k]);
+        qvSetBackColour(m_number, StarBack(k));
         qvSetForeColour(m_number, k == 2 ? rgbColour(255, 255, 255) : rgbColour(0, 0, 0));
         m_number->setToolTip(LoShuTexts(p));
         m_heading->setText(QStringLiteral("Nine Star Ki"));
-        digit = StarDigit[k];
+        digit = StarDigit(k);
         const QString aspects = TextAfterColon(NineHouses(h));
         setRow(0, QStringLiteral("Star"), starName(LoShuTexts(p)), true);
         setRow(1, QStringLiteral("Element"), ElementNames(e));
@@ -270,7 +279,7 @@ void QvDetail::ShowDetails()
     m_small->setToolTip(tip);
     setBigPicture(digit);
     m_big->setToolTip(tip);
-    const int n = (kind >= 0 && kind < 6) ? RowCount[kind] : 0;
+    const int n = (kind >= 0 && kind < 6) ? RowCount(kind) : 0;
     for (int r = 0; r < 12; ++r) {
         m_legend[r]->setVisible(r < n);
         m_value[r]->setVisible(r < n);
@@ -285,7 +294,7 @@ void QvDetail::stepSymbol()
     // An error while stepping is ignored; the window stays open.
     try {
         DetailIndex = QvRuntime::add16(DetailIndex, 1);
-        if (DetailKind >= 0 && DetailKind < 5 && DetailIndex > LastIndex[DetailKind])
+        if (DetailKind >= 0 && DetailKind < 5 && DetailIndex > LastIndex(DetailKind))
             DetailIndex = 0;
         ShowDetails();
     } catch (const QvRuntime::QvError &) {

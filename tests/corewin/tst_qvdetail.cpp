@@ -427,6 +427,30 @@ private slots:
         QvWindows::setRecordOnly(false);
     }
 
+    // Callers never ask for a symbol outside its kind; if one did, the window reports the
+    // subscript error rather than reading past its own lists, and the hourglass goes away.
+    void requestOutsideTheKind_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("index");
+        QTest::newRow("element 5") << 0 << 5;
+        QTest::newRow("compass 4") << 1 << 4;
+        QTest::newRow("stem 10") << 2 << 10;
+        QTest::newRow("animal 12") << 3 << 12;
+        QTest::newRow("star 0") << 5 << 0;
+        QTest::newRow("star 10") << 5 << 10;
+    }
+    void requestOutsideTheKind()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, index);
+        QvTestEnv env;
+        DetailKind = static_cast<qint16>(kind);
+        DetailIndex = static_cast<qint16>(index);
+        QVERIFY_THROWS_EXCEPTION(QvRuntime::QvError, QvDetail());
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
     void geometryAndColours()
     {
         QvTestEnv env;
