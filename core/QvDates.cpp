@@ -7,9 +7,9 @@
 namespace QvDates {
 
 namespace {
-const char *const kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
-                               "July",    "August",   "September", "October", "November", "December"};
-const char *const kDays[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
+const char *const kMonths[] = { "January", "February", "March", "April", "May", "June", "July", "August", "September",
+    "October", "November", "December" };
+const char *const kDays[] = { "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday" };
 
 int monthFromName(const QString &word)
 {
@@ -30,14 +30,20 @@ QString monthName(int month)
     return (month >= 1 && month <= 12) ? QString::fromLatin1(kMonths[month - 1]) : QString();
 }
 
-QString monthAbbrev(int month) { return monthName(month).left(3); }
+QString monthAbbrev(int month)
+{
+    return monthName(month).left(3);
+}
 
 QString weekdayName(int dayOfWeek)
 {
     return (dayOfWeek >= 1 && dayOfWeek <= 7) ? QString::fromLatin1(kDays[dayOfWeek - 1]) : QString();
 }
 
-QString weekdayAbbrev(int dayOfWeek) { return weekdayName(dayOfWeek).left(3); }
+QString weekdayAbbrev(int dayOfWeek)
+{
+    return weekdayName(dayOfWeek).left(3);
+}
 
 QString format(const QDate &date, const QString &pattern)
 {
@@ -110,12 +116,13 @@ QDate parse(const QString &text)
     }
     // The system locale's own forms last.
     const QLocale sys = QLocale::system();
-    for (const QLocale::FormatType ft : {QLocale::ShortFormat, QLocale::LongFormat}) {
+    for (const QLocale::FormatType ft : { QLocale::ShortFormat, QLocale::LongFormat }) {
         QDate d = sys.toDate(t, ft);
         if (d.isValid())
             return d;
     }
-    for (const QString &f : {QStringLiteral("dd-MMM-yyyy"), QStringLiteral("d MMM yyyy"), QStringLiteral("d MMMM yyyy")}) {
+    for (const QString &f :
+        { QStringLiteral("dd-MMM-yyyy"), QStringLiteral("d MMM yyyy"), QStringLiteral("d MMMM yyyy") }) {
         QDate d = sys.toDate(t, f);
         if (d.isValid())
             return d;

@@ -9,14 +9,20 @@
 namespace QvDates {
 
 // The zero date of the data model.
-inline QDate zeroDate() { return QDate(1899, 12, 30); }
+inline QDate zeroDate()
+{
+    return QDate(1899, 12, 30);
+}
 
 // Midnights crossed from a to b (negative when b is earlier).
-inline long long daysBetween(const QDate &a, const QDate &b) { return a.daysTo(b); }
+inline long long daysBetween(const QDate &a, const QDate &b)
+{
+    return a.daysTo(b);
+}
 
 // Month names in English, 1..12.
-QString monthName(int month);       // "January"
-QString monthAbbrev(int month);     // "Jan"
+QString monthName(int month); // "January"
+QString monthAbbrev(int month); // "Jan"
 QString weekdayName(int dayOfWeek); // 1 Monday .. 7 Sunday
 QString weekdayAbbrev(int dayOfWeek);
 
@@ -31,6 +37,9 @@ QString format(const QDate &date, const QString &pattern);
 QDate parse(const QString &text);
 
 // A whole-digit number with at least two digits ("00" format).
-inline QString twoDigits(int n) { return QString::number(n).rightJustified(2, QLatin1Char('0')); }
+inline QString twoDigits(int n)
+{
+    return QString::number(n).rightJustified(2, QLatin1Char('0'));
+}
 
 } // namespace QvDates

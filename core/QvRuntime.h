@@ -22,11 +22,12 @@ enum ErrorNumber : int {
 };
 
 // The one run-time error type: carries a number and a description.
-class QvError : public std::runtime_error
-{
+class QvError : public std::runtime_error {
 public:
     QvError(int number, const QString &description)
-        : std::runtime_error(description.toStdString()), m_number(number), m_description(description)
+        : std::runtime_error(description.toStdString())
+        , m_number(number)
+        , m_description(description)
     {
     }
     int number() const { return m_number; }
@@ -37,17 +38,26 @@ private:
     QString m_description;
 };
 
-[[noreturn]] inline void raiseSubscript() { throw QvError(ErrSubscript, QStringLiteral("Subscript out of range")); }
-[[noreturn]] inline void raiseOverflow() { throw QvError(ErrOverflow, QStringLiteral("Overflow")); }
+[[noreturn]] inline void raiseSubscript()
+{
+    throw QvError(ErrSubscript, QStringLiteral("Subscript out of range"));
+}
+[[noreturn]] inline void raiseOverflow()
+{
+    throw QvError(ErrOverflow, QStringLiteral("Overflow"));
+}
 
 // One-dimensional array with declared inclusive bounds (lo To hi).
-template <typename T>
-class QvArray
-{
+template <typename T> class QvArray {
 public:
     QvArray() = default;
-    QvArray(int lo, int hi) : m_lo(lo), m_data(static_cast<size_t>(hi - lo + 1)) {}
-    QvArray(int lo, int hi, std::initializer_list<T> values) : QvArray(lo, hi)
+    QvArray(int lo, int hi)
+        : m_lo(lo)
+        , m_data(static_cast<size_t>(hi - lo + 1))
+    {
+    }
+    QvArray(int lo, int hi, std::initializer_list<T> values)
+        : QvArray(lo, hi)
     {
         int i = lo;
         for (const T &v : values)
@@ -73,7 +83,7 @@ public:
     bool inBounds(int i) const { return i >= m_lo && i <= ubound(); }
     void fill(const T &v) { std::fill(m_data.begin(), m_data.end(), v); }
     // Empties every slot again (texts to "", numbers to 0).
-    void clear() { fill(T{}); }
+    void clear() { fill(T {}); }
 
     auto begin() { return m_data.begin(); }
     auto end() { return m_data.end(); }
@@ -91,14 +101,15 @@ private:
 };
 
 // Two-dimensional array with declared inclusive bounds in both dimensions.
-template <typename T>
-class QvArray2
-{
+template <typename T> class QvArray2 {
 public:
     QvArray2() = default;
     QvArray2(int lo1, int hi1, int lo2, int hi2)
-        : m_lo1(lo1), m_hi1(hi1), m_lo2(lo2), m_hi2(hi2),
-          m_data(static_cast<size_t>((hi1 - lo1 + 1) * (hi2 - lo2 + 1)))
+        : m_lo1(lo1)
+        , m_hi1(hi1)
+        , m_lo2(lo2)
+        , m_hi2(hi2)
+        , m_data(static_cast<size_t>((hi1 - lo1 + 1) * (hi2 - lo2 + 1)))
     {
     }
     T &operator()(int i, int j) { return m_data[index(i, j)]; }
@@ -106,7 +117,7 @@ public:
     int lbound(int dim = 1) const { return dim == 1 ? m_lo1 : m_lo2; }
     int ubound(int dim = 1) const { return dim == 1 ? m_hi1 : m_hi2; }
     void fill(const T &v) { std::fill(m_data.begin(), m_data.end(), v); }
-    void clear() { fill(T{}); }
+    void clear() { fill(T {}); }
 
 private:
     size_t index(int i, int j) const
@@ -126,19 +137,34 @@ inline qint16 toInt16(long long v)
         raiseOverflow();
     return static_cast<qint16>(v);
 }
-inline qint16 add16(long long a, long long b) { return toInt16(a + b); }
-inline qint16 sub16(long long a, long long b) { return toInt16(a - b); }
-inline qint16 mul16(long long a, long long b) { return toInt16(a * b); }
+inline qint16 add16(long long a, long long b)
+{
+    return toInt16(a + b);
+}
+inline qint16 sub16(long long a, long long b)
+{
+    return toInt16(a - b);
+}
+inline qint16 mul16(long long a, long long b)
+{
+    return toInt16(a * b);
+}
 
 // Booleans of the data model: True is -1, False 0.
 constexpr qint16 True = -1;
 constexpr qint16 False = 0;
-inline qint16 fromBool(bool b) { return b ? True : False; }
+inline qint16 fromBool(bool b)
+{
+    return b ? True : False;
+}
 
 // Round to the nearest integer, halves to even (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
 long long roundHalfEven(double v);
 // Same, but the result must fit 16 bits.
-inline qint16 roundToInt16(double v) { return toInt16(roundHalfEven(v)); }
+inline qint16 roundToInt16(double v)
+{
+    return toInt16(roundHalfEven(v));
+}
 
 // The mod of the data model: a remainder that is never negative for a positive divisor.
 inline int mod(long long a, int n)
@@ -158,8 +184,14 @@ inline long long floorDiv(long long a, long long n)
 
 // Geometry is kept in twips: 15 twips a pixel at 96 dpi.
 constexpr int TwipsPerPixel = 15;
-inline int twipsToPixels(double twips) { return static_cast<int>(roundHalfEven(twips / TwipsPerPixel)); }
-inline int pixelsToTwips(int px) { return px * TwipsPerPixel; }
+inline int twipsToPixels(double twips)
+{
+    return static_cast<int>(roundHalfEven(twips / TwipsPerPixel));
+}
+inline int pixelsToTwips(int px)
+{
+    return px * TwipsPerPixel;
+}
 
 // Colours are stored as a number with red in the low byte (&HFF0000 is blue).
 using QvColour = quint32;
@@ -167,8 +199,17 @@ constexpr QvColour rgbColour(int r, int g, int b)
 {
     return static_cast<QvColour>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
 }
-constexpr int colourRed(QvColour c) { return static_cast<int>(c & 0xFF); }
-constexpr int colourGreen(QvColour c) { return static_cast<int>((c >> 8) & 0xFF); }
-constexpr int colourBlue(QvColour c) { return static_cast<int>((c >> 16) & 0xFF); }
+constexpr int colourRed(QvColour c)
+{
+    return static_cast<int>(c & 0xFF);
+}
+constexpr int colourGreen(QvColour c)
+{
+    return static_cast<int>((c >> 8) & 0xFF);
+}
+constexpr int colourBlue(QvColour c)
+{
+    return static_cast<int>((c >> 16) & 0xFF);
+}
 
 } // namespace QvRuntime

@@ -19,9 +19,18 @@ QString g_programDir;
 QString g_dataDir;
 } // namespace
 
-QDateTime now() { return g_fixedNow.isValid() ? g_fixedNow : QDateTime::currentDateTime(); }
-QDate today() { return now().date(); }
-void setFixedNow(const QDateTime &moment) { g_fixedNow = moment; }
+QDateTime now()
+{
+    return g_fixedNow.isValid() ? g_fixedNow : QDateTime::currentDateTime();
+}
+QDate today()
+{
+    return now().date();
+}
+void setFixedNow(const QDateTime &moment)
+{
+    g_fixedNow = moment;
+}
 
 void randomize()
 {
@@ -40,7 +49,10 @@ double rnd()
     return std::uniform_real_distribution<double>(0.0, 1.0)(g_rng);
 }
 
-int randomInt(int n, int offset) { return static_cast<int>(rnd() * n) + offset; }
+int randomInt(int n, int offset)
+{
+    return static_cast<int>(rnd() * n) + offset;
+}
 
 void setFixedSeed(quint32 seed)
 {
@@ -83,9 +95,21 @@ QString dataDir()
     return user;
 }
 
-QString programFile(const QString &name) { return QDir(programDir()).filePath(name); }
-QString dataFile(const QString &name) { return QDir(dataDir()).filePath(name); }
-void setProgramDir(const QString &dir) { g_programDir = dir; }
-void setDataDir(const QString &dir) { g_dataDir = dir; }
+QString programFile(const QString &name)
+{
+    return QDir(programDir()).filePath(name);
+}
+QString dataFile(const QString &name)
+{
+    return QDir(dataDir()).filePath(name);
+}
+void setProgramDir(const QString &dir)
+{
+    g_programDir = dir;
+}
+void setDataDir(const QString &dir)
+{
+    g_dataDir = dir;
+}
 
 } // namespace QvSystem

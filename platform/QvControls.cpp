@@ -41,13 +41,16 @@ QFont qvFont(const QString &family, double points, bool bold)
     return font;
 }
 
-QColor qvColor(QvColour c) { return QColor(colourRed(c), colourGreen(c), colourBlue(c)); }
+QColor qvColor(QvColour c)
+{
+    return QColor(colourRed(c), colourGreen(c), colourBlue(c));
+}
 
 void qvSetForeColour(QWidget *w, QvColour c)
 {
     // Only the enabled groups: a disabled control keeps its greyed text.
     QPalette p = w->palette();
-    for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+    for (const QPalette::ColorGroup g : { QPalette::Active, QPalette::Inactive }) {
         p.setColor(g, QPalette::WindowText, qvColor(c));
         p.setColor(g, QPalette::Text, qvColor(c));
         p.setColor(g, QPalette::ButtonText, qvColor(c));
@@ -67,8 +70,7 @@ void qvSetBackColour(QWidget *w, QvColour c)
 
 namespace {
 // Position for a new item in a case-insensitively sorted list.
-template <typename TextAt>
-int sortedPosition(int count, const QString &text, TextAt textAt)
+template <typename TextAt> int sortedPosition(int count, const QString &text, TextAt textAt)
 {
     int row = 0;
     while (row < count && QString::compare(textAt(row), text, Qt::CaseInsensitive) <= 0)
@@ -77,7 +79,8 @@ int sortedPosition(int count, const QString &text, TextAt textAt)
 }
 } // namespace
 
-QvListBox::QvListBox(QWidget *parent) : QListWidget(parent)
+QvListBox::QvListBox(QWidget *parent)
+    : QListWidget(parent)
 {
     connect(this, &QListWidget::currentRowChanged, this, [this](int) {
         if (!m_inCode)
@@ -112,7 +115,8 @@ void QvListBox::setListIndex(int row)
     emit listClicked();
 }
 
-QvComboBox::QvComboBox(QWidget *parent) : QComboBox(parent)
+QvComboBox::QvComboBox(QWidget *parent)
+    : QComboBox(parent)
 {
     connect(this, &QComboBox::activated, this, [this](int) {
         if (!m_inCode)
@@ -144,7 +148,8 @@ void QvComboBox::setListIndex(int row)
     emit listClicked();
 }
 
-QvPanel::QvPanel(QWidget *parent, Bevel bevel) : QLabel(parent)
+QvPanel::QvPanel(QWidget *parent, Bevel bevel)
+    : QLabel(parent)
 {
     setAlignment(Qt::AlignCenter);
     setBevel(bevel);
@@ -153,9 +158,15 @@ QvPanel::QvPanel(QWidget *parent, Bevel bevel) : QLabel(parent)
 void QvPanel::setBevel(Bevel bevel)
 {
     switch (bevel) {
-    case None: setFrameStyle(QFrame::NoFrame); break;
-    case Raised: setFrameStyle(QFrame::Panel | QFrame::Raised); break;
-    case Inset: setFrameStyle(QFrame::Panel | QFrame::Sunken); break;
+    case None:
+        setFrameStyle(QFrame::NoFrame);
+        break;
+    case Raised:
+        setFrameStyle(QFrame::Panel | QFrame::Raised);
+        break;
+    case Inset:
+        setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        break;
     }
     setLineWidth(bevel == None ? 0 : 1);
 }
@@ -174,7 +185,11 @@ void QvPanel::mouseDoubleClickEvent(QMouseEvent *e)
         emit doubleClicked();
 }
 
-QvImage::QvImage(QWidget *parent) : QLabel(parent) { setAlignment(Qt::AlignCenter); }
+QvImage::QvImage(QWidget *parent)
+    : QLabel(parent)
+{
+    setAlignment(Qt::AlignCenter);
+}
 
 void QvImage::mousePressEvent(QMouseEvent *e)
 {
@@ -190,7 +205,8 @@ void QvImage::mouseDoubleClickEvent(QMouseEvent *e)
         emit doubleClicked();
 }
 
-QvPictureButton::QvPictureButton(QWidget *parent) : QToolButton(parent)
+QvPictureButton::QvPictureButton(QWidget *parent)
+    : QToolButton(parent)
 {
     setToolButtonStyle(Qt::ToolButtonIconOnly);
     setAutoRaise(false);

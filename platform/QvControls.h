@@ -16,8 +16,8 @@
 QString qvArrayName(const QString &base, int index);
 
 // A word-wrapped label placed by twips, its text from the top left.
-QLabel *qvLabel(QWidget *parent, const QString &name, int left, int top, int width, int height,
-                const QString &text = QString());
+QLabel *qvLabel(
+    QWidget *parent, const QString &name, int left, int top, int width, int height, const QString &text = QString());
 
 // Places a widget by twips (left, top, width, height).
 void qvPlaceTwips(QWidget *w, int left, int top, int width, int height);
@@ -31,8 +31,7 @@ void qvSetForeColour(QWidget *w, QvRuntime::QvColour c);
 void qvSetBackColour(QWidget *w, QvRuntime::QvColour c);
 
 // List box: items carry an integer datum.
-class QvListBox : public QListWidget
-{
+class QvListBox : public QListWidget {
     Q_OBJECT
 public:
     explicit QvListBox(QWidget *parent = nullptr);
@@ -53,8 +52,7 @@ private:
 };
 
 // Combo box: items carry an integer datum; code selection raises listClicked.
-class QvComboBox : public QComboBox
-{
+class QvComboBox : public QComboBox {
     Q_OBJECT
 public:
     explicit QvComboBox(QWidget *parent = nullptr);
@@ -72,8 +70,7 @@ private:
 };
 
 // 3-D panel: a label with a bevel, a click and a double-click.
-class QvPanel : public QLabel
-{
+class QvPanel : public QLabel {
     Q_OBJECT
 public:
     enum Bevel { None, Raised, Inset };
@@ -89,8 +86,7 @@ protected:
 };
 
 // A picture that can be clicked and double-clicked (image controls).
-class QvImage : public QLabel
-{
+class QvImage : public QLabel {
     Q_OBJECT
 public:
     explicit QvImage(QWidget *parent = nullptr);
@@ -106,8 +102,7 @@ protected:
 };
 
 // Picture button: no caption, known to the user by its tooltip.
-class QvPictureButton : public QToolButton
-{
+class QvPictureButton : public QToolButton {
     Q_OBJECT
 public:
     explicit QvPictureButton(QWidget *parent = nullptr);

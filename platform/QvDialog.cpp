@@ -10,7 +10,8 @@
 
 using namespace QvRuntime;
 
-QvDialog::QvDialog(const QString &name, QWidget *parent) : QDialog(parent)
+QvDialog::QvDialog(const QString &name, QWidget *parent)
+    : QDialog(parent)
 {
     setObjectName(name);
     // Fixed dialogs: a caption and a close box, no minimise, maximise or help button.
@@ -25,7 +26,10 @@ void QvDialog::setClientTwips(int width, int height)
 }
 
 namespace {
-QPoint clampTopLeft(int x, int y) { return QPoint(x < 0 ? 0 : x, y < 0 ? 0 : y); }
+QPoint clampTopLeft(int x, int y)
+{
+    return QPoint(x < 0 ? 0 : x, y < 0 ? 0 : y);
+}
 } // namespace
 
 void QvDialog::centreOverMain()

@@ -7,8 +7,7 @@
 
 class QAbstractButton;
 
-class QvDialog : public QDialog
-{
+class QvDialog : public QDialog {
     Q_OBJECT
 public:
     explicit QvDialog(const QString &name, QWidget *parent = nullptr);

@@ -7,8 +7,7 @@
 
 class QWidget;
 
-class QvMainAccess
-{
+class QvMainAccess {
 public:
     virtual ~QvMainAccess() = default;
     virtual QWidget *mainWidget() = 0;

@@ -27,7 +27,7 @@ int g_beeps = 0;
 Answer show(const QString &text, Icon icon, const QString &title, Buttons buttons, QWidget *parent)
 {
     if (g_test) {
-        g_records.append({text, title, icon, buttons});
+        g_records.append({ text, title, icon, buttons });
         if (!g_answers.isEmpty())
             return g_answers.takeFirst();
         return (buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel) ? Answer::Yes : Answer::Ok;
@@ -36,25 +36,44 @@ Answer show(const QString &text, Icon icon, const QString &title, Buttons button
     box.setWindowTitle(title);
     box.setText(text);
     switch (icon) {
-    case Icon::Exclamation: box.setIcon(QMessageBox::Warning); break;
-    case Icon::Question: box.setIcon(QMessageBox::Question); break;
-    case Icon::Information: box.setIcon(QMessageBox::Information); break;
-    case Icon::Critical: box.setIcon(QMessageBox::Critical); break;
-    case Icon::None: break;
+    case Icon::Exclamation:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case Icon::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case Icon::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    case Icon::Critical:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case Icon::None:
+        break;
     }
     switch (buttons) {
-    case Buttons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
-    case Buttons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
-    case Buttons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case Buttons::Ok:
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case Buttons::OkCancel:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        break;
+    case Buttons::YesNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        break;
     case Buttons::YesNoCancel:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
     }
     switch (box.exec()) {
-    case QMessageBox::Yes: return Answer::Yes;
-    case QMessageBox::No: return Answer::No;
-    case QMessageBox::Cancel: return Answer::Cancel;
-    default: return Answer::Ok;
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    case QMessageBox::Cancel:
+        return Answer::Cancel;
+    default:
+        return Answer::Ok;
     }
 }
 
@@ -78,11 +97,26 @@ void beep()
     QApplication::beep();
 }
 
-void setTestMode(bool on) { g_test = on; }
-bool testMode() { return g_test; }
-void queueAnswer(Answer a) { g_answers.append(a); }
-QList<Record> recorded() { return g_records; }
-int beepCount() { return g_beeps; }
+void setTestMode(bool on)
+{
+    g_test = on;
+}
+bool testMode()
+{
+    return g_test;
+}
+void queueAnswer(Answer a)
+{
+    g_answers.append(a);
+}
+QList<Record> recorded()
+{
+    return g_records;
+}
+int beepCount()
+{
+    return g_beeps;
+}
 void clearRecorded()
 {
     g_records.clear();
@@ -114,8 +148,14 @@ void setTestMode(bool on, bool openFails)
     g_test = on;
     g_fails = openFails;
 }
-QStringList requests() { return g_requests; }
-void clearRequests() { g_requests.clear(); }
+QStringList requests()
+{
+    return g_requests;
+}
+void clearRequests()
+{
+    g_requests.clear();
+}
 } // namespace QvShell
 
 namespace QvInstance {
@@ -139,7 +179,10 @@ bool acquire(const QString &lockDir)
     return true;
 }
 
-void release() { g_lock.reset(); }
+void release()
+{
+    g_lock.reset();
+}
 } // namespace QvInstance
 
 namespace QvWindows {
@@ -154,8 +197,14 @@ std::function<void(const QString &)> g_hook;
 QStringList g_opened;
 } // namespace
 
-void registerWindow(const QString &name, Factory factory) { factories().insert(name, std::move(factory)); }
-bool isRegistered(const QString &name) { return factories().contains(name); }
+void registerWindow(const QString &name, Factory factory)
+{
+    factories().insert(name, std::move(factory));
+}
+bool isRegistered(const QString &name)
+{
+    return factories().contains(name);
+}
 
 int showModal(const QString &name, QWidget *parent)
 {
@@ -179,8 +228,20 @@ int showModal(const QString &name, QWidget *parent)
     return result;
 }
 
-void setRecordOnly(bool on) { g_recordOnly = on; }
-void setOpenHook(std::function<void(const QString &)> hook) { g_hook = std::move(hook); }
-QStringList opened() { return g_opened; }
-void clearOpened() { g_opened.clear(); }
+void setRecordOnly(bool on)
+{
+    g_recordOnly = on;
+}
+void setOpenHook(std::function<void(const QString &)> hook)
+{
+    g_hook = std::move(hook);
+}
+QStringList opened()
+{
+    return g_opened;
+}
+void clearOpened()
+{
+    g_opened.clear();
+}
 } // namespace QvWindows

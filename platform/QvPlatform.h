@@ -27,8 +27,8 @@ struct Record {
 
 // Shows a message box (or, in test mode, records it and returns the next queued answer,
 // else Ok / Yes).
-Answer show(const QString &text, Icon icon, const QString &title, Buttons buttons = Buttons::Ok,
-            QWidget *parent = nullptr);
+Answer show(
+    const QString &text, Icon icon, const QString &title, Buttons buttons = Buttons::Ok, QWidget *parent = nullptr);
 
 // The common cases: a beep and an exclamation box; a Yes/No question.
 void warn(const QString &text, const QString &title, QWidget *parent = nullptr);

@@ -15,7 +15,8 @@
 
 using namespace QvGlobal;
 
-ABTQuor::ABTQuor(QWidget *parent) : QvDialog(QStringLiteral("ABTQuor"), parent)
+ABTQuor::ABTQuor(QWidget *parent)
+    : QvDialog(QStringLiteral("ABTQuor"), parent)
 {
     setClientTwips(7860, 7815);
     qvSetBackColour(this, QvRuntime::rgbColour(255, 255, 255));
@@ -87,14 +88,14 @@ void ABTQuor::openMakerPage()
 {
     if (!QvShell::open(QvAddresses::MakerWebPage))
         QvMessage::show(QStringLiteral("Unable  to Open Web Site"), QvMessage::Icon::Exclamation,
-                        QStringLiteral("Feng Shui Error"), QvMessage::Buttons::Ok, this);
+            QStringLiteral("Feng Shui Error"), QvMessage::Buttons::Ok, this);
 }
 
 void ABTQuor::openDistributorPage()
 {
     if (!QvShell::open(QvAddresses::DistributorWebPage))
         QvMessage::show(QStringLiteral("Unable to Open Web Site"), QvMessage::Icon::Exclamation,
-                        QStringLiteral("Internet Error"), QvMessage::Buttons::Ok, this);
+            QStringLiteral("Internet Error"), QvMessage::Buttons::Ok, this);
 }
 
 QPixmap ABTQuor::background(const QSize &size)
@@ -121,8 +122,8 @@ QPixmap ABTQuor::background(const QSize &size)
         p.translate(c);
         // South at the top and East on the left: the compass order runs clockwise on screen.
         p.rotate(45.0 * t);
-        QvPictures::paintLines(p, QRectF(-len / 2, -ring - thick / 2, len, 2 * gap + thick), QvPictures::trigramLines(t),
-                               3, ink, (gap - thick) / thick);
+        QvPictures::paintLines(p, QRectF(-len / 2, -ring - thick / 2, len, 2 * gap + thick),
+            QvPictures::trigramLines(t), 3, ink, (gap - thick) / thick);
         p.restore();
     }
 
@@ -132,13 +133,13 @@ QPixmap ABTQuor::background(const QSize &size)
     p.setFont(title);
     p.setPen(red.darker(120));
     p.drawText(QRectF(0, size.height() * 0.695, size.width(), size.height() * 0.07), Qt::AlignCenter,
-               QStringLiteral("The Vestamor"));
+        QStringLiteral("The Vestamor"));
     QFont sub(QStringLiteral("Liberation Serif"));
     sub.setPixelSize(size.height() / 28);
     sub.setItalic(true);
     p.setFont(sub);
     p.setPen(ink);
     p.drawText(QRectF(0, size.height() * 0.765, size.width(), size.height() * 0.045), Qt::AlignCenter,
-               QStringLiteral("Feng Shui Consultation"));
+        QStringLiteral("Feng Shui Consultation"));
     return pm;
 }

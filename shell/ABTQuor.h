@@ -6,8 +6,7 @@
 class QLabel;
 class QPushButton;
 
-class ABTQuor : public QvDialog
-{
+class ABTQuor : public QvDialog {
     Q_OBJECT
 public:
     explicit ABTQuor(QWidget *parent = nullptr);

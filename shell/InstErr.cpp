@@ -9,7 +9,8 @@
 #include "QvControls.h"
 #include "QvPlatform.h"
 
-InstErr::InstErr(QWidget *parent) : QvDialog(QStringLiteral("InstErr"), parent)
+InstErr::InstErr(QWidget *parent)
+    : QvDialog(QStringLiteral("InstErr"), parent)
 {
     setWindowTitle(QStringLiteral("Installation Error"));
     setClientTwips(7905, 2280);
@@ -73,5 +74,5 @@ void InstErr::sendMail()
 {
     if (!QvShell::open(QStringLiteral("mailto:") + QvAddresses::SupportMail))
         QvMessage::show(QStringLiteral("Unable to send Email"), QvMessage::Icon::Exclamation,
-                        QStringLiteral("Email Error"), QvMessage::Buttons::Ok, this);
+            QStringLiteral("Email Error"), QvMessage::Buttons::Ok, this);
 }

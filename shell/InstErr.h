@@ -3,8 +3,7 @@
 
 #include "QvDialog.h"
 
-class InstErr : public QvDialog
-{
+class InstErr : public QvDialog {
     Q_OBJECT
 public:
     explicit InstErr(QWidget *parent = nullptr);

@@ -7,8 +7,7 @@ class QCheckBox;
 class QRadioButton;
 class QPushButton;
 
-class QvOption : public QvDialog
-{
+class QvOption : public QvDialog {
     Q_OBJECT
 public:
     explicit QvOption(QWidget *parent = nullptr);

@@ -11,7 +11,7 @@ void drawTrigram(QPainter &p, const QPointF &c, double w, int lines)
 {
     const double thick = w * 0.13, gap = w * 0.22;
     QvPictures::paintLines(p, QRectF(c.x() - w / 2, c.y() - gap - thick / 2, w, 2 * gap + thick), lines, 3,
-                           QColor(200, 160, 60), (gap - thick) / thick);
+        QColor(200, 160, 60), (gap - thick) / thick);
 }
 } // namespace
 

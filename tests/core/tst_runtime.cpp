@@ -7,8 +7,7 @@
 
 using namespace QvRuntime;
 
-class TestRuntime : public QObject
-{
+class TestRuntime : public QObject {
     Q_OBJECT
 private slots:
     void arrayBounds()
@@ -97,11 +96,16 @@ private slots:
         QTest::addColumn<QDate>("date");
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("d mmm yyyy") << QDate(1984, 6, 5) << "d mmm yyyy" << "5 Jun 1984";
-        QTest::newRow("d mmmm yyyy") << QDate(2026, 12, 17) << "d mmmm yyyy" << "17 December 2026";
-        QTest::newRow("dd-mmm-yyyy") << QDate(1984, 6, 5) << "dd-mmm-yyyy" << "05-Jun-1984";
-        QTest::newRow("mmmm yyyy") << QDate(2000, 2, 1) << "mmmm yyyy" << "February 2000";
-        QTest::newRow("dddd") << QDate(2026, 12, 17) << "dddd" << "Thursday";
+        QTest::newRow("d mmm yyyy") << QDate(1984, 6, 5) << "d mmm yyyy"
+                                    << "5 Jun 1984";
+        QTest::newRow("d mmmm yyyy") << QDate(2026, 12, 17) << "d mmmm yyyy"
+                                     << "17 December 2026";
+        QTest::newRow("dd-mmm-yyyy") << QDate(1984, 6, 5) << "dd-mmm-yyyy"
+                                     << "05-Jun-1984";
+        QTest::newRow("mmmm yyyy") << QDate(2000, 2, 1) << "mmmm yyyy"
+                                   << "February 2000";
+        QTest::newRow("dddd") << QDate(2026, 12, 17) << "dddd"
+                              << "Thursday";
     }
     void dateTexts()
     {

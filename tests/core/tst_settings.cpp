@@ -6,8 +6,7 @@
 
 using namespace QvGlobal;
 
-class TestSettings : public QObject
-{
+class TestSettings : public QObject {
     Q_OBJECT
 private slots:
     void roundTripAsText()

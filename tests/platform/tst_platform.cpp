@@ -9,8 +9,7 @@
 #include "QvPlatform.h"
 #include "QvTestSupport.h"
 
-class TestPlatform : public QObject
-{
+class TestPlatform : public QObject {
     Q_OBJECT
 private slots:
     void init()
@@ -43,7 +42,7 @@ private slots:
         QvShell::setTestMode(true);
         QvShell::clearRequests();
         QVERIFY(QvShell::open(QStringLiteral("https://example.invalid/")));
-        QCOMPARE(QvShell::requests(), QStringList{QStringLiteral("https://example.invalid/")});
+        QCOMPARE(QvShell::requests(), QStringList { QStringLiteral("https://example.invalid/") });
         QvShell::setTestMode(true, true);
         QVERIFY(!QvShell::open(QStringLiteral("mailto:x@example.invalid")));
         QvShell::setTestMode(false);
@@ -58,7 +57,7 @@ private slots:
         QvWindows::setOpenHook([&](const QString &) { seen = QvGlobal::DetailKind; });
         QvGlobal::DetailKind = 3;
         QvWindows::showModal(QStringLiteral("QvDetail"));
-        QCOMPARE(QvWindows::opened(), QStringList{QStringLiteral("QvDetail")});
+        QCOMPARE(QvWindows::opened(), QStringList { QStringLiteral("QvDetail") });
         QCOMPARE(seen, qint16(3));
         QvWindows::setOpenHook({});
         QvWindows::setRecordOnly(false);

@@ -17,8 +17,7 @@
 
 using namespace QvGlobal;
 
-class TestOptionsAbout : public QObject
-{
+class TestOptionsAbout : public QObject {
     Q_OBJECT
 
 private slots:
@@ -109,8 +108,10 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("button");
         QTest::addColumn<bool>("greeting");
-        QTest::newRow("splash") << true << "Loading The Vestamor" << "Start" << false;
-        QTest::newRow("about") << false << "About The Vestamor" << "Close" << true;
+        QTest::newRow("splash") << true << "Loading The Vestamor"
+                                << "Start" << false;
+        QTest::newRow("about") << false << "About The Vestamor"
+                               << "Close" << true;
     }
     void aboutRoles()
     {
@@ -135,7 +136,7 @@ private slots:
         dlg.show();
         QTest::mouseClick(qvControl<QLabel>(&dlg, "Label1"), Qt::LeftButton);
         QTest::mouseClick(qvControl<QLabel>(&dlg, "Label7"), Qt::LeftButton);
-        QCOMPARE(QvShell::requests(), (QStringList{QvAddresses::MakerWebPage, QvAddresses::DistributorWebPage}));
+        QCOMPARE(QvShell::requests(), (QStringList { QvAddresses::MakerWebPage, QvAddresses::DistributorWebPage }));
         QVERIFY(QvMessage::recorded().isEmpty());
 
         QvShell::setTestMode(true, true);
@@ -159,7 +160,7 @@ private slots:
         auto *mail = qvControl<QPushButton>(&dlg, "Command2");
         QCOMPARE(mail->text(), QvAddresses::SupportMail);
         mail->click();
-        QCOMPARE(QvShell::requests(), QStringList{QStringLiteral("mailto:") + QvAddresses::SupportMail});
+        QCOMPARE(QvShell::requests(), QStringList { QStringLiteral("mailto:") + QvAddresses::SupportMail });
         QvShell::setTestMode(true, true);
         mail->click();
         QCOMPARE(QvMessage::recorded().size(), 1);

@@ -28,7 +28,10 @@ QvTestEnv::~QvTestEnv()
     QvSystem::setProgramDir(QString());
 }
 
-QString QvTestEnv::file(const QString &name) const { return QDir(m_dir.path()).filePath(name); }
+QString QvTestEnv::file(const QString &name) const
+{
+    return QDir(m_dir.path()).filePath(name);
+}
 
 QString QvTestEnv::copyFixture(const QString &name, const QString &as) const
 {

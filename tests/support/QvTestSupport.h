@@ -5,8 +5,7 @@
 #include <QDateTime>
 #include <QTemporaryDir>
 
-class QvTestEnv
-{
+class QvTestEnv {
 public:
     // now: the fixed clock; seed: the fixed random seed.
     explicit QvTestEnv(const QDateTime &now = QDateTime(QDate(2026, 6, 15), QTime(10, 30)), quint32 seed = 1);

@@ -5,8 +5,7 @@
 #include <QString>
 #include <QWidget>
 
-template <typename T = QWidget>
-T *qvControl(const QWidget *w, const QString &name)
+template <typename T = QWidget> T *qvControl(const QWidget *w, const QString &name)
 {
     T *c = w->findChild<T *>(name);
     if (!c)
@@ -14,8 +13,7 @@ T *qvControl(const QWidget *w, const QString &name)
     return c;
 }
 
-template <typename T = QWidget>
-T *qvControl(const QWidget &w, const QString &name)
+template <typename T = QWidget> T *qvControl(const QWidget &w, const QString &name)
 {
     return qvControl<T>(&w, name);
 }
