@@ -7,6 +7,7 @@
 #include "QvControls.h"
 #include "QvGlobal.h"
 #include "QvMainAccess.h"
+#include "QvPlatform.h"
 
 using namespace QvRuntime;
 
@@ -76,4 +77,24 @@ void QvDialog::toggleHelp()
     if (m_helpButton)
         m_helpButton->setText(m_helpShown ? QStringLiteral("<< Help") : QStringLiteral("Help >>"));
     QvGlobal::HelpNextShows = m_helpShown ? QvRuntime::False : QvRuntime::True;
+}
+
+void QvDialog::wireOpener(QAbstractButton *button, const QString &window, std::function<void()> before)
+{
+    button->setEnabled(QvWindows::isRegistered(window));
+    connect(button, &QAbstractButton::clicked, this, [this, window, before = std::move(before)] {
+        if (before)
+            before();
+        QvWindows::showModal(window, this);
+    });
+}
+
+void QvDialog::wirePrint(QAbstractButton *button, int reportCode)
+{
+    const QString print = QStringLiteral("QvPrint");
+    button->setEnabled(QvWindows::isRegistered(print) && QvWindows::reportAvailable(reportCode));
+    connect(button, &QAbstractButton::clicked, this, [this, print, reportCode] {
+        QvGlobal::PrintChoice = static_cast<qint16>(reportCode);
+        QvWindows::showModal(print, this);
+    });
 }

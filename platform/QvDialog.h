@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QAbstractButton;
 
 class QvDialog : public QDialog {
@@ -29,6 +31,14 @@ public:
     // hides it when False, then inverts HelpNextShows.
     void toggleHelp();
     bool helpShown() const { return m_helpShown; }
+
+    // A button that opens the named window modally over this one; disabled
+    // while that window is not part of the program. before runs first (it sets
+    // the request variables).
+    void wireOpener(QAbstractButton *button, const QString &window, std::function<void()> before = {});
+    // A print button: sets PrintChoice to the report code and opens the print
+    // dialog; disabled while the dialog or that report is missing.
+    void wirePrint(QAbstractButton *button, int reportCode);
 
 private:
     QAbstractButton *m_helpButton = nullptr;

@@ -8,12 +8,15 @@
 #include <QLockFile>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSet>
+#include <QVariant>
 #include <QStandardPaths>
 #include <QUrl>
 
 #include <memory>
 
 #include "QvMainAccess.h"
+#include "QvRuntime.h"
 
 namespace QvMessage {
 
@@ -206,6 +209,32 @@ bool isRegistered(const QString &name)
     return factories().contains(name);
 }
 
+namespace {
+QHash<QString, QPointer<QDialog>> &loadedWindows()
+{
+    static QHash<QString, QPointer<QDialog>> w;
+    return w;
+}
+QSet<int> &reports()
+{
+    static QSet<int> r;
+    return r;
+}
+const char *const CallerProperty = "qvCaller";
+
+QDialog *create(const QString &name, QWidget *parent)
+{
+    const auto it = factories().constFind(name);
+    if (it == factories().constEnd())
+        return nullptr;
+    QWidget *caller = parent ? parent : QvMain::widget();
+    QDialog *dlg = (*it)(caller);
+    if (dlg)
+        dlg->setProperty(CallerProperty, QVariant::fromValue(QPointer<QWidget>(caller)));
+    return dlg;
+}
+} // namespace
+
 int showModal(const QString &name, QWidget *parent)
 {
     if (g_recordOnly) {
@@ -214,18 +243,49 @@ int showModal(const QString &name, QWidget *parent)
             g_hook(name);
         return 0;
     }
-    const auto it = factories().constFind(name);
-    if (it == factories().constEnd())
-        return -1;
-    g_opened.append(name);
-    QDialog *dlg = (*it)(parent ? parent : QvMain::widget());
+    QPointer<QDialog> dlg = loadedWindows().take(name);
+    if (!dlg)
+        dlg = create(name, parent);
     if (!dlg)
         return -1;
-    QPointer<QDialog> guard(dlg);
+    g_opened.append(name);
     const int result = dlg->exec();
-    if (guard)
-        delete dlg;
+    delete dlg.data();
     return result;
+}
+
+QDialog *load(const QString &name, QWidget *parent)
+{
+    QPointer<QDialog> &slot = loadedWindows()[name];
+    if (!slot)
+        slot = create(name, parent);
+    if (!slot)
+        loadedWindows().remove(name);
+    return slot.data();
+}
+
+QDialog *loaded(const QString &name)
+{
+    return loadedWindows().value(name).data();
+}
+
+void unload(const QString &name)
+{
+    delete loadedWindows().take(name).data();
+}
+
+QWidget *callerOf(const QWidget *window)
+{
+    return window ? window->property(CallerProperty).value<QPointer<QWidget>>().data() : nullptr;
+}
+
+void registerReport(int code)
+{
+    reports().insert(code);
+}
+bool reportAvailable(int code)
+{
+    return reports().contains(code);
 }
 
 void setRecordOnly(bool on)
@@ -245,3 +305,22 @@ void clearOpened()
     g_opened.clear();
 }
 } // namespace QvWindows
+
+namespace QvGuard {
+void report(const std::exception &e)
+{
+    const auto *qv = dynamic_cast<const QvRuntime::QvError *>(&e);
+    const QString text = qv ? qv->description() : QString::fromLocal8Bit(e.what());
+    QvMessage::warn(text, QStringLiteral("Feng Shui Error"));
+}
+
+void run(const std::function<void()> &handler, bool ignoreErrors)
+{
+    try {
+        handler();
+    } catch (const std::exception &e) {
+        if (!ignoreErrors)
+            report(e);
+    }
+}
+} // namespace QvGuard

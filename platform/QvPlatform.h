@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <exception>
 #include <functional>
 
 class QWidget;
@@ -73,6 +74,23 @@ bool isRegistered(const QString &name);
 // returns its result code; -1 when no such window is registered.
 int showModal(const QString &name, QWidget *parent = nullptr);
 
+// Creates the named window without showing it, or returns the one already
+// loaded under that name (a window that reads another window's controls loads
+// it this way). The window stays loaded until showModal shows it and it closes,
+// or until unload; null when no such window is registered.
+QDialog *load(const QString &name, QWidget *parent = nullptr);
+// The window loaded under this name, or null.
+QDialog *loaded(const QString &name);
+// Deletes a loaded window that was never shown.
+void unload(const QString &name);
+// The window that opened this one (the parent given to showModal or load);
+// a report reads the window whose print button was pressed this way.
+QWidget *callerOf(const QWidget *window);
+
+// Reports: the print dialog answers these codes (registered by the reports).
+void registerReport(int code);
+bool reportAvailable(int code);
+
 // Tests: record the name and run the hook instead of opening anything,
 // so a test sees which window a command opened and with which request variables.
 void setRecordOnly(bool on);
@@ -80,3 +98,11 @@ void setOpenHook(std::function<void(const QString &name)> hook);
 QStringList opened();
 void clearOpened();
 } // namespace QvWindows
+
+namespace QvGuard {
+// Runs a handler; a run-time error it raises shows the "Feng Shui Error" box
+// (or is swallowed when ignoreErrors) and the window goes on.
+void run(const std::function<void()> &handler, bool ignoreErrors = false);
+// The box for an error that escaped a handler.
+void report(const std::exception &e);
+} // namespace QvGuard

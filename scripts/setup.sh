@@ -4,7 +4,7 @@ set -euo pipefail
 PACKAGES=(build-essential cmake ninja-build pkg-config
           qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libgl1-mesa-dev
           libzip-dev zip fonts-noto-cjk fonts-liberation2 libbenchmark-dev
-          xvfb xauth imagemagick)
+          xvfb xauth imagemagick poppler-utils)
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

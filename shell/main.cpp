@@ -1,4 +1,4 @@
-#include <QApplication>
+#include "QvApplication.h"
 
 #include "Quorvale.h"
 #include "QvRegisterWindows.h"
@@ -6,7 +6,7 @@
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    QvApplication app(argc, argv);
     // Names the per-user folders (settings, and data when the program's folder is read-only).
     QCoreApplication::setOrganizationName(QStringLiteral("Pelmora"));
     QCoreApplication::setApplicationName(QStringLiteral("Quorvale"));

@@ -1,0 +1,5 @@
+#include "QvCalendarWindows.h"
+
+#include "QvPlatform.h"
+
+void RegisterCalendarWindows() { }

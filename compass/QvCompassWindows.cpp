@@ -1,0 +1,5 @@
+#include "QvCompassWindows.h"
+
+#include "QvPlatform.h"
+
+void RegisterCompassWindows() { }

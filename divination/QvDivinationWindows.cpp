@@ -1,0 +1,5 @@
+#include "QvDivinationWindows.h"
+
+#include "QvPlatform.h"
+
+void RegisterDivinationWindows() { }

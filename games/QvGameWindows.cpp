@@ -1,0 +1,5 @@
+#include "QvGameWindows.h"
+
+#include "QvPlatform.h"
+
+void RegisterGameWindows() { }

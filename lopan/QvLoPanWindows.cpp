@@ -1,0 +1,5 @@
+#include "QvLoPanWindows.h"
+
+#include "QvPlatform.h"
+
+void RegisterLoPanWindows() { }

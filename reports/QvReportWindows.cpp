@@ -1,0 +1,5 @@
+#include "QvReportWindows.h"
+
+#include "QvPlatform.h"
+
+void RegisterReportWindows() { }

@@ -1,0 +1,5 @@
+#include "QvTopicWindows.h"
+
+#include "QvPlatform.h"
+
+void RegisterTopicWindows() { }
