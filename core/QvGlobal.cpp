@@ -44,12 +44,11 @@ qint16 GetSettingInt(const QString &key, qint16 defaultValue)
     const QString text = GetSettingStr(key, QString::number(defaultValue)).trimmed();
     bool ok = false;
     const double v = text.toDouble(&ok);
-    // A stored text that is not a number, or that does not fit 16 bits, would
-    // otherwise fail every start-up from now on; it reads as the default instead.
-    if (!ok)
-        return defaultValue;
-    const long long r = QvRuntime::roundHalfEven(v);
-    if (r < -32768 || r > 32767)
+    // A stored text that is not a number, is not finite ("nan", "inf") or does
+    // not fit 16 bits would otherwise fail every start-up from now on; it reads
+    // as the default instead.
+    long long r = 0;
+    if (!ok || !QvRuntime::roundHalfEvenWithin(v, -32768, 32767, r))
         return defaultValue;
     return static_cast<qint16>(r);
 }

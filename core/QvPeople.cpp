@@ -5,6 +5,7 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <cmath>
 #include <cstring>
 
 #include "QvCalendar.h"
@@ -125,7 +126,10 @@ bool leadingNumber(const QString &s, double &value)
         return false;
     bool ok = false;
     value = s.mid(start, i - start).toDouble(&ok);
-    return ok;
+    // Too many digits for a double: still a number, and too large for any band.
+    if (!ok)
+        value = s.at(start) == QLatin1Char('-') ? -HUGE_VAL : HUGE_VAL;
+    return true;
 }
 
 // A value may not break its line: a line break in it would start a new field.
@@ -311,8 +315,8 @@ NamesFileReport ReadNamesData(const QByteArray &data)
             double v = 0;
             if (!leadingNumber(value, v))
                 break; // no number: as if the line were missing
-            const long long b = QvRuntime::roundHalfEven(v);
-            if (b >= -1 && b <= 11) {
+            long long b = 0;
+            if (QvRuntime::roundHalfEvenWithin(v, -1, 11, b)) {
                 BirthHourBand(n) = static_cast<qint16>(b);
                 hasBand[n] = true;
             } else {

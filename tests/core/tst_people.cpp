@@ -232,6 +232,10 @@ private slots:
                                           << QStringList { "A", "B" } << 1 << qint16(4);
         QTest::newRow("band too large for 16 bits") << record("A") + "N0B\r\nS0M\r\nH099999\r\n"
                                                     << QStringList { "A", "B" } << 1 << DefaultBirthHourBand;
+        QTest::newRow("band of 20 digits") << record("A") + "N0B\r\nS0M\r\nH099999999999999999999\r\n"
+                                           << QStringList { "A", "B" } << 1 << DefaultBirthHourBand;
+        QTest::newRow("band of 400 digits") << record("A") + "N0B\r\nS0M\r\nH0" + QByteArray(400, '9') + "\r\n"
+                                            << QStringList { "A", "B" } << 1 << DefaultBirthHourBand;
         QTest::newRow("band 12") << record("A") + "N0B\r\nS0M\r\nH012\r\n"
                                  << QStringList { "A", "B" } << 1 << DefaultBirthHourBand;
         QTest::newRow("band -2") << record("A") + "N0B\r\nS0M\r\nH0-2\r\n"

@@ -42,6 +42,15 @@ private slots:
         QTest::newRow("over 16 bits") << "40000" << 6;
         QTest::newRow("under 16 bits") << "-40000" << 6;
         QTest::newRow("empty") << "" << 6;
+        // Numbers no 16-bit setting can hold, which the conversion must not even try.
+        QTest::newRow("nan") << "nan" << 6;
+        QTest::newRow("inf") << "inf" << 6;
+        QTest::newRow("-inf") << "-inf" << 6;
+        QTest::newRow("1e19") << "1e19" << 6;
+        QTest::newRow("-1e19") << "-1e19" << 6;
+        QTest::newRow("1e300") << "1e300" << 6;
+        QTest::newRow("32767.5 rounds to 32768") << "32767.5" << 6;
+        QTest::newRow("32766.5 rounds to 32766") << "32766.5" << 32766;
     }
     void storedTexts()
     {
