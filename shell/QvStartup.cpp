@@ -119,6 +119,9 @@ bool start(Quorvale &w, const Options &options)
     TitleSuffix = QStringLiteral("Software");
     EditionText = QStringLiteral("1") + QStringLiteral(".01") + QStringLiteral("E");
 
+    // A file-size limit must fail a save, which is then reported, not end the program.
+    QvSystem::ignoreFileSizeSignal();
+
     // Another copy runs: end at once, silently, writing nothing.
     if (!QvInstance::acquire(options.lockDir))
         return false;
