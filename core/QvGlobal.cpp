@@ -53,6 +53,34 @@ qint16 GetSettingInt(const QString &key, qint16 defaultValue)
     return static_cast<qint16>(r);
 }
 
+void NormaliseSettings()
+{
+    if (LotteryNum < 1)
+        LotteryNum = 6;
+    if (LotteryNum > 11)
+        LotteryNum = 11;
+    if (LotteryMax < 1)
+        LotteryMax = 49;
+    if (LotteryMax > 64)
+        LotteryMax = 64;
+    // No draw of more distinct numbers than there are: the lottery window keeps
+    // the count at or below the highest number.
+    if (LotteryNum > LotteryMax)
+        LotteryNum = LotteryMax;
+    // Switches read as non-zero or zero; the check boxes show them as True or False.
+    for (qint16 *flag : { &ShowHint, &ShowName, &KiSex, &Instruct, &GreyBack, &WestColour }) {
+        if (*flag != 0)
+            *flag = QvRuntime::True;
+    }
+    // The options dialog knows 0 and 1 only, and shows any other value as 1.
+    if (AstroKi != 0)
+        AstroKi = 1;
+    if (CalYear != 0)
+        CalYear = 1;
+    if (LastUser < 0)
+        LastUser = 0;
+}
+
 QString GetSettingStr(const QString &key, const QString &defaultValue)
 {
     if (g_observer)

@@ -163,6 +163,35 @@ private slots:
         QCOMPARE(f.readAll(), before);
     }
 
+    // Settings stored out of range are brought into it before any window reads them.
+    void settingsOutOfRange_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("AstroKi -7") << "AstroKi"
+                                    << "-7" << 1;
+        QTest::newRow("CalYear -1") << "CalYear"
+                                    << "-1" << 1;
+        QTest::newRow("ShowHint nan") << "ShowHint"
+                                      << "nan" << -1;
+        QTest::newRow("Instruct 3") << "Instruct"
+                                    << "3" << -1;
+    }
+    void settingsOutOfRange()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, stored);
+        QFETCH(int, expected);
+        Program p;
+        p.savePeople(1);
+        SaveSettingStr(key, stored);
+        QVERIFY(p.start());
+        const QHash<QString, qint16> read { { "AstroKi", AstroKi }, { "CalYear", CalYear }, { "ShowHint", ShowHint },
+            { "Instruct", Instruct } };
+        QCOMPARE(int(read.value(key)), expected);
+    }
+
     void lotteryClamps_data()
     {
         QTest::addColumn<QString>("key");
