@@ -1,9 +1,11 @@
-// The horoscope on days where the calendar rows were corrected: the month
-// pillar (and for 1914's Li Ch'un the year pillar) follows the corrected
-// month starts, in solar years from each row's own Li Ch'un.
+// The horoscope on the days where the calendar rows were corrected: for a
+// person born on each day where the old and the new month start differ, the
+// window shows the month pillar (and for 1914's Li Ch'un the year pillar) of
+// the corrected rows, in solar years from each row's own Li Ch'un.
 #include <QtTest>
 #include <QLabel>
 
+#include "../core/QvCorrectedBirths.h"
 #include "QvControls.h"
 #include "QvGlobal.h"
 #include "QvMainAccess.h"
@@ -11,6 +13,7 @@
 #include "QvPerson.h"
 #include "QvPictures.h"
 #include "QvPlatform.h"
+#include "QvSymbolTables.h"
 #include "QvTables.h"
 #include "QvTestSupport.h"
 #include "QvWindowTest.h"
@@ -27,27 +30,14 @@ private slots:
         QvMessage::setTestMode(true);
     }
 
-    void monthPillar_data()
-    {
-        QTest::addColumn<QDate>("birth");
-        QTest::addColumn<QList<int>>("yearAndMonthStems");
-        QTest::addColumn<QList<int>>("yearAndMonthBranches");
-        QTest::addColumn<QString>("monthAnimal");
-        // Li Ch'un 1914 is the 4th: the year Chia Yin and its first month Ping Yin.
-        QTest::newRow("4 Feb 1914") << QDate(1914, 2, 4) << QList<int> { 0, 2 } << QList<int> { 2, 2 } << "Tiger";
-        // Li Tung 1906 is the 8th: the 6th is still the Dog month, Wu Hsu.
-        QTest::newRow("6 Nov 1906") << QDate(1906, 11, 6) << QList<int> { 2, 4 } << QList<int> { 6, 10 } << "Dog";
-        // Hsiao Han 2020 is the 6th: the Ox month Ting Ch'ou of the year Chi Hai.
-        QTest::newRow("6 Jan 2020") << QDate(2020, 1, 6) << QList<int> { 5, 3 } << QList<int> { 11, 1 } << "Ox";
-        // Ta Hsueh 2024 is the 6th: the Rat month Ping Tzu.
-        QTest::newRow("6 Dec 2024") << QDate(2024, 12, 6) << QList<int> { 0, 2 } << QList<int> { 4, 0 } << "Rat";
-    }
+    void monthPillar_data() { addCorrectedMonthStartBirths(); }
     void monthPillar()
     {
         QFETCH(QDate, birth);
-        QFETCH(QList<int>, yearAndMonthStems);
-        QFETCH(QList<int>, yearAndMonthBranches);
-        QFETCH(QString, monthAnimal);
+        QFETCH(int, monthStem);
+        QFETCH(int, monthBranch);
+        QFETCH(int, yearStem);
+        QFETCH(int, yearBranch);
         QvTestEnv env;
         CalYear = 0;
         AstroKi = 0;
@@ -61,11 +51,12 @@ private slots:
         PersonCount = 1;
         QvPerson w;
         QVERIFY(QvMessage::recorded().isEmpty());
-        QCOMPARE(int(PillarStems(0)), yearAndMonthStems[0]);
-        QCOMPARE(int(PillarBranches(0)), yearAndMonthBranches[0]);
-        QCOMPARE(int(PillarStems(1)), yearAndMonthStems[1]);
-        QCOMPARE(int(PillarBranches(1)), yearAndMonthBranches[1]);
-        QCOMPARE(qvControl<QLabel>(&w, QStringLiteral("Label20(0)"))->text(), monthAnimal);
+        QCOMPARE(int(PillarStems(1)), monthStem);
+        QCOMPARE(int(PillarBranches(1)), monthBranch);
+        QCOMPARE(int(PillarStems(0)), yearStem);
+        QCOMPARE(int(PillarBranches(0)), yearBranch);
+        QCOMPARE(qvControl<QLabel>(&w, QStringLiteral("Label20(0)"))->text(), AnimalNames(monthBranch));
+        QCOMPARE(qvControl<QLabel>(&w, QStringLiteral("Label8(1)"))->text(), StemNames(monthStem));
     }
 };
 
