@@ -1,5 +1,15 @@
 #include "QvDivinationWindows.h"
 
+#include "QvCasting.h"
+#include "QvHexa.h"
+#include "QvIChing.h"
 #include "QvPlatform.h"
 
-void RegisterDivinationWindows() { }
+void RegisterDivinationWindows()
+{
+    QvWindows::registerWindow(QStringLiteral("QvIChing"), [](QWidget *p) { return new QvIChing(p); });
+    QvWindows::registerWindow(QStringLiteral("QvThrow"), [](QWidget *p) { return new QvThrow(p); });
+    QvWindows::registerWindow(QStringLiteral("QvCoins"), [](QWidget *p) { return new QvCoins(p); });
+    QvWindows::registerWindow(QStringLiteral("QvYarrow"), [](QWidget *p) { return new QvYarrow(p); });
+    QvWindows::registerWindow(QStringLiteral("QvHexa"), [](QWidget *p) { return new QvHexa(p); });
+}
