@@ -3,6 +3,7 @@
 #include "QvCasting.h"
 #include "QvHexa.h"
 #include "QvIChing.h"
+#include "QvLottery.h"
 #include "QvPlatform.h"
 
 void RegisterDivinationWindows()
@@ -11,5 +12,6 @@ void RegisterDivinationWindows()
     QvWindows::registerWindow(QStringLiteral("QvThrow"), [](QWidget *p) { return new QvThrow(p); });
     QvWindows::registerWindow(QStringLiteral("QvCoins"), [](QWidget *p) { return new QvCoins(p); });
     QvWindows::registerWindow(QStringLiteral("QvYarrow"), [](QWidget *p) { return new QvYarrow(p); });
+    QvWindows::registerWindow(QStringLiteral("QvLottery"), [](QWidget *p) { return new QvLottery(p); });
     QvWindows::registerWindow(QStringLiteral("QvHexa"), [](QWidget *p) { return new QvHexa(p); });
 }
