@@ -4,6 +4,7 @@
 #include "QvHexa.h"
 #include "QvIChing.h"
 #include "QvLottery.h"
+#include "QvMaJong.h"
 #include "QvPlatform.h"
 
 void RegisterDivinationWindows()
@@ -13,5 +14,6 @@ void RegisterDivinationWindows()
     QvWindows::registerWindow(QStringLiteral("QvCoins"), [](QWidget *p) { return new QvCoins(p); });
     QvWindows::registerWindow(QStringLiteral("QvYarrow"), [](QWidget *p) { return new QvYarrow(p); });
     QvWindows::registerWindow(QStringLiteral("QvLottery"), [](QWidget *p) { return new QvLottery(p); });
+    QvWindows::registerWindow(QStringLiteral("QvMaJong"), [](QWidget *p) { return new QvMaJong(p); });
     QvWindows::registerWindow(QStringLiteral("QvHexa"), [](QWidget *p) { return new QvHexa(p); });
 }
