@@ -471,9 +471,10 @@ QPixmap oilsCompass(int px)
         p.setBrush(fills[d]);
         p.drawPie(QRectF(2, 2, 96, 96), qRound((centreAngle - 22.5) * 16), 45 * 16);
     }
+    // A small yin and yang at the heart, inside the ring of direction pictures.
     p.setBrush(QColor(255, 250, 235));
-    p.drawEllipse(c, 14, 14);
-    QvPictures::paintYinYang(p, c, 10, QColor(20, 20, 20), QColor(250, 250, 250));
+    p.drawEllipse(c, 7, 7);
+    QvPictures::paintYinYang(p, c, 5.5, QColor(20, 20, 20), QColor(250, 250, 250));
     return pm;
 }
 

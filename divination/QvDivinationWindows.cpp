@@ -1,6 +1,7 @@
 #include "QvDivinationWindows.h"
 
 #include "QvCasting.h"
+#include "QvEOils.h"
 #include "QvHexa.h"
 #include "QvIChing.h"
 #include "QvLottery.h"
@@ -15,5 +16,6 @@ void RegisterDivinationWindows()
     QvWindows::registerWindow(QStringLiteral("QvYarrow"), [](QWidget *p) { return new QvYarrow(p); });
     QvWindows::registerWindow(QStringLiteral("QvLottery"), [](QWidget *p) { return new QvLottery(p); });
     QvWindows::registerWindow(QStringLiteral("QvMaJong"), [](QWidget *p) { return new QvMaJong(p); });
+    QvWindows::registerWindow(QStringLiteral("QvEOils"), [](QWidget *p) { return new QvEOils(p); });
     QvWindows::registerWindow(QStringLiteral("QvHexa"), [](QWidget *p) { return new QvHexa(p); });
 }
