@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QtMath>
 
 #include <algorithm>
 #include <array>
@@ -216,21 +217,77 @@ QPixmap dragonCover(const QSize &px)
             p.drawLine(QPointF(x, y), QPointF(x + 34, y));
         }
     }
-    // The dragon: a sinuous body of scales around a pearl.
+    // The dragon: a sinuous body with a spined back and four clawed legs, chasing the pearl.
     const qreal h = r.height(), w = r.width();
+    const QColor gold(240, 196, 70), ink(120, 70, 6);
     QPainterPath body;
-    body.moveTo(w * 0.08, h * 0.62);
-    body.cubicTo(w * 0.22, h * 0.22, w * 0.36, h * 0.88, w * 0.52, h * 0.52);
-    body.cubicTo(w * 0.64, h * 0.26, w * 0.76, h * 0.70, w * 0.86, h * 0.38);
-    p.setPen(QPen(QColor(240, 196, 70), h * 0.07, Qt::SolidLine, Qt::RoundCap));
-    p.drawPath(body);
-    p.setPen(QPen(QColor(150, 96, 10), h * 0.012, Qt::DotLine, Qt::RoundCap));
-    p.drawPath(body);
+    body.moveTo(w * 0.06, h * 0.70);
+    body.cubicTo(w * 0.20, h * 0.30, w * 0.34, h * 0.92, w * 0.50, h * 0.58);
+    body.cubicTo(w * 0.62, h * 0.32, w * 0.72, h * 0.74, w * 0.80, h * 0.46);
+    const qreal thick = h * 0.075;
+    // Spines along the back, on the upper side of the body.
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(240, 196, 70));
-    p.drawEllipse(QPointF(w * 0.87, h * 0.36), h * 0.065, h * 0.05);
+    p.setBrush(QColor(214, 60, 30));
+    for (int k = 2; k < 40; ++k) {
+        const qreal t = k / 42.0;
+        const QPointF at = body.pointAtPercent(t);
+        const qreal a = qDegreesToRadians(body.angleAtPercent(t));
+        const QPointF along(std::cos(a), -std::sin(a));
+        const QPointF normal(-along.y(), along.x());
+        const QPointF up = normal.y() < 0 ? normal : -normal;
+        const qreal size = thick * (0.55 + 0.25 * std::sin(t * M_PI));
+        QPainterPath spine;
+        spine.moveTo(at + up * thick * 0.4 - along * size * 0.35);
+        spine.lineTo(at + up * (thick * 0.4 + size));
+        spine.lineTo(at + up * thick * 0.4 + along * size * 0.35);
+        spine.closeSubpath();
+        p.drawPath(spine);
+    }
+    // Legs with three claws each.
+    p.setPen(QPen(gold, thick * 0.35, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    for (const qreal t : { 0.22, 0.36, 0.62, 0.78 }) {
+        const QPointF at = body.pointAtPercent(t);
+        const QPointF foot = at + QPointF(t < 0.5 ? -h * 0.06 : h * 0.06, h * 0.14);
+        p.drawLine(at, foot);
+        for (int c = -1; c <= 1; ++c)
+            p.drawLine(foot, foot + QPointF(c * h * 0.03, h * 0.035));
+    }
+    // The body: gold scales over a darker edge, with a line of scales down its length.
+    p.setPen(QPen(ink, thick * 1.25, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(body);
+    p.setPen(QPen(gold, thick, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(body);
+    p.setPen(QPen(ink, h * 0.01));
+    for (int k = 1; k < 60; ++k) {
+        const QPointF at = body.pointAtPercent(k / 61.0);
+        p.drawArc(QRectF(at.x() - thick * 0.22, at.y() - thick * 0.22, thick * 0.44, thick * 0.44), 200 * 16, 140 * 16);
+    }
+    // The head with its horns, eye and whiskers, at the end of the body.
+    const QPointF head = body.pointAtPercent(1.0);
+    p.setPen(QPen(ink, h * 0.012));
+    p.setBrush(gold);
+    QPainterPath skull;
+    skull.moveTo(head + QPointF(-h * 0.05, h * 0.05));
+    skull.quadTo(head + QPointF(-h * 0.04, -h * 0.08), head + QPointF(h * 0.06, -h * 0.06));
+    skull.lineTo(head + QPointF(h * 0.15, -h * 0.03));
+    skull.quadTo(head + QPointF(h * 0.16, h * 0.02), head + QPointF(h * 0.10, h * 0.03));
+    skull.lineTo(head + QPointF(h * 0.14, h * 0.06));
+    skull.quadTo(head + QPointF(h * 0.05, h * 0.09), head + QPointF(-h * 0.05, h * 0.05));
+    p.drawPath(skull);
+    p.setPen(QPen(gold.darker(115), h * 0.018, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(head + QPointF(-h * 0.01, -h * 0.06), head + QPointF(-h * 0.09, -h * 0.15));
+    p.drawLine(head + QPointF(h * 0.03, -h * 0.065), head + QPointF(-h * 0.02, -h * 0.16));
+    p.setPen(QPen(gold, h * 0.008, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath whisker;
+    whisker.moveTo(head + QPointF(h * 0.13, h * 0.0));
+    whisker.cubicTo(
+        head + QPointF(h * 0.22, h * 0.02), head + QPointF(h * 0.20, h * 0.12), head + QPointF(h * 0.28, h * 0.12));
+    p.drawPath(whisker);
+    p.setPen(Qt::NoPen);
     p.setBrush(QColor(110, 12, 12));
-    p.drawEllipse(QPointF(w * 0.89, h * 0.345), h * 0.012, h * 0.012);
+    p.drawEllipse(head + QPointF(h * 0.05, -h * 0.025), h * 0.014, h * 0.014);
     QRadialGradient pearl(QPointF(w * 0.93, h * 0.22), h * 0.05);
     pearl.setColorAt(0, Qt::white);
     pearl.setColorAt(1, QColor(250, 210, 120));
@@ -238,7 +295,7 @@ QPixmap dragonCover(const QSize &px)
     p.drawEllipse(QPointF(w * 0.93, h * 0.22), h * 0.04, h * 0.04);
     // The title: I Ching, the Book of Changes.
     drawFitted(p, QRectF(w * 0.30, h * 0.08, w * 0.40, h * 0.28), QStringLiteral("易經"), QColor(250, 226, 150), true);
-    drawFitted(p, QRectF(w * 0.28, h * 0.74, w * 0.44, h * 0.10), QStringLiteral("The Book of Changes"),
+    drawFitted(p, QRectF(w * 0.30, h * 0.83, w * 0.40, h * 0.075), QStringLiteral("The Book of Changes"),
         QColor(250, 226, 150), false, false);
     return pm;
 }
