@@ -1,5 +1,14 @@
 #include "QvGameWindows.h"
 
+#include "QvGame1.h"
+#include "QvGame2.h"
+#include "QvGame3.h"
 #include "QvPlatform.h"
 
-void RegisterGameWindows() { }
+void RegisterGameWindows()
+{
+    QvWindows::registerWindow(QStringLiteral("QvGame1"), [](QWidget *parent) { return new QvGame1(parent); });
+    QvWindows::registerWindow(QStringLiteral("QvGame2"), [](QWidget *parent) { return new QvGame2(parent); });
+    QvWindows::registerWindow(QStringLiteral("QvGame3"), [](QWidget *parent) { return new QvGame3(parent); });
+    QvWindows::registerWindow(QStringLiteral("QvTurn"), [](QWidget *parent) { return new QvTurn(parent); });
+}
