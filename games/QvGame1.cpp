@@ -1,31 +1,12 @@
 #include "QvGame1.h"
 
 #include <QLabel>
-#include <QPainter>
 
 #include "QvControls.h"
+#include "QvGamePictures.h"
 #include "QvGameRules.h"
-#include "QvPictures.h"
 
 using namespace QvGameRules;
-
-namespace {
-// The piece: the yin and yang symbol in black or red on white, 64 pixels square.
-QPixmap piecePicture(const QColor &ink)
-{
-    const qreal ratio = 3.0;
-    QPixmap pm(QSize(64, 64) * ratio);
-    pm.setDevicePixelRatio(ratio);
-    pm.fill(Qt::white);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(ink, 1.6));
-    p.setBrush(Qt::white);
-    p.drawEllipse(QPointF(32, 32), 28, 28);
-    QvPictures::paintYinYang(p, QPointF(32, 32), 27, ink, Qt::white);
-    return pm;
-}
-} // namespace
 
 QvGame1::QvGame1(QWidget *parent)
     : QvGameWindow(QStringLiteral("QvGame1"), QStringLiteral("Ying Yang Shift Game"), 9960, 3045, 0xC0FFC0, parent)
@@ -40,7 +21,7 @@ QvGame1::QvGame1(QWidget *parent)
     for (int k = 0; k < 2; ++k) {
         m_pieces[k] = new QvImage(this);
         m_pieces[k]->setObjectName(qvArrayName(QStringLiteral("Image4"), k));
-        m_pieces[k]->setPixmap(piecePicture(inks[k]));
+        m_pieces[k]->setPixmap(QvGamePictures::yinYangPiece(inks[k], 64));
         qvPlaceTwips(m_pieces[k], storeLeft[k], 2580, 960, 960);
         m_pieces[k]->setVisible(false);
     }

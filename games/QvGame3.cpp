@@ -1,11 +1,10 @@
 #include "QvGame3.h"
 
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
-#include <QtMath>
 
 #include "QvControls.h"
+#include "QvGamePictures.h"
 #include "QvGameRules.h"
 #include "QvGlobal.h"
 #include "QvPlatform.h"
@@ -18,47 +17,6 @@ const int CoinY[9] = { 300, 840, 840, 1380, 1380, 1380, 1920, 1920, 2460 };
 constexpr int RightPileShift = 2400;
 constexpr int CoinTwips = 480;
 
-// A round cash coin with its square hole: bronze for the left pile, silver for the right.
-QPixmap coinPicture(bool silver)
-{
-    const int px = QvRuntime::twipsToPixels(CoinTwips) - 4;
-    const qreal ratio = 3.0;
-    QPixmap pm(QSize(px, px) * ratio);
-    pm.setDevicePixelRatio(ratio);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF disc(1, 1, px - 2, px - 2);
-    const QPointF c = disc.center();
-    const QColor light = silver ? QColor(236, 238, 242) : QColor(236, 196, 110);
-    const QColor dark = silver ? QColor(120, 124, 136) : QColor(140, 86, 20);
-    QRadialGradient g(c - QPointF(px * 0.18, px * 0.18), px * 0.75);
-    g.setColorAt(0, light);
-    g.setColorAt(1, dark);
-    p.setPen(QPen(dark.darker(130), 1));
-    p.setBrush(g);
-    p.drawEllipse(disc);
-    // The raised rims round the edge and the hole.
-    p.setPen(QPen(dark, 0.9));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(c, disc.width() * 0.40, disc.width() * 0.40);
-    const qreal h = px * 0.13;
-    p.drawRect(QRectF(c.x() - h * 1.6, c.y() - h * 1.6, h * 3.2, h * 3.2));
-    // Four marks for the characters, one on each side of the hole.
-    p.setPen(QPen(dark.darker(120), 1.1, Qt::SolidLine, Qt::RoundCap));
-    for (int k = 0; k < 4; ++k) {
-        const qreal a = k * M_PI / 2;
-        const QPointF d(std::cos(a), std::sin(a));
-        const QPointF n(-d.y(), d.x());
-        const QPointF m = c + d * px * 0.29;
-        p.drawLine(m - n * px * 0.05, m + n * px * 0.05);
-    }
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0, 0, 0, 0));
-    p.setCompositionMode(QPainter::CompositionMode_Clear);
-    p.drawRect(QRectF(c.x() - h, c.y() - h, h * 2, h * 2));
-    return pm;
-}
 } // namespace
 
 QvGame3::QvGame3(QWidget *parent)
@@ -70,7 +28,7 @@ QvGame3::QvGame3(QWidget *parent)
     qvSetBackColour(board, 0x80C0FF);
 
     for (int pile = 0; pile < 2; ++pile) {
-        const QPixmap picture = coinPicture(pile == 1);
+        const QPixmap picture = QvGamePictures::coin(pile == 1 ? QvGamePictures::BlueCoin : QvGamePictures::BronzeCoin);
         for (int i = 0; i < 9; ++i) {
             auto *coin = new QvImage(this);
             coin->setObjectName(qvArrayName(pile == 0 ? QStringLiteral("Image3") : QStringLiteral("Image4"), i));

@@ -129,4 +129,137 @@ CoinMove coinComputerMove(int left, int right)
     return m;
 }
 
+const std::vector<Jump> &solitaireJumps(int hole)
+{
+    // For the yin yang in each hole: over -> target, in the order they are offered.
+    static const std::vector<Jump> table[33] = {
+        { { 1, 2 }, { 3, 8 } }, // 0
+        { { 4, 9 } }, // 1
+        { { 1, 0 }, { 5, 10 } }, // 2
+        { { 4, 5 }, { 8, 15 } }, // 3
+        { { 9, 16 } }, // 4
+        { { 4, 3 }, { 10, 17 } }, // 5
+        { { 7, 8 }, { 13, 20 } }, // 6
+        { { 8, 9 }, { 14, 21 } }, // 7
+        { { 3, 0 }, { 7, 6 }, { 9, 10 }, { 15, 22 } }, // 8
+        { { 4, 1 }, { 10, 11 }, { 8, 7 }, { 16, 23 } }, // 9
+        { { 5, 2 }, { 11, 12 }, { 9, 8 }, { 17, 24 } }, // 10
+        { { 10, 9 }, { 18, 25 } }, // 11
+        { { 11, 10 }, { 19, 26 } }, // 12
+        { { 14, 15 } }, // 13
+        { { 15, 16 } }, // 14
+        { { 8, 3 }, { 16, 17 }, { 22, 27 }, { 14, 13 } }, // 15
+        { { 17, 18 }, { 23, 28 }, { 15, 14 }, { 9, 4 } }, // 16
+        { { 18, 19 }, { 24, 29 }, { 16, 15 }, { 10, 5 } }, // 17
+        { { 17, 16 } }, // 18
+        { { 18, 17 } }, // 19
+        { { 13, 6 }, { 21, 22 } }, // 20
+        { { 14, 7 }, { 22, 23 } }, // 21
+        { { 23, 24 }, { 27, 30 }, { 21, 20 }, { 15, 8 } }, // 22
+        { { 24, 25 }, { 28, 31 }, { 22, 21 }, { 16, 9 } }, // 23
+        { { 25, 26 }, { 29, 32 }, { 23, 22 }, { 17, 10 } }, // 24
+        { { 18, 11 }, { 24, 23 } }, // 25
+        { { 19, 12 }, { 25, 24 } }, // 26
+        { { 28, 29 }, { 22, 15 } }, // 27
+        { { 23, 16 } }, // 28
+        { { 24, 17 }, { 28, 27 } }, // 29
+        { { 31, 32 }, { 27, 22 } }, // 30
+        { { 28, 23 } }, // 31
+        { { 29, 24 }, { 31, 30 } }, // 32
+    };
+    if (hole < 0 || hole > 32)
+        QvRuntime::raiseSubscript();
+    return table[hole];
+}
+
+std::vector<int> solitaireLegal(const std::array<int, 33> &holeState, int hole)
+{
+    std::vector<int> legal;
+    const std::vector<Jump> &jumps = solitaireJumps(hole);
+    for (int k = 0; k < static_cast<int>(jumps.size()); ++k)
+        if (holeState[jumps[k].target] == 0 && holeState[jumps[k].over] == 1)
+            legal.push_back(k);
+    return legal;
+}
+
+int puzzleTarget(const std::array<int, 9> &cells, int i)
+{
+    if (i < 0 || i > 8)
+        QvRuntime::raiseSubscript();
+    if (cells[i] == 0)
+        return -1;
+    int g = -1;
+    for (int k = 0; k < 9 && g < 0; ++k)
+        if (cells[k] == 0)
+            g = k;
+    if (g < 0)
+        return -1;
+    const bool sameRow = g / 3 == i / 3;
+    const bool sameColumn = g % 3 == i % 3;
+    if ((sameRow && (g == i - 1 || g == i + 1)) || (sameColumn && (g == i - 3 || g == i + 3)))
+        return g;
+    return -1;
+}
+
+bool pangJoined(int a, int b)
+{
+    // The seven lines: the centre to every outer point, and left-top, bottom-right, left-bottom.
+    static const int lines[7][2] = { { 4, 2 }, { 2, 1 }, { 3, 2 }, { 2, 0 }, { 3, 4 }, { 1, 0 }, { 3, 1 } };
+    for (const auto &line : lines)
+        if ((line[0] == a && line[1] == b) || (line[0] == b && line[1] == a))
+            return true;
+    return false;
+}
+
+int pangComputerPlacement(const std::array<int, 5> &pointState)
+{
+    for (int point : { 2, 1, 3, 0, 4 })
+        if (pointState[point] == 0)
+            return point;
+    return -1;
+}
+
+int pangComputerCoin(int c0, int c1, int p, const std::function<int()> &randomCoin)
+{
+    const bool can0 = pangJoined(c0, p);
+    const bool can1 = pangJoined(c1, p);
+    if (!can0 && !can1)
+        return -1;
+    if (can0 != can1)
+        return can0 ? 0 : 1;
+    if (c0 == 2)
+        return 1;
+    if (c1 == 2)
+        return 0;
+    if (p == 3 && c0 == 4)
+        return 1;
+    if (p == 3 && c1 == 4)
+        return 0;
+    if (p == 4 && c0 == 3)
+        return 1;
+    if (p == 4 && c1 == 3)
+        return 0;
+    if (p == 1 && c0 == 0)
+        return 1;
+    if (p == 1 && c1 == 0)
+        return 0;
+    if (p == 0 && c0 == 1)
+        return 1;
+    if (p == 0 && c1 == 1)
+        return 0;
+    if (c0 == 3 && c1 != 4 && c1 != 1)
+        return 0;
+    if (c1 == 3 && c0 != 4 && c0 != 1)
+        return 1;
+    if (c0 == 1 && c1 != 3 && c1 != 0)
+        return 0;
+    if (c1 == 1 && c0 != 3 && c0 != 0)
+        return 1;
+    if (c0 == 4 || c0 == 0)
+        return 0;
+    if (c1 == 4 || c1 == 0)
+        return 1;
+    return randomCoin();
+}
+
 } // namespace QvGameRules

@@ -2,6 +2,8 @@
 // the fifteen test and the legal slides of the Yin Yang Shift.
 #include <QtTest>
 
+#include <QSet>
+
 #include "QvGameRules.h"
 
 using namespace QvGameRules;
@@ -166,6 +168,147 @@ private slots:
         QCOMPARE(m.fromLeft, fromLeft);
         QCOMPARE(m.fromRight, fromRight);
         QCOMPARE(m.userLoses, userLoses);
+    }
+    void solitaireTableMatchesTheBoard()
+    {
+        // Row and column of every hole, worked from the board's shape.
+        QList<QPoint> place;
+        for (int row = 0; row < 7; ++row)
+            for (int col = 0; col < 7; ++col)
+                if ((row >= 2 && row <= 4) || (col >= 2 && col <= 4))
+                    place << QPoint(col, row);
+        QCOMPARE(place.size(), 33);
+        int total = 0;
+        for (int h = 0; h < 33; ++h) {
+            QSet<QPair<int, int>> expected;
+            for (const QPoint d : { QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1) }) {
+                const int over = place.indexOf(place[h] + d);
+                const int target = place.indexOf(place[h] + d * 2);
+                if (over >= 0 && target >= 0)
+                    expected.insert({ over, target });
+            }
+            QSet<QPair<int, int>> table;
+            for (const Jump &j : solitaireJumps(h))
+                table.insert({ j.over, j.target });
+            QCOMPARE(table, expected);
+            QCOMPARE(int(solitaireJumps(h).size()), int(expected.size()));
+            total += int(table.size());
+        }
+        QCOMPARE(total, 76);
+    }
+
+    void solitaireOpening()
+    {
+        std::array<int, 33> holes {};
+        holes.fill(1);
+        holes[16] = 0;
+        QList<int> movable;
+        for (int h = 0; h < 33; ++h) {
+            const std::vector<int> legal = solitaireLegal(holes, h);
+            if (!legal.empty()) {
+                movable << h;
+                QCOMPARE(int(legal.size()), 1);
+                QCOMPARE(solitaireJumps(h)[legal[0]].target, 16);
+            }
+        }
+        QCOMPARE(movable, (QList<int> { 4, 14, 18, 28 }));
+    }
+
+    void solitaireTwoChoicesInTableOrder()
+    {
+        // Hole 8 with 0 and 10 empty: over 3 into 0 and over 9 into 10, positions 0 and 2.
+        std::array<int, 33> holes {};
+        holes.fill(1);
+        holes[0] = 0;
+        holes[10] = 0;
+        QCOMPARE(solitaireLegal(holes, 8), (std::vector<int> { 0, 2 }));
+    }
+
+    void puzzleMoves_data()
+    {
+        QTest::addColumn<QList<int>>("cells");
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<int>("target");
+        const QList<int> start { 1, 2, 3, 4, 0, 5, 6, 7, 8 };
+        QTest::newRow("above the gap") << start << 1 << 4;
+        QTest::newRow("left of the gap") << start << 3 << 4;
+        QTest::newRow("right of the gap") << start << 5 << 4;
+        QTest::newRow("below the gap") << start << 7 << 4;
+        QTest::newRow("corner") << start << 0 << -1;
+        QTest::newRow("the gap itself") << start << 4 << -1;
+        QTest::newRow("2 and 3 are not neighbours") << QList<int> { 1, 2, 3, 0, 4, 5, 6, 7, 8 } << 2 << -1;
+        QTest::newRow("4 and 3 are") << QList<int> { 1, 2, 3, 0, 4, 5, 6, 7, 8 } << 4 << 3;
+        QTest::newRow("solved: no gap") << QList<int> { 8, 1, 2, 7, 9, 3, 6, 5, 4 } << 1 << -1;
+    }
+    void puzzleMoves()
+    {
+        QFETCH(QList<int>, cells);
+        QFETCH(int, cell);
+        QFETCH(int, target);
+        std::array<int, 9> c {};
+        std::copy(cells.begin(), cells.end(), c.begin());
+        QCOMPARE(puzzleTarget(c, cell), target);
+    }
+
+    void pangLines()
+    {
+        const QList<QPair<int, int>> joined { { 4, 2 }, { 2, 1 }, { 3, 2 }, { 2, 0 }, { 3, 4 }, { 1, 0 }, { 3, 1 } };
+        for (int a = 0; a < 5; ++a)
+            for (int b = 0; b < 5; ++b)
+                QCOMPARE(pangJoined(a, b), joined.contains({ a, b }) || joined.contains({ b, a }));
+    }
+
+    void pangPlacement()
+    {
+        QCOMPARE(pangComputerPlacement({ 0, 0, 0, 0, 0 }), 2);
+        QCOMPARE(pangComputerPlacement({ 0, 0, 1, 0, 0 }), 1);
+        QCOMPARE(pangComputerPlacement({ 0, 3, 1, 2, 0 }), 0);
+        QCOMPARE(pangComputerPlacement({ 2, 3, 1, 4, 0 }), 4);
+    }
+
+    void pangComputerMove_data()
+    {
+        QTest::addColumn<int>("c0");
+        QTest::addColumn<int>("c1");
+        QTest::addColumn<int>("empty");
+        QTest::addColumn<int>("coin");
+        QTest::newRow("neither joined") << 0 << 1 << 4 << -1;
+        QTest::newRow("only coin 0 joined") << 3 << 0 << 4 << 0;
+        QTest::newRow("only coin 1 joined") << 0 << 3 << 4 << 1;
+        QTest::newRow("1: coin 0 on the centre stays") << 2 << 0 << 1 << 1;
+        QTest::newRow("2: coin 1 on the centre stays") << 0 << 2 << 1 << 0;
+        QTest::newRow("top empty: the centre coin stays") << 3 << 2 << 4 << 0;
+        QTest::newRow("3: left empty, coin 0 on top") << 4 << 1 << 3 << 1;
+        QTest::newRow("4: left empty, coin 1 on top") << 1 << 4 << 3 << 0;
+        QTest::newRow("7: bottom empty, coin 0 right") << 0 << 3 << 1 << 1;
+        QTest::newRow("8: bottom empty, coin 1 right") << 3 << 0 << 1 << 0;
+        QTest::newRow("11: coin 0 left, other right") << 3 << 0 << 2 << 0;
+        QTest::newRow("12: coin 1 left, other right") << 0 << 3 << 2 << 1;
+        QTest::newRow("13: coin 0 bottom, other top") << 1 << 4 << 2 << 0;
+        QTest::newRow("14: coin 1 bottom, other top") << 4 << 1 << 2 << 1;
+        QTest::newRow("15: coin 0 top, other right") << 4 << 0 << 2 << 0;
+        QTest::newRow("16: coin 1 top, coin 0 left") << 3 << 4 << 2 << 1;
+    }
+    void pangComputerMove()
+    {
+        QFETCH(int, c0);
+        QFETCH(int, c1);
+        QFETCH(int, empty);
+        QFETCH(int, coin);
+        const auto never = []() -> int {
+            QTest::qFail("no random draw expected", __FILE__, __LINE__);
+            return 0;
+        };
+        QCOMPARE(pangComputerCoin(c0, c1, empty, never), coin);
+    }
+
+    void pangRandomRuleOnlyForLeftAndBottom()
+    {
+        int draws = 0;
+        const auto draw = [&] { return ++draws == 1 ? 1 : 0; };
+        QCOMPARE(pangComputerCoin(3, 1, 2, draw), 1);
+        QCOMPARE(pangComputerCoin(1, 3, 2, draw), 0);
+        QCOMPARE(draws, 2);
     }
 };
 
