@@ -558,8 +558,13 @@ void QvYarrow::cycle()
 
 void QvYarrow::fast()
 {
-    if (m_mode != Idle || m_lineCount >= 6)
+    if (m_mode != Idle)
         return;
+    if (m_lineCount >= 6) {
+        m_cycle->setEnabled(false);
+        m_fast->setEnabled(false);
+        return;
+    }
     m_mode = Fasting;
     m_cycle->setEnabled(false);
     m_next->setEnabled(false);
@@ -588,11 +593,10 @@ void QvYarrow::stopRun()
     m_mode = Idle;
     m_cycleStop = true;
     m_steps->setEnabled(true);
+    // After a fast run "&Cycle" stays disabled until "&Restart".
     if (was == Cycling) {
         m_cycle->setText(QStringLiteral("&Cycle"));
         m_fast->setEnabled(true);
-    } else if (was == Fasting) {
-        m_cycle->setEnabled(true);
     }
     if (was != Idle)
         m_next->setEnabled(m_lineCount < 6);

@@ -321,7 +321,8 @@ private slots:
         QVERIFY(w.running());
         QVERIFY(pumpUntil([&] { return w.lineCount() == 6; }));
         QVERIFY(!button(&w, "Command7")->isEnabled());
-        QVERIFY(button(&w, "Command6")->isEnabled());
+        QVERIFY(!button(&w, "Command6")->isEnabled());
+        QVERIFY(!button(&w, "Command5")->isEnabled());
         button(&w, "Command3")->click();
         QVERIFY(button(&w, "Command7")->isEnabled());
         QVERIFY(button(&w, "Command6")->isEnabled());
