@@ -318,6 +318,9 @@ bool QvEOils::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_compass && event->type() == QEvent::MouseButtonRelease) {
         const auto *e = static_cast<QMouseEvent *>(event);
+        // A click on a direction picture is that picture's own.
+        if (m_compass->childAt(e->position().toPoint()))
+            return true;
         compassClicked(
             QvRuntime::pixelsToTwips(qRound(e->position().x())), QvRuntime::pixelsToTwips(qRound(e->position().y())));
     } else if (watched->objectName() == QLatin1String("Label16") && event->type() == QEvent::MouseButtonRelease) {

@@ -308,7 +308,8 @@ private slots:
         QFETCH(QString, direction);
         QvTestEnv env;
         QvEOils w;
-        QTest::mouseClick(qvControl(&w, qvArrayName("Image8", k)), Qt::LeftButton);
+        // Near a corner of the picture, where the compass beneath lies in another sector.
+        QTest::mouseClick(qvControl(&w, qvArrayName("Image8", k)), Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
         QCOMPARE(qvControl<QvComboBox>(&w, "Combo1")->currentIndex(), element);
         QCOMPARE(text(&w, "Label9"), direction);
     }
