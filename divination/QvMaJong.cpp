@@ -452,6 +452,8 @@ void QvMaJong::pick(int back)
         return;
     }
     int c = m_board[back];
+    if (c < 0 || c > 143)
+        return;
     int kind = 0, index = 0;
     for (;;) {
         m_back[back]->hide();
