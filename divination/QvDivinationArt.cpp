@@ -148,9 +148,10 @@ void paintCharacter(QPainter &p, int index)
 
 void paintHonour(QPainter &p, const QString &ch, const QColor &colour, int corner = 0)
 {
-    drawFitted(p, QRectF(16, 14, 62, 66), ch, colour, true);
+    // A numbered tile leaves the top right corner to its number.
+    drawFitted(p, corner > 0 ? QRectF(10, 20, 58, 62) : QRectF(16, 14, 62, 66), ch, colour, true);
     if (corner > 0)
-        drawFitted(p, QRectF(68, 6, 18, 20), QString::number(corner), QColor(200, 30, 30), false);
+        drawFitted(p, QRectF(70, 8, 16, 20), QString::number(corner), QColor(200, 30, 30), false);
 }
 
 void paintWhiteDragon(QPainter &p)
