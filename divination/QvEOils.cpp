@@ -163,7 +163,7 @@ QvEOils::QvEOils(QWidget *parent)
         cycles, QStringLiteral("QvElem"), [] { TopicTitle = QStringLiteral("Elements : Feng Shui Element Cycle"); });
 
     m_panel = framed(this, QStringLiteral("Label17"), 2520, 6480, 9135, 795);
-    m_panel->setAutoFillBackground(false);
+    m_panel->setAutoFillBackground(true);
     qvSetBackColour(m_panel, White);
     m_latin = whiteBox(this, QStringLiteral("Label18"), 2580, 6540, 2535, 315, QStringLiteral("Latin Name"));
     QFont italic = qvFont(QStringLiteral("MS Sans Serif"), 8.25);
