@@ -1,5 +1,9 @@
 #include "QvCalendarWindows.h"
 
+#include "QvCalend.h"
 #include "QvPlatform.h"
 
-void RegisterCalendarWindows() { }
+void RegisterCalendarWindows()
+{
+    QvWindows::registerWindow(QStringLiteral("QvCalend"), [](QWidget *p) { return new QvCalend(p); });
+}
