@@ -1,9 +1,11 @@
 #include "QvCalendarWindows.h"
 
 #include "QvCalend.h"
+#include "QvDaily.h"
 #include "QvPlatform.h"
 
 void RegisterCalendarWindows()
 {
     QvWindows::registerWindow(QStringLiteral("QvCalend"), [](QWidget *p) { return new QvCalend(p); });
+    QvWindows::registerWindow(QStringLiteral("QvDaily"), [](QWidget *p) { return new QvDaily(p); });
 }
