@@ -1,11 +1,13 @@
 #include "QvCalendarWindows.h"
 
+#include "QvAlmnac.h"
 #include "QvCalend.h"
 #include "QvDaily.h"
 #include "QvPlatform.h"
 
 void RegisterCalendarWindows()
 {
+    QvWindows::registerWindow(QStringLiteral("QvAlmnac"), [](QWidget *p) { return new QvAlmnac(p); });
     QvWindows::registerWindow(QStringLiteral("QvCalend"), [](QWidget *p) { return new QvCalend(p); });
     QvWindows::registerWindow(QStringLiteral("QvDaily"), [](QWidget *p) { return new QvDaily(p); });
 }
