@@ -132,6 +132,26 @@ private slots:
         QCOMPARE(text(&w, "SSPanel1(4)"), QStringLiteral("Good"));
     }
 
+    // The options' grey background replaces the light yellow.
+    void greyBackground_data()
+    {
+        QTest::addColumn<int>("greyBack");
+        QTest::addColumn<bool>("yellow");
+        QTest::newRow("light yellow") << 0 << true;
+        QTest::newRow("standard grey") << -1 << false;
+    }
+    void greyBackground()
+    {
+        QFETCH(int, greyBack);
+        QFETCH(bool, yellow);
+        QvTestEnv env;
+        QvSystem::setProgramDir(env.dir());
+        GreyBack = static_cast<qint16>(greyBack);
+        onlyPerson(QDate(1984, 6, 15));
+        Fortune w;
+        QCOMPARE(w.palette().color(QPalette::Window) == QColor(255, 255, 192), yellow);
+    }
+
     // The day moves with the spin, the lists and Today; the hour stays the clock's.
     void changingTheDay()
     {
