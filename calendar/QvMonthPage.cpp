@@ -241,7 +241,9 @@ int calendarCell(const QDate &firstOfMonth, int day)
     return (firstCell(firstOfMonth) + day - 1) % CalendarCells;
 }
 
-DayMark dayMark(const QDate &d, const QDate &today)
+namespace {
+// The mark of a day given the first names of those whose birthday it is, in directory order.
+DayMark markWith(const QDate &d, const QDate &today, const QStringList &birthdays)
 {
     DayMark mark;
     if (d == today) {
@@ -262,18 +264,26 @@ DayMark dayMark(const QDate &d, const QDate &today)
             mark.tip += SpecialDayNames(special);
         }
     }
-    for (int k = 0; k < PersonCount; ++k) {
-        const QDate &birth = BirthDate(k);
-        if (birth.day() != d.day() || birth.month() != d.month())
-            continue;
+    for (const QString &first : birthdays) {
         mark.slot = PaletteCyan;
         if (!mark.tip.isEmpty() && !mark.tip.endsWith(QLatin1Char(' ')))
             mark.tip += QStringLiteral(", ");
-        mark.tip += FirstName(k) + QStringLiteral("'s Birthday");
+        mark.tip += first + QStringLiteral("'s Birthday");
     }
     if (mark.tip == QStringLiteral("Today : "))
         mark.tip = QStringLiteral("Today");
     return mark;
+}
+} // namespace
+
+DayMark dayMark(const QDate &d, const QDate &today)
+{
+    QStringList birthdays;
+    for (int k = 0; k < PersonCount; ++k) {
+        if (BirthDate(k).day() == d.day() && BirthDate(k).month() == d.month())
+            birthdays << FirstName(k);
+    }
+    return markWith(d, today, birthdays);
 }
 
 CalendarPage calendarPage(const QDate &firstOfMonth, const QDate &birth, const QDate &today)
@@ -281,12 +291,19 @@ CalendarPage calendarPage(const QDate &firstOfMonth, const QDate &birth, const Q
     CalendarPage page;
     page.month = firstOfMonth;
     const int days = firstOfMonth.daysInMonth();
+    // The directory is read once for the whole month.
+    std::array<QStringList, 32> birthdays;
+    for (int k = 0; k < PersonCount; ++k) {
+        const QDate &b = BirthDate(k);
+        if (b.isValid() && b.month() == firstOfMonth.month())
+            birthdays[static_cast<size_t>(b.day())] << FirstName(k);
+    }
     int q = firstCell(firstOfMonth);
     for (int t = 1; t <= days; ++t) {
         const QDate d(firstOfMonth.year(), firstOfMonth.month(), t);
         CalendarCell &cell = page.cells[static_cast<size_t>(q)];
         cell.day = t;
-        cell.mark = dayMark(d, today);
+        cell.mark = markWith(d, today, birthdays[static_cast<size_t>(t)]);
         cell.aspects = aspectsOf(dayCycleDifference(birth, d));
         q = (q + 1) % CalendarCells;
     }

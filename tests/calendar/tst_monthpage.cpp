@@ -258,6 +258,14 @@ private slots:
         QCOMPARE(m.slot, slot);
         QCOMPARE(m.today, isToday);
         QCOMPARE(m.tip, tip);
+        // The month page marks the day the same way.
+        const QDate first(day.year(), day.month(), 1);
+        const CalendarPage page = calendarPage(first, QDate(1965, 1, 1), today);
+        const CalendarCell &cell = page.cells[static_cast<size_t>(calendarCell(first, day.day()))];
+        QCOMPARE(cell.day, day.day());
+        QCOMPARE(cell.mark.slot, slot);
+        QCOMPARE(cell.mark.today, isToday);
+        QCOMPARE(cell.mark.tip, tip);
     }
 
     void monthHexagram_data()
