@@ -296,6 +296,42 @@ private slots:
             shot.save(dir + QStringLiteral("/qvcalend.png"));
     }
 
+    // Once the I Ching window and the almanac report exist, the month's trigrams open
+    // the reading (both pictures disabled meanwhile) and the print button the dialog.
+    void openersOnceTheirWindowsExist()
+    {
+        QvTestEnv env(QDateTime(QDate(2021, 2, 12), QTime(10, 0)));
+        addPerson(QStringLiteral("Mei"), QStringLiteral("Lin"), QDate(1965, 1, 1));
+        const QvWindows::Factory none = [](QWidget *) -> QDialog * { return nullptr; };
+        QvWindows::registerWindow(QStringLiteral("QvIChing"), none);
+        QvWindows::registerWindow(QStringLiteral("QvPrint"), none);
+        QvWindows::registerReport(ReportAlmanac);
+        QvCalend w;
+        QLabel *upper = cellLabel(&w, "Image5", 0);
+        QLabel *lower = cellLabel(&w, "Image5", 1);
+        QVERIFY(upper->isEnabled());
+        bool disabledWhileOpen = false;
+        QString subject;
+        QvWindows::setOpenHook([&](const QString &) {
+            disabledWhileOpen = !upper->isEnabled() && !lower->isEnabled();
+            subject = ReadingSubject;
+        });
+        QTest::mouseDClick(lower, Qt::LeftButton);
+        QCOMPARE(QvWindows::opened(), QStringList { "QvIChing" });
+        QVERIFY(disabledWhileOpen);
+        QCOMPARE(subject, QStringLiteral("February"));
+        QCOMPARE(ReadingUpper, qint16(1));
+        QCOMPARE(ReadingLower, qint16(3));
+        QVERIFY(upper->isEnabled() && lower->isEnabled());
+
+        auto *print = qvControl<QvPictureButton>(&w, "SSCommand3");
+        QVERIFY(print->isEnabled());
+        PrintChoice = 0;
+        print->click();
+        QCOMPARE(QvWindows::opened().last(), QStringLiteral("QvPrint"));
+        QCOMPARE(PrintChoice, qint16(5));
+    }
+
     void registered()
     {
         RegisterCalendarWindows();
