@@ -1,5 +1,13 @@
 #include "QvCompassWindows.h"
 
+#include "QvEnrich.h"
+#include "QvPKLoc.h"
+#include "QvPaKua.h"
 #include "QvPlatform.h"
 
-void RegisterCompassWindows() { }
+void RegisterCompassWindows()
+{
+    QvWindows::registerWindow(QStringLiteral("QvPaKua"), [](QWidget *p) { return new QvPaKua(p); });
+    QvWindows::registerWindow(QStringLiteral("QvPKLoc"), [](QWidget *p) { return new QvPKLoc(p); });
+    QvWindows::registerWindow(QStringLiteral("QvEnrich"), [](QWidget *p) { return new QvEnrich(p); });
+}
