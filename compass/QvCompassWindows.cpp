@@ -1,5 +1,6 @@
 #include "QvCompassWindows.h"
 
+#include "Qv9Star.h"
 #include "QvEnrich.h"
 #include "QvPKLoc.h"
 #include "QvPaKua.h"
@@ -10,4 +11,5 @@ void RegisterCompassWindows()
     QvWindows::registerWindow(QStringLiteral("QvPaKua"), [](QWidget *p) { return new QvPaKua(p); });
     QvWindows::registerWindow(QStringLiteral("QvPKLoc"), [](QWidget *p) { return new QvPKLoc(p); });
     QvWindows::registerWindow(QStringLiteral("QvEnrich"), [](QWidget *p) { return new QvEnrich(p); });
+    QvWindows::registerWindow(QStringLiteral("Qv9Star"), [](QWidget *p) { return new Qv9Star(p); });
 }
