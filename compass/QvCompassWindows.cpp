@@ -1,6 +1,8 @@
 #include "QvCompassWindows.h"
 
 #include "Qv9Star.h"
+#include "QvAdjust.h"
+#include "QvAdjustE.h"
 #include "QvEnrich.h"
 #include "QvPKLoc.h"
 #include "QvPaKua.h"
@@ -12,4 +14,6 @@ void RegisterCompassWindows()
     QvWindows::registerWindow(QStringLiteral("QvPKLoc"), [](QWidget *p) { return new QvPKLoc(p); });
     QvWindows::registerWindow(QStringLiteral("QvEnrich"), [](QWidget *p) { return new QvEnrich(p); });
     QvWindows::registerWindow(QStringLiteral("Qv9Star"), [](QWidget *p) { return new Qv9Star(p); });
+    QvWindows::registerWindow(QStringLiteral("QvAdjust"), [](QWidget *p) { return new QvAdjust(p); });
+    QvWindows::registerWindow(QStringLiteral("QvAdjustE"), [](QWidget *p) { return new QvAdjustE(p); });
 }
