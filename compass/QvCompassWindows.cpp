@@ -7,6 +7,7 @@
 #include "QvPKLoc.h"
 #include "QvPaKua.h"
 #include "QvPlatform.h"
+#include "QvSize.h"
 
 void RegisterCompassWindows()
 {
@@ -16,4 +17,5 @@ void RegisterCompassWindows()
     QvWindows::registerWindow(QStringLiteral("Qv9Star"), [](QWidget *p) { return new Qv9Star(p); });
     QvWindows::registerWindow(QStringLiteral("QvAdjust"), [](QWidget *p) { return new QvAdjust(p); });
     QvWindows::registerWindow(QStringLiteral("QvAdjustE"), [](QWidget *p) { return new QvAdjustE(p); });
+    QvWindows::registerWindow(QStringLiteral("QvSize"), [](QWidget *p) { return new QvSize(p); });
 }
