@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "QvArchive.h"
 #include "QvCodes.h"
 #include "QvCompassWindows.h"
 #include "QvControls.h"
@@ -262,6 +263,7 @@ private slots:
         QCOMPARE(int(ReadingUpper), int(KuaTrigram(kua)));
         QVERIFY(!qvControl<QvImage>(w, "Image1(0)")->pixmap().isNull());
         QVERIFY(!qvControl<QvImage>(w, "Image5")->pixmap().isNull());
+        QVERIFY(!QFile::exists(ScratchFile()));
         QCOMPARE(qvControl(w, "Image1(0)")->width(), QvRuntime::twipsToPixels(540));
         for (int r = 0; r < 8; ++r) {
             QCOMPARE(TextBeforeColon(item(w, "Label4", r)), rows[r]);
@@ -453,6 +455,24 @@ private slots:
         QCOMPARE(text(w, "Label8"), QStringLiteral("1"));
         QCOMPARE(item(w, "Label4", 0), QStringLiteral("Sheng Chi : Prosperity and Vitality"));
         QCOMPARE(back(w, "Label4(5)"), QColor(0xE0, 0xE0, 0xE0));
+    }
+
+    // Without its archive member the diagram is empty and the rest of the reading is shown.
+    void kuaPictureMissing()
+    {
+        QvTestEnv env;
+        FontArchivePath = env.file(QStringLiteral("nothing.dat"));
+        CurrentPerson = static_cast<qint16>(addPerson("Ann", "Lee", QDate(1981, 6, 15), "M"));
+        QvPaKua w;
+        QVERIFY(qvControl<QvImage>(w, "Image5")->pixmap().isNull());
+        QCOMPARE(text(w, "Label8"), QStringLiteral("1"));
+        QCOMPARE(TextBeforeColon(item(w, "Label4", 0)), QStringLiteral("Fu Wei"));
+        QVERIFY(!QFile::exists(ScratchFile()));
+        // A click on a ring area points the direction list at it.
+        QTest::mouseClick(qvControl(w, "Label6(6)"), Qt::LeftButton);
+        QCOMPARE(qvControl<QvComboBox>(w, "Combo2")->listIndex(), 6);
+        QVERIFY(!qvControl<QvImage>(w, "Image3")->pixmap().isNull());
+        FontArchivePath.clear();
     }
 
     void personListSortedAndPreselected()
