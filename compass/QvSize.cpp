@@ -386,7 +386,13 @@ void QvSize::drawRuler()
             p.drawLine(line, 0, line, static_cast<int>(h));
             const QString label = QString::number(number);
             const int right = line - twipsToPixels(30);
-            p.drawText(right - fm.horizontalAdvance(label), fm.ascent(), label);
+            const QPoint at(right - fm.horizontalAdvance(label), fm.ascent());
+            // A light rim keeps the number readable on the dark bands.
+            p.setPen(strip->palette().color(QPalette::Base));
+            for (const QPoint d : { QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1) })
+                p.drawText(at + d, label);
+            p.setPen(strip->palette().color(QPalette::Text));
+            p.drawText(at, label);
             ++number;
         }
         strip->update();
