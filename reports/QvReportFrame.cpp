@@ -222,3 +222,8 @@ bool QvReportSource::visible(const QString &name) const
 {
     return control(name)->isVisibleTo(m_window);
 }
+
+QSize QvReportSource::size(const QString &name) const
+{
+    return control(name)->size();
+}

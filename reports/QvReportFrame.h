@@ -92,6 +92,7 @@ public:
     QString caption(const QString &name) const; // a label's, button's or combo box's text
     QString tooltip(const QString &name) const;
     QImage picture(const QString &name) const; // a picture control's picture, null when it shows none
+    QSize size(const QString &name) const; // a control's size in pixels
     bool visible(const QString &name) const;
     const QWidget *window() const { return m_window; }
 

@@ -19,4 +19,7 @@ void RegisterReportWindows()
 {
     QvWindows::registerWindow(QStringLiteral("QvPrint"), [](QWidget *parent) { return new QvPrint(parent); });
     addReport(ReportHoroscope, &QvReports::PrintChineseHoroscope);
+    addReport(ReportCompatibility, &QvReports::PrintCompatibility);
+    addReport(ReportPaKua, [](QvReportFrame &f, const QvReportSource &s) { QvReports::PrintPaKua(f, s, false); });
+    addReport(ReportBaGua, [](QvReportFrame &f, const QvReportSource &s) { QvReports::PrintPaKua(f, s, true); });
 }

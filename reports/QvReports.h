@@ -15,4 +15,6 @@ const Report *find(int code);
 
 // The reports themselves.
 void PrintChineseHoroscope(QvReportFrame &frame, const QvReportSource &source);
+void PrintCompatibility(QvReportFrame &frame, const QvReportSource &source);
+void PrintPaKua(QvReportFrame &frame, const QvReportSource &source, bool blackHat);
 } // namespace QvReports
