@@ -52,13 +52,14 @@ private:
     {
         const qint64 z = jd - 1721120; // days since 1 March of year 0
         const qint64 era = z / 146097;
-        const qint64 dayOfEra = z - era * 146097;
-        const qint64 yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
-        const qint64 dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-        const qint64 monthFromMarch = (5 * dayOfYear + 2) / 153;
+        // Within an era everything fits 32 bits, whose divisions are cheaper.
+        const auto dayOfEra = static_cast<unsigned>(z - era * 146097);
+        const unsigned yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+        const unsigned dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+        const unsigned monthFromMarch = (5 * dayOfYear + 2) / 153;
         day = static_cast<int>(dayOfYear - (153 * monthFromMarch + 2) / 5 + 1);
         month = static_cast<int>(monthFromMarch < 10 ? monthFromMarch + 3 : monthFromMarch - 9);
-        year = static_cast<int>(yearOfEra + era * 400 + (month <= 2 ? 1 : 0));
+        year = static_cast<int>(static_cast<qint64>(yearOfEra) + era * 400 + (month <= 2 ? 1 : 0));
     }
 };
 
@@ -76,11 +77,13 @@ int lunarRow(const Day &d)
     const int y = d.year - 1900;
     if (!d.valid || y < 0 || y > last + 1)
         return -1;
-    // Before this year's New Year the date lies in last year's row.
-    const int i = d.jd < julianDay(y) ? y - 1 : y;
-    if (i < 0 || i > last)
-        return -1;
-    return (julianDay(i) <= d.jd && d.jd < julianDay(i + 1)) ? i : -1;
+    // Before this year's New Year the date lies in last year's row, which it
+    // must not precede; from it on, in this year's, which it must not outlast.
+    if (d.jd < julianDay(y)) {
+        const int i = y - 1;
+        return (i >= 0 && i <= last && julianDay(i) <= d.jd) ? i : -1;
+    }
+    return (y <= last && d.jd < julianDay(y + 1)) ? y : -1;
 }
 
 // The solar-year row holding d, or -1: each row runs from its own Li Ch'un up
