@@ -1,9 +1,11 @@
 #include "QvAstrologyWindows.h"
 
+#include "QvMatch.h"
 #include "QvPerson.h"
 #include "QvPlatform.h"
 
 void RegisterAstrologyWindows()
 {
     QvWindows::registerWindow(QStringLiteral("QvPerson"), [](QWidget *parent) { return new QvPerson(parent); });
+    QvWindows::registerWindow(QStringLiteral("QvMatch"), [](QWidget *parent) { return new QvMatch(parent); });
 }
