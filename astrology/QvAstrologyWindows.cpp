@@ -1,6 +1,7 @@
 #include "QvAstrologyWindows.h"
 
 #include "QvMatch.h"
+#include "QvNumero.h"
 #include "QvPerson.h"
 #include "QvPlatform.h"
 
@@ -8,4 +9,5 @@ void RegisterAstrologyWindows()
 {
     QvWindows::registerWindow(QStringLiteral("QvPerson"), [](QWidget *parent) { return new QvPerson(parent); });
     QvWindows::registerWindow(QStringLiteral("QvMatch"), [](QWidget *parent) { return new QvMatch(parent); });
+    QvWindows::registerWindow(QStringLiteral("QvNumero"), [](QWidget *parent) { return new QvNumero(parent); });
 }
