@@ -1,5 +1,6 @@
 #include "QvAstrologyWindows.h"
 
+#include "QvLife.h"
 #include "QvMatch.h"
 #include "QvNumero.h"
 #include "QvPerson.h"
@@ -10,4 +11,5 @@ void RegisterAstrologyWindows()
     QvWindows::registerWindow(QStringLiteral("QvPerson"), [](QWidget *parent) { return new QvPerson(parent); });
     QvWindows::registerWindow(QStringLiteral("QvMatch"), [](QWidget *parent) { return new QvMatch(parent); });
     QvWindows::registerWindow(QStringLiteral("QvNumero"), [](QWidget *parent) { return new QvNumero(parent); });
+    QvWindows::registerWindow(QStringLiteral("QvLife"), [](QWidget *parent) { return new QvLife(parent); });
 }
