@@ -1,5 +1,6 @@
 #include "QvAstrologyWindows.h"
 
+#include "QvFame.h"
 #include "QvLife.h"
 #include "QvMatch.h"
 #include "QvNumero.h"
@@ -12,4 +13,5 @@ void RegisterAstrologyWindows()
     QvWindows::registerWindow(QStringLiteral("QvMatch"), [](QWidget *parent) { return new QvMatch(parent); });
     QvWindows::registerWindow(QStringLiteral("QvNumero"), [](QWidget *parent) { return new QvNumero(parent); });
     QvWindows::registerWindow(QStringLiteral("QvLife"), [](QWidget *parent) { return new QvLife(parent); });
+    QvWindows::registerWindow(QStringLiteral("QvFame"), [](QWidget *parent) { return new QvFame(parent); });
 }
