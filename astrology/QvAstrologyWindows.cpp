@@ -2,6 +2,7 @@
 
 #include "QvFame.h"
 #include "QvLife.h"
+#include "QvPart.h"
 #include "QvMatch.h"
 #include "QvNumero.h"
 #include "QvPerson.h"
@@ -14,4 +15,5 @@ void RegisterAstrologyWindows()
     QvWindows::registerWindow(QStringLiteral("QvNumero"), [](QWidget *parent) { return new QvNumero(parent); });
     QvWindows::registerWindow(QStringLiteral("QvLife"), [](QWidget *parent) { return new QvLife(parent); });
     QvWindows::registerWindow(QStringLiteral("QvFame"), [](QWidget *parent) { return new QvFame(parent); });
+    QvWindows::registerWindow(QStringLiteral("QvPart"), [](QWidget *parent) { return new QvPart(parent); });
 }
