@@ -5,10 +5,13 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include "QvAstrologyWindows.h"
 #include "QvControls.h"
 #include "QvGlobal.h"
 #include "QvMainAccess.h"
 #include "QvMatch.h"
+#include "QvPeople.h"
+#include "QvPerson.h"
 #include "QvPictures.h"
 #include "QvPlatform.h"
 #include "QvTables.h"
@@ -320,6 +323,39 @@ private slots:
         button->click();
         QCOMPARE(QvWindows::opened(), QStringList { "QvColor" });
         QCOMPARE(title, QStringLiteral("Colours : Feng Shui and Decoration"));
+    }
+
+    // The horoscope's "Colour Matching" opens the colours of the element its reading favours.
+    void openedFromHoroscope()
+    {
+        QvTestEnv env;
+        RegisterAstrologyWindows();
+        FirstName(0) = QStringLiteral("Mei");
+        Surname(0) = QStringLiteral("Lin");
+        BirthDate(0) = QDate(1984, 6, 15);
+        BirthHourBand(0) = 5;
+        Sex(0) = QStringLiteral("F");
+        PersonCount = 1;
+        CurrentPerson = 0;
+        LastUser = 0;
+        QvPerson horoscope;
+        // 15 June 1984 counts Wood 1, Fire 2, Earth 1, Metal 2, Water 2: no element
+        // dominates, so the year stem Chia gives Wood.
+        QCOMPARE(PreferredElement, qint16(0));
+        auto *button = qvControl<QPushButton>(&horoscope, "Command4");
+        QVERIFY(button->isEnabled());
+        QvWindows::setRecordOnly(false);
+        QString title, heading;
+        QTimer::singleShot(0, [&] {
+            QWidget *w = QApplication::activeModalWidget();
+            QVERIFY(w);
+            title = w->windowTitle();
+            heading = text(w, "Label2");
+            w->close();
+        });
+        button->click();
+        QCOMPARE(title, QStringLiteral("Feng Shui Colour Matching"));
+        QCOMPARE(heading, QStringLiteral("Wood Colours"));
     }
 
     // QV_SCREENSHOT_DIR=/some/dir saves a picture of the window for a look by eye.

@@ -275,6 +275,18 @@ private slots:
     void onePersonAddsPartner()
     {
         QvTestEnv env;
+        // A main window whose people list gets the new person.
+        struct FakeMain : QvMainAccess {
+            QWidget widget;
+            QvComboBox *people = new QvComboBox(&widget);
+            QWidget *mainWidget() override { return &widget; }
+            QPixmap storePicture(const QString &store, int index) override { return QvPictures::store(store, index); }
+            void selectListPosition(int) override { }
+            int listPositionOf(int) override { return -1; }
+        } main;
+        main.people->setObjectName(QStringLiteral("Combo1"));
+        main.people->addItemData(QStringLiteral("Mei : Born 15 Jun 1984"), 0);
+        QvMain::set(&main);
         addPerson(QStringLiteral("Mei"), QStringLiteral("Lin"), QDate(1984, 6, 15), QStringLiteral("F"));
         qint16 passed = 0;
         QvWindows::setOpenHook([&](const QString &window) {
@@ -298,6 +310,10 @@ private slots:
         QCOMPARE(list(&w, 1)->itemDatum(list(&w, 1)->listIndex()), 1);
         QCOMPARE(text(&w, "Label2(3)"), QStringLiteral("Tiger"));
         QCOMPARE(text(&w, "Label16"), QStringLiteral("69% : Lively, but Needs Give and Take"));
+        QCOMPARE(main.people->count(), 2);
+        QCOMPARE(main.people->itemText(1), QStringLiteral("Tom : Born 10 Mar 1986"));
+        QCOMPARE(main.people->itemDatum(1), 1);
+        QvMain::set(nullptr);
     }
 
     void onePersonCancelledComparesWithSelf()
