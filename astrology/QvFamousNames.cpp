@@ -269,7 +269,6 @@ const char *const Gentlemen[] = {
         "Gerard Depardieu : 27 Dec 1948",
         "Alain Delon : 8 Nov 1935",
         "Omar Sharif : 10 Apr 1932",
-        "Woody Allen : 1 Dec 1935",
         "Steven Spielberg : 18 Dec 1946",
         "Martin Scorsese : 17 Nov 1942",
         "Walt Disney : 5 Dec 1901",
@@ -311,13 +310,13 @@ const char *const Gentlemen[] = {
         "James Brown : 3 May 1933",
         "Tom Jones : 7 Jun 1940",
         "Cliff Richard : 14 Oct 1940",
+        "Neil Diamond : 24 Jan 1941",
         "Paul Simon : 13 Oct 1941",
         "Luciano Pavarotti : 12 Oct 1935",
         "Andrew Lloyd Webber : 22 Mar 1948",
         "Justin Timberlake : 31 Jan 1981",
         "Miles Davis : 26 May 1926",
         "Muhammad Ali : 17 Jan 1942",
-        "Pele : 23 Oct 1940",
         "Diego Maradona : 30 Oct 1960",
         "Michael Jordan : 17 Feb 1963",
         "Jesse Owens : 12 Sep 1913",
@@ -327,10 +326,12 @@ const char *const Gentlemen[] = {
         "Arnold Palmer : 10 Sep 1929",
         "Bjorn Borg : 6 Jun 1956",
         "John McEnroe : 16 Feb 1959",
+        "Jimmy Connors : 2 Sep 1952",
         "Boris Becker : 22 Nov 1967",
         "Pete Sampras : 12 Aug 1971",
         "Andre Agassi : 29 Apr 1970",
         "Roger Federer : 8 Aug 1981",
+        "Rod Laver : 9 Aug 1938",
         "Ayrton Senna : 21 Mar 1960",
         "Michael Schumacher : 3 Jan 1969",
         "Jackie Stewart : 11 Jun 1939",
@@ -365,7 +366,6 @@ const char *const Gentlemen[] = {
         "Dalai Lama : 6 Jul 1935",
         "Pope John Paul II : 18 May 1920",
         "Desmond Tutu : 7 Oct 1931",
-        "Fidel Castro : 13 Aug 1926",
         "Bill Gates : 28 Oct 1955",
         "Steve Jobs : 24 Feb 1955",
         "Neil Armstrong : 5 Aug 1930",
@@ -388,7 +388,8 @@ const char *const Gentlemen[] = {
         "Boris Yeltsin : 1 Feb 1931",
         "Willy Brandt : 18 Dec 1913",
         "Helmut Kohl : 3 Apr 1930",
-        "Johnny Carson : 23 Oct 1925",};
+        "Johnny Carson : 23 Oct 1925",
+};
 // clang-format on
 
 // The leading number of a text: blanks are skipped, a sign may lead, and the

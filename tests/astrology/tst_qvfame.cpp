@@ -258,7 +258,7 @@ private slots:
         currentPersonBorn(QDate(1984, 6, 15));
         QvFame w;
         w.show();
-        clickItem(list(&w, "List2"), QStringLiteral("Pele : 23 Oct 1940"));
+        clickItem(list(&w, "List2"), QStringLiteral("Bono : 10 May 1960"));
         DialogCancelled = QvRuntime::False;
         qvControl<QPushButton>(&w, "Command3")->click();
         QCOMPARE(DialogCancelled, QvRuntime::True);
