@@ -1,5 +1,11 @@
 #include "QvLoPanWindows.h"
 
+#include "QvEnergy.h"
+#include "QvLoPan.h"
 #include "QvPlatform.h"
 
-void RegisterLoPanWindows() { }
+void RegisterLoPanWindows()
+{
+    QvWindows::registerWindow(QStringLiteral("QvLoPan"), [](QWidget *p) { return new QvLoPan(p); });
+    QvWindows::registerWindow(QStringLiteral("QvEnergy"), [](QWidget *p) { return new QvEnergy(p); });
+}
