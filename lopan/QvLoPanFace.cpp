@@ -132,8 +132,74 @@ void drawTrigramLines(QPainter &p, const QRectF &area, int lines, const QColor &
 }
 } // namespace
 
-void qvPaintLoPanFace(QPainter &p, const QPointF &centre, qreal radius)
+namespace {
+// The chart's face: degrees and the 24 mountains round a plain field.
+void paintChartFace(QPainter &p, const Face &f)
 {
+    const qreal R = f.R;
+    const QString latin = latinFamily();
+    const QString cjk = QvPictures::cjkFamily();
+    p.setPen(Qt::NoPen);
+    p.setBrush(Lacquer);
+    p.drawEllipse(f.c, R, R);
+    p.setBrush(Parchment);
+    p.drawEllipse(f.c, R * 0.965, R * 0.965);
+    const qreal rDeg = R * 0.965;
+    for (int d = 0; d < 360; ++d) {
+        const qreal len = d % 15 == 0 ? 0.04 : d % 5 == 0 ? 0.028 : 0.015;
+        f.spoke(d, rDeg - R * len, rDeg, QPen(Ink, d % 5 == 0 ? 1.0 : 0.6));
+    }
+    const qreal rOut = R * 0.915, rIn = R * 0.775;
+    f.circle(rOut, QPen(Rule, 1.0));
+    const QFont mountainChar = faceFont(cjk, R * 0.07, true);
+    const QFont mountainName = faceFont(latin, R * 0.045, true);
+    for (int m = 0; m < 24; ++m) {
+        const int kind = MountainKinds[m];
+        const QColor fill = kind == 2 ? QColor(0xe4, 0xea, 0xf6) : kind == 1 ? QColor(0xfd, 0xe8, 0xd8) : Parchment;
+        f.band(15.0 * m - 7.5, 15.0 * m + 7.5, rIn, rOut, fill);
+    }
+    for (int m = 0; m < 24; ++m) {
+        const int kind = MountainKinds[m];
+        const int sign = kind == 0 ? m / 2 : OddSigns[m / 2];
+        const QString ch = kind == 0 ? BranchChars.mid(sign, 1)
+            : kind == 1              ? StemChars.mid(sign, 1)
+                                     : TrigramChars.mid(sign, 1);
+        const QColor colour = kind == 0 ? Ink : kind == 1 ? Cinnabar : Indigo;
+        f.spoke(15.0 * m - 7.5, rIn, rOut, QPen(Rule, 1.0));
+        const qreal band = rOut - rIn;
+        const qreal b = std::fmod(15.0 * m + 360.0, 360.0);
+        const bool flipped = b > 270.0 || b < 90.0;
+        f.placed(15.0 * m, (rIn + rOut) / 2, [&] {
+            const qreal charTop = flipped ? -band * 0.02 : -band * 0.5;
+            const qreal nameTop = flipped ? -band * 0.5 : band * 0.04;
+            f.text(QRectF(-R * 0.06, charTop, R * 0.12, band * 0.5), ch, mountainChar, colour);
+            f.text(QRectF(-R * 0.09, nameTop, R * 0.18, band * 0.46), QString::fromLatin1(MountainLatin[m]),
+                mountainName, colour);
+        });
+    }
+    f.circle(rIn, QPen(Rule, 1.2));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xfd, 0xfa, 0xf0));
+    p.drawEllipse(f.c, rIn - 1, rIn - 1);
+    for (int d = 0; d < 4; ++d) {
+        const QPointF tip = f.at(90.0 * d, R * 0.962);
+        const QPointF l = f.at(90.0 * d - 1.6, R * 0.995), r = f.at(90.0 * d + 1.6, R * 0.995);
+        p.setBrush(Gold);
+        p.drawPolygon(QPolygonF({ tip, l, r }));
+    }
+}
+} // namespace
+
+void qvPaintLoPanFace(QPainter &p, const QPointF &centre, qreal radius, QvFaceStyle style)
+{
+    if (style == QvFaceStyle::Chart) {
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        paintChartFace(p, Face { p, centre, radius });
+        p.restore();
+        return;
+    }
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -279,10 +345,12 @@ QvLine::QvLine(QObject *parent, const QString &name, int w)
     setObjectName(name);
 }
 
-QvCompassFace::QvCompassFace(QWidget *parent, const QString &name, float centreTwips, float radiusTwips)
+QvCompassFace::QvCompassFace(
+    QWidget *parent, const QString &name, float centreTwips, float radiusTwips, QvFaceStyle style)
     : QWidget(parent)
     , m_centre(centreTwips)
     , m_radius(radiusTwips)
+    , m_style(style)
 {
     setObjectName(name);
     setMouseTracking(true);
@@ -299,7 +367,7 @@ const QPixmap &QvCompassFace::face()
         m_face.fill(Qt::transparent);
         QPainter p(&m_face);
         const qreal c = m_centre / QvRuntime::TwipsPerPixel;
-        qvPaintLoPanFace(p, QPointF(c, c), m_radius / QvRuntime::TwipsPerPixel);
+        qvPaintLoPanFace(p, QPointF(c, c), m_radius / QvRuntime::TwipsPerPixel, m_style);
     }
     return m_face;
 }

@@ -23,14 +23,17 @@ public:
 };
 
 // Draws the face in a square of side 2 * radius around centre (device-independent pixels).
-void qvPaintLoPanFace(QPainter &p, const QPointF &centre, qreal radius);
+// The chart's face keeps only the outer rings, leaving the middle for the nine palaces.
+enum class QvFaceStyle { Full, Chart };
+void qvPaintLoPanFace(QPainter &p, const QPointF &centre, qreal radius, QvFaceStyle style = QvFaceStyle::Full);
 
 // The stretched compass picture: the face around (centre, centre) twips with
 // the given radius, and the lines drawn over it.
 class QvCompassFace : public QWidget {
     Q_OBJECT
 public:
-    QvCompassFace(QWidget *parent, const QString &name, float centreTwips, float radiusTwips);
+    QvCompassFace(QWidget *parent, const QString &name, float centreTwips, float radiusTwips,
+        QvFaceStyle style = QvFaceStyle::Full);
     void addLine(QvLine *line) { m_lines.append(line); }
     // Drops the cached face, as when the size changes.
     void invalidateFace() { m_face = QPixmap(); }
@@ -51,6 +54,7 @@ protected:
 private:
     float m_centre;
     float m_radius;
+    QvFaceStyle m_style;
     QPixmap m_face;
     QList<QPointer<QvLine>> m_lines;
 };

@@ -71,3 +71,24 @@ QPixmap qvDirectionButtonPicture(int kind, int px)
     p.drawEllipse(c, px * 0.06, px * 0.06);
     return pm;
 }
+
+QPixmap qvEnergyButtonPicture(int px)
+{
+    const qreal ratio = 3.0;
+    QPixmap pm(QSize(px, px) * ratio);
+    pm.setDevicePixelRatio(ratio);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor colours[5]
+        = { QColor(0, 200, 0), QColor(255, 0, 0), QColor(255, 210, 0), QColor(0, 190, 220), QColor(128, 128, 128) };
+    const qreal heights[5] = { 0.45, 0.85, 0.65, 0.4, 0.25 };
+    const qreal w = px / 6.0;
+    for (int i = 0; i < 5; ++i) {
+        const qreal h = (px - 4) * heights[i];
+        p.setPen(QPen(QColor(60, 60, 60), 0.6));
+        p.setBrush(colours[i]);
+        p.drawRect(QRectF(w * 0.5 + i * w, px - 2 - h, w * 0.9, h));
+    }
+    return pm;
+}

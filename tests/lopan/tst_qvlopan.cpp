@@ -65,9 +65,6 @@ private slots:
         FillAllTables();
         QvMain::setStoreDrawer(&QvPictures::store);
         RegisterLoPanWindows();
-        // The chart may not be part of the program yet; the button only needs it known.
-        if (!QvWindows::isRegistered(QStringLiteral("QvChart")))
-            QvWindows::registerWindow(QStringLiteral("QvChart"), [](QWidget *) { return nullptr; });
     }
     void init() { qvRecordBoxesAndWindows(); }
     void cleanup() { QvWindows::unload(QStringLiteral("QvLoPan")); }
