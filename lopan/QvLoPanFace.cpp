@@ -97,6 +97,19 @@ struct Face {
         p.setPen(pen);
         p.drawLine(at(bearing, r0), at(bearing, r1));
     }
+    // The degree ticks inside radius r: long every 15 degrees, middling every 5, short between.
+    void ticks(qreal r, qreal long15, qreal long5, qreal short1) const
+    {
+        QVector<QLineF> fine, bold;
+        for (int d = 0; d < 360; ++d) {
+            const qreal len = d % 15 == 0 ? long15 : d % 5 == 0 ? long5 : short1;
+            (d % 5 == 0 ? bold : fine).append(QLineF(at(d, r - R * len), at(d, r)));
+        }
+        p.setPen(QPen(Ink, 0.6));
+        p.drawLines(fine);
+        p.setPen(QPen(Ink, 1.0));
+        p.drawLines(bold);
+    }
     // A ring sector from bearing b0 to b1 between two radii.
     void band(qreal b0, qreal b1, qreal r0, qreal r1, const QColor &fill) const
     {
@@ -145,10 +158,7 @@ void paintChartFace(QPainter &p, const Face &f)
     p.setBrush(Parchment);
     p.drawEllipse(f.c, R * 0.965, R * 0.965);
     const qreal rDeg = R * 0.965;
-    for (int d = 0; d < 360; ++d) {
-        const qreal len = d % 15 == 0 ? 0.04 : d % 5 == 0 ? 0.028 : 0.015;
-        f.spoke(d, rDeg - R * len, rDeg, QPen(Ink, d % 5 == 0 ? 1.0 : 0.6));
-    }
+    f.ticks(rDeg, 0.04, 0.028, 0.015);
     const qreal rOut = R * 0.915, rIn = R * 0.775;
     f.circle(rOut, QPen(Rule, 1.0));
     const QFont mountainChar = faceFont(cjk, R * 0.07, true);
@@ -217,10 +227,7 @@ void qvPaintLoPanFace(QPainter &p, const QPointF &centre, qreal radius, QvFaceSt
 
     // Degree ring: a tick every degree, longer every 5, the bearing every 15.
     const qreal rDeg = R * 0.965;
-    for (int d = 0; d < 360; ++d) {
-        const qreal len = d % 15 == 0 ? 0.045 : d % 5 == 0 ? 0.03 : 0.016;
-        f.spoke(d, rDeg - R * len, rDeg, QPen(Ink, d % 5 == 0 ? 1.0 : 0.6));
-    }
+    f.ticks(rDeg, 0.045, 0.03, 0.016);
     const QFont degreeFont = faceFont(latin, R * 0.036, true);
     for (int d = 0; d < 360; d += 15)
         f.placed(d, R * 0.898,
