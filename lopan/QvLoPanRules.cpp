@@ -485,10 +485,14 @@ FamilyVerdict FamilyVerdictOf(int score)
 QDialog *FindLoPan(QWidget *window)
 {
     const QString name = QStringLiteral("QvLoPan");
-    for (QWidget *w = window; w; w = QvWindows::callerOf(w)) {
+    // While a window is being built its caller is not yet recorded; the
+    // parent it was built with is that caller.
+    for (QWidget *w = window; w;) {
         if (w->objectName() == name)
             if (auto *d = qobject_cast<QDialog *>(w))
                 return d;
+        QWidget *caller = QvWindows::callerOf(w);
+        w = caller ? caller : w->parentWidget();
     }
     if (QDialog *d = QvWindows::loaded(name))
         return d;

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "QvChart.h"
+#include "QvLoPan.h"
 #include "QvControls.h"
 #include "QvFortuneTables.h"
 #include "QvGlobal.h"
@@ -662,6 +663,68 @@ private slots:
         QCOMPARE(v.verdict, verdict);
         QCOMPARE(v.palette, palette);
         QCOMPARE(v.textColour, palette == 4 ? QvColour(0xFFFFFF) : QvColour(0));
+    }
+
+    // Opened for real from the Lo Pan window: the chart drives that very window
+    // (no second one is loaded) and the Lo Pan window keeps the chart's year.
+    void modalFromLoPan()
+    {
+        QvTestEnv env;
+        QvWindows::setRecordOnly(false);
+        QStringList seen;
+        QTimer::singleShot(0, [&] {
+            auto *loPan = qobject_cast<QvLoPan *>(QApplication::activeModalWidget());
+            if (!loPan)
+                return;
+            loPan->compassClick(QPointF(3580, 1580)); // straight above: South
+            QTimer::singleShot(0, [&] {
+                QWidget *chart = QApplication::activeModalWidget();
+                seen << chart->objectName() << caption(chart, "Label39");
+                combo(chart, "Combo2")->setListIndex(1950 - 1700);
+                seen << combo(loPan, "Combo1")->currentText();
+                seen << (QvWindows::loaded(QStringLiteral("QvLoPan")) ? "another loaded" : "none loaded");
+                qobject_cast<QDialog *>(chart)->accept();
+            });
+            qvControl<QPushButton>(loPan, QStringLiteral("Command1"))->click();
+            seen << combo(loPan, "Combo1")->currentText() << caption(loPan, "Label5");
+            loPan->accept();
+        });
+        QvWindows::showModal(QStringLiteral("QvLoPan"));
+        QCOMPARE(seen, QStringList({ "QvChart", "180", "1950", "none loaded", "1950", "Fifth Cycle" }));
+        QVERIFY(!QvWindows::loaded(QStringLiteral("QvLoPan")));
+    }
+
+    // Opened for real from the main window: the Lo Pan window is loaded hidden,
+    // outlives the chart and, shown later, keeps the chart's year without loading again.
+    void modalFromMainWindow()
+    {
+        QvTestEnv env;
+        QvWindows::setRecordOnly(false);
+        fromMainWindow();
+        QStringList seen;
+        QTimer::singleShot(0, [&] {
+            QWidget *chart = QApplication::activeModalWidget();
+            combo(chart, "Combo2")->setListIndex(1990 - 1700);
+            QTimer::singleShot(0, [&] {
+                QWidget *reading = QApplication::activeModalWidget();
+                seen << reading->objectName() << caption(reading, "Label1") << caption(reading, "SSPanel1");
+                qobject_cast<QDialog *>(reading)->accept();
+            });
+            qvControl<QPushButton>(chart, QStringLiteral("Command3"))->click();
+            qobject_cast<QDialog *>(chart)->accept();
+        });
+        QvWindows::showModal(QStringLiteral("QvChart"));
+        QDialog *loPan = QvWindows::loaded(QStringLiteral("QvLoPan"));
+        QVERIFY(loPan);
+        QCOMPARE(int(BuildingPeriod), 7);
+        QTimer::singleShot(0, [&] {
+            QWidget *shown = QApplication::activeModalWidget();
+            seen << (shown == loPan ? "same window" : "another window") << combo(shown, "Combo1")->currentText()
+                 << caption(shown, "Label2");
+            qobject_cast<QDialog *>(shown)->accept();
+        });
+        QvWindows::showModal(QStringLiteral("QvLoPan"));
+        QCOMPARE(seen, QStringList({ "QvReading", "Reading : 180 degrees", "9", "same window", "1990", "Compass: 0" }));
     }
 
     // The help toggle between 8490 and 11235 twips.

@@ -165,17 +165,48 @@ private slots:
         shot(&w, QStringLiteral("reading"));
     }
 
-    // The dragons' copy of the 24 Directions cell, counted a second time.
+    // The dragons' copy of the 24 Directions cell over the middle 5 degrees of each
+    // odd mountain, counted a second time; stems on either side.
+    void dragonCopy_data()
+    {
+        QTest::addColumn<int>("bearing");
+        QTest::addColumn<bool>("copies");
+        QTest::addColumn<QString>("dragon");
+        QTest::newRow("42") << 42 << false << "Kuei";
+        QTest::newRow("43") << 43 << true << "Ken";
+        QTest::newRow("45") << 45 << true << "Ken";
+        QTest::newRow("47") << 47 << true << "Ken";
+        QTest::newRow("48") << 48 << false << "Ping";
+        QTest::newRow("75") << 75 << true << "Chia";
+        QTest::newRow("135") << 135 << true << "Hsun";
+        QTest::newRow("165") << 165 << true << "Ping";
+    }
     void dragonCopy()
+    {
+        QFETCH(int, bearing);
+        QFETCH(bool, copies);
+        QFETCH(QString, dragon);
+        QvTestEnv env;
+        CompassBearing = static_cast<qint16>(bearing);
+        QvReading w;
+        QLabel *mountain = qvControl<QLabel>(w, QStringLiteral("Image5"));
+        QLabel *copy = qvControl<QLabel>(w, QStringLiteral("Image6"));
+        QCOMPARE(caption(&w, "Label28"), dragon);
+        QCOMPARE(copy->property("Tag") == mountain->property("Tag"), copies);
+        if (copies) {
+            QCOMPARE(copy->toolTip(), mountain->toolTip());
+            QCOMPARE(copy->pixmap().toImage(), mountain->pixmap().toImage());
+            QCOMPARE(caption(&w, "Label29"), caption(&w, "Label26"));
+            QCOMPARE(caption(&w, "Label30"), caption(&w, "Label27"));
+        }
+    }
+
+    void dragonCountedTwice()
     {
         QvTestEnv env;
         CompassBearing = 45;
         QvReading w;
-        QLabel *mountain = qvControl<QLabel>(w, QStringLiteral("Image5"));
-        QLabel *dragon = qvControl<QLabel>(w, QStringLiteral("Image6"));
-        QCOMPARE(dragon->property("Tag").toString(), QStringLiteral("4:5"));
-        QCOMPARE(dragon->toolTip(), mountain->toolTip());
-        QCOMPARE(dragon->pixmap().toImage(), mountain->pixmap().toImage());
+        QCOMPARE(qvControl<QLabel>(w, QStringLiteral("Image6"))->property("Tag").toString(), QStringLiteral("4:5"));
         QCOMPARE(caption(&w, "Label29"), QStringLiteral("Mountain"));
         QCOMPARE(caption(&w, "Label30"), QStringLiteral("Yang Earth"));
         QCOMPARE(nineTotals(&w), QStringLiteral("2 12 5 1 7 1 0"));
