@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "QvChart.h"
+#include "QvCommands.h"
 #include "QvLoPan.h"
 #include "QvControls.h"
 #include "QvFortuneTables.h"
@@ -725,6 +726,38 @@ private slots:
         });
         QvWindows::showModal(QStringLiteral("QvLoPan"));
         QCOMPARE(seen, QStringList({ "QvReading", "Reading : 180 degrees", "9", "same window", "1990", "Compass: 0" }));
+    }
+
+    // The main window's commands for the compass and the chart are live, and the
+    // chart's command faces South first.
+    void commandsLive_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("menu Lo Pan") << "v_lopan"
+                                     << "QvLoPan";
+        QTest::newRow("picture 0") << "Image10(0)"
+                                   << "QvLoPan";
+        QTest::newRow("menu Flying Star") << "v_flying"
+                                          << "QvChart";
+        QTest::newRow("picture 6") << "Image10(6)"
+                                   << "QvChart";
+    }
+    void commandsLive()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, window);
+        const QvCommands::Command *c = QvCommands::find(source);
+        QVERIFY(c);
+        QCOMPARE(c->window, window);
+        QVERIFY(QvCommands::available(*c));
+        FacingMountain = 3;
+        CompassBearing = 45;
+        if (c->setFirst)
+            c->setFirst();
+        const bool chart = window == QLatin1String("QvChart");
+        QCOMPARE(int(FacingMountain), chart ? 12 : 3);
+        QCOMPARE(int(CompassBearing), chart ? 180 : 45);
     }
 
     // The help toggle between 8490 and 11235 twips.
