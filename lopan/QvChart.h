@@ -7,6 +7,7 @@
 // Star report reads its captions.
 
 #include <QDateTime>
+#include <QPointer>
 
 #include "QvDialog.h"
 #include "QvSystem.h"
@@ -48,7 +49,7 @@ private:
     void openStarDetail(const QLabel *box);
     QvPanel *makeStar(QWidget *parent, const QString &name, int l, int t, int size, int points);
 
-    QDialog *m_loPan = nullptr;
+    QPointer<QDialog> m_loPan;
     qint16 m_chartMountain = 0;
     QDateTime m_chartYearDate = QvSystem::now();
     QvLoPanRules::PairResult m_pair;
