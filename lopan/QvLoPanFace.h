@@ -10,6 +10,9 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "QvRuntime.h"
+
+class QLabel;
 class QPainter;
 
 // A line control: a straight line in twips of its picture, red, of a pen width.
@@ -60,8 +63,6 @@ private:
 };
 
 // Star panels: a panel takes caption, text and back colour and tooltip from another.
-#include "QvRuntime.h"
-class QLabel;
 QvRuntime::QvColour qvForeOf(const QWidget *w);
 QvRuntime::QvColour qvBackOf(const QWidget *w);
 void qvSetPanel(
