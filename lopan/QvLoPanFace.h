@@ -3,6 +3,7 @@
 // the left), and the picture control that shows it: the face is drawn once
 // into a pixmap for the control's size, so that a mouse move or a new pointer
 // only repaints the lines over it. Positions are in twips of the picture.
+// Also the copying of star panels (caption, colours, tooltip) between windows.
 
 #include <QLineF>
 #include <QObject>
