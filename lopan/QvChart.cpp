@@ -412,7 +412,12 @@ void QvChart::flyStars(int mode)
         m_starLine[2]->setText(QStringLiteral("Yearly Star"));
         const QDate date = m_chartYearDate.date();
         if (YearIndex(date) == -1) {
-            // No calendar row holds the year: say so once, keep the stars shown.
+            // No calendar row holds the year: no yearly star, and say so once.
+            for (QvPanel *panel : m_second) {
+                panel->setText(QString());
+                panel->setToolTip(QString());
+                qvSetBackColour(panel, White);
+            }
             if (mode > 0 && m_warnedYear != date.year()) {
                 m_warnedYear = date.year();
                 QvMessage::warn(QStringLiteral("Year for ") + QvDates::format(date, QStringLiteral("d mmm yyyy"))
@@ -428,6 +433,13 @@ void QvChart::flyStars(int mode)
         const int e = m_earth[p]->text().toInt();
         const int f = m_facing[p]->text().toInt();
         const int s = m_second[p]->text().toInt();
+        if (mode > 0 && s == 0) {
+            // Without a yearly star there is no pair to judge.
+            m_pairLabel[p]->setText(QString());
+            m_pairLabel[p]->setToolTip(QString());
+            qvSetBackColour(m_pairLabel[p], White);
+            continue;
+        }
         if (mode >= 0 && mode <= 2) {
             m_pair = mode == 0 ? PairFortune(e, f, periodStar)
                 : mode == 1    ? PairFortune(e, s, periodStar)

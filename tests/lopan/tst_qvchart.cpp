@@ -345,7 +345,7 @@ private slots:
     }
 
     // A clock beyond the tables: the yearly modes say the year is not found
-    // and show no star made up from it.
+    // and show no star made up from it, nor pairs judged against one.
     void yearNotFound()
     {
         QvTestEnv env(QDateTime(QDate(2051, 3, 1), QTime(9, 0)));
@@ -357,7 +357,14 @@ private slots:
         QCOMPARE(QvMessage::recorded().size(), 1);
         QCOMPARE(QvMessage::recorded().at(0).text, QStringLiteral("Year for 1 Mar 2051 Not Found"));
         QCOMPARE(QvMessage::recorded().at(0).title, QStringLiteral("Quorvale Error"));
+        QVERIFY(nine(&w, "SSPanel2").trimmed().isEmpty());
+        QVERIFY(pairs(&w).remove(QLatin1Char(',')).isEmpty());
+        QCOMPARE(caption(&w, "Label24"), QStringLiteral("Yearly Star : "));
+        combo(&w, "Combo1")->setListIndex(2); // the same year: not told again
+        QCOMPARE(QvMessage::recorded().size(), 1);
+        combo(&w, "Combo1")->setListIndex(0);
         QCOMPARE(nine(&w, "SSPanel2"), mountainStars);
+        QCOMPARE(caption(&w, "Label16(4)"), QStringLiteral("Neutral"));
     }
 
     // A click on each palace shows its detail and moves the black square behind it.
