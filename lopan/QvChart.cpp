@@ -17,7 +17,7 @@
 #include "QvMainAccess.h"
 #include "QvPeople.h"
 #include "QvPlatform.h"
-#include "QvSpinButton.h"
+#include "QvLoPanSpin.h"
 #include "QvTables.h"
 
 using namespace QvGlobal;
@@ -141,10 +141,10 @@ QvChart::QvChart(QWidget *parent)
     qvPlaceTwips(m_mode, x0, 300, RightWidth, 330);
     connect(m_mode, &QvComboBox::listClicked, this, &QvChart::compareModeChanged);
     m_currentYear = textLabel(this, "Label29", x0, 720, 1890, 255);
-    m_spin = new QvSpinButton(this, QStringLiteral("SpinButton1"));
+    m_spin = new QvLoPanSpin(this, QStringLiteral("SpinButton1"));
     qvPlaceTwips(m_spin, x0 + 2085, 660, 285, 360);
-    connect(m_spin, &QvSpinButton::spinUp, this, [this] { spinYear(1); });
-    connect(m_spin, &QvSpinButton::spinDown, this, [this] { spinYear(-1); });
+    connect(m_spin, &QvLoPanSpin::spinUp, this, [this] { spinYear(1); });
+    connect(m_spin, &QvLoPanSpin::spinDown, this, [this] { spinYear(-1); });
     textLabel(this, "Label25", x0, 1125, 1200, 240, "Building Date")->setFont(bold);
     m_years = new QvComboBox(this);
     m_years->setObjectName(QStringLiteral("Combo2"));

@@ -19,7 +19,7 @@ class QvComboBox;
 class QvCompassFace;
 class QvLine;
 class QvPanel;
-class QvSpinButton;
+class QvLoPanSpin;
 
 class QvChart : public QvDialog {
     Q_OBJECT
@@ -66,7 +66,7 @@ private:
     QLabel *m_selected;
     QvComboBox *m_mode;
     QLabel *m_currentYear;
-    QvSpinButton *m_spin;
+    QvLoPanSpin *m_spin;
     QLabel *m_secondLegend;
     QLabel *m_bearing;
     QvComboBox *m_years;

@@ -11,7 +11,7 @@ class QLabel;
 class QLineEdit;
 class QvImage;
 class QvPanel;
-class QvSpinButton;
+class QvLoPanSpin;
 
 class QvReading : public QvDialog {
     Q_OBJECT
@@ -60,6 +60,6 @@ private:
     QLabel *m_time;
     QLabel *m_totalLabels[7];
     QLineEdit *m_typed;
-    QvSpinButton *m_spin;
+    QvLoPanSpin *m_spin;
     QLabel *m_instructions;
 };

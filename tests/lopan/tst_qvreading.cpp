@@ -15,7 +15,7 @@
 #include "QvPictures.h"
 #include "QvPlatform.h"
 #include "QvReading.h"
-#include "QvSpinButton.h"
+#include "QvLoPanSpin.h"
 #include "QvTables.h"
 #include "QvTestSupport.h"
 #include "QvWindowTest.h"
@@ -52,11 +52,11 @@ QLineEdit *typed(QWidget *w)
 }
 void spinUp(QWidget *w)
 {
-    emit qvControl<QvSpinButton>(w, QStringLiteral("SpinButton1"))->spinUp();
+    emit qvControl<QvLoPanSpin>(w, QStringLiteral("SpinButton1"))->spinUp();
 }
 void spinDown(QWidget *w)
 {
-    emit qvControl<QvSpinButton>(w, QStringLiteral("SpinButton1"))->spinDown();
+    emit qvControl<QvLoPanSpin>(w, QStringLiteral("SpinButton1"))->spinDown();
 }
 void press(QWidget *w, const char *button)
 {

@@ -1,4 +1,4 @@
-#include "QvSpinButton.h"
+#include "QvLoPanSpin.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-QvSpinButton::QvSpinButton(QWidget *parent, const QString &name)
+QvLoPanSpin::QvLoPanSpin(QWidget *parent, const QString &name)
     : QWidget(parent)
 {
     setObjectName(name);
@@ -16,11 +16,11 @@ QvSpinButton::QvSpinButton(QWidget *parent, const QString &name)
     m_down = new QToolButton(this);
     m_down->setArrowType(Qt::DownArrow);
     m_down->setAutoRepeat(true);
-    connect(m_up, &QToolButton::clicked, this, &QvSpinButton::spinUp);
-    connect(m_down, &QToolButton::clicked, this, &QvSpinButton::spinDown);
+    connect(m_up, &QToolButton::clicked, this, &QvLoPanSpin::spinUp);
+    connect(m_down, &QToolButton::clicked, this, &QvLoPanSpin::spinDown);
 }
 
-void QvSpinButton::resizeEvent(QResizeEvent *)
+void QvLoPanSpin::resizeEvent(QResizeEvent *)
 {
     const int h = height() / 2;
     m_up->setGeometry(0, 0, width(), h);

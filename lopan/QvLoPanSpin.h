@@ -6,10 +6,10 @@
 
 class QToolButton;
 
-class QvSpinButton : public QWidget {
+class QvLoPanSpin : public QWidget {
     Q_OBJECT
 public:
-    explicit QvSpinButton(QWidget *parent, const QString &name);
+    explicit QvLoPanSpin(QWidget *parent, const QString &name);
     QToolButton *upButton() const { return m_up; }
     QToolButton *downButton() const { return m_down; }
 
