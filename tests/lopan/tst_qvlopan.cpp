@@ -326,6 +326,34 @@ private slots:
         QCOMPARE(line(&w, "Line1"), before);
     }
 
+    // A double-click reads the bearing its first press has just chosen.
+    void doubleClickOpensReading()
+    {
+        QvTestEnv env;
+        QvLoPan w;
+        int bearingSeen = -1;
+        QvWindows::setOpenHook([&](const QString &) { bearingSeen = CompassBearing; });
+        const QPointF px = pointAtBearing(135.0, 3580);
+        sendMouse(face(w), QEvent::MouseButtonPress, px);
+        sendMouse(face(w), QEvent::MouseButtonRelease, px);
+        sendMouse(face(w), QEvent::MouseButtonDblClick, px);
+        QvWindows::setOpenHook(nullptr);
+        QCOMPARE(QvWindows::opened(), QStringList { QStringLiteral("QvReading") });
+        QCOMPARE(bearingSeen, 135);
+    }
+
+    // The direction read-out keeps the bearing read-out's margin on the right.
+    void readoutMargins()
+    {
+        QvTestEnv env;
+        QvLoPan w;
+        QWidget *picture = qvControl(w, QStringLiteral("Picture1"));
+        QWidget *live = qvControl(w, QStringLiteral("Label1"));
+        QWidget *direction = qvControl(w, QStringLiteral("Label9"));
+        QCOMPARE(picture->width() - direction->geometry().right() - 1, live->x());
+        QCOMPARE(qvControl(w, QStringLiteral("Image1"))->size(), picture->size());
+    }
+
     // The year list runs from 1700 to this year plus 20 and selects this year.
     void yearList()
     {
