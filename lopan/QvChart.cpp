@@ -17,7 +17,8 @@
 #include "QvMainAccess.h"
 #include "QvPeople.h"
 #include "QvPlatform.h"
-#include "QvLoPanSpin.h"
+#include "QvLoPanButtons.h"
+#include "QvSpinButton.h"
 #include "QvTables.h"
 
 using namespace QvGlobal;
@@ -141,10 +142,11 @@ QvChart::QvChart(QWidget *parent)
     qvPlaceTwips(m_mode, x0, 300, RightWidth, 330);
     connect(m_mode, &QvComboBox::listClicked, this, &QvChart::compareModeChanged);
     m_currentYear = textLabel(this, "Label29", x0, 720, 1890, 255);
-    m_spin = new QvLoPanSpin(this, QStringLiteral("SpinButton1"));
+    m_spin = new QvSpinButton(this);
+    m_spin->setObjectName(QStringLiteral("SpinButton1"));
     qvPlaceTwips(m_spin, x0 + 2085, 660, 285, 360);
-    connect(m_spin, &QvLoPanSpin::spinUp, this, [this] { spinYear(1); });
-    connect(m_spin, &QvLoPanSpin::spinDown, this, [this] { spinYear(-1); });
+    connect(m_spin, &QvSpinButton::spinUp, this, [this] { spinYear(1); });
+    connect(m_spin, &QvSpinButton::spinDown, this, [this] { spinYear(-1); });
     textLabel(this, "Label25", x0, 1125, 1200, 240, "Building Date")->setFont(bold);
     m_years = new QvComboBox(this);
     m_years->setObjectName(QStringLiteral("Combo2"));

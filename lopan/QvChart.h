@@ -19,7 +19,7 @@ class QvComboBox;
 class QvCompassFace;
 class QvLine;
 class QvPanel;
-class QvLoPanSpin;
+class QvSpinButton;
 
 class QvChart : public QvDialog {
     Q_OBJECT
@@ -66,7 +66,7 @@ private:
     QLabel *m_selected;
     QvComboBox *m_mode;
     QLabel *m_currentYear;
-    QvLoPanSpin *m_spin;
+    QvSpinButton *m_spin;
     QLabel *m_secondLegend;
     QLabel *m_bearing;
     QvComboBox *m_years;

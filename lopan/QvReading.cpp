@@ -19,7 +19,8 @@
 #include "QvLoPanFace.h"
 #include "QvMainAccess.h"
 #include "QvPlatform.h"
-#include "QvLoPanSpin.h"
+#include "QvLoPanButtons.h"
+#include "QvSpinButton.h"
 #include "QvTables.h"
 
 using namespace QvGlobal;
@@ -169,11 +170,12 @@ QvReading::QvReading(QWidget *parent)
     m_typed = new QLineEdit(this);
     m_typed->setObjectName(QStringLiteral("Text1"));
     qvPlaceTwips(m_typed, side + 90, HeavenTop + 705, 780, 330);
-    m_spin = new QvLoPanSpin(this, QStringLiteral("SpinButton1"));
+    m_spin = new QvSpinButton(this);
+    m_spin->setObjectName(QStringLiteral("SpinButton1"));
     m_spin->setToolTip(QStringLiteral("Shift Reading by 1 degree"));
     qvPlaceTwips(m_spin, side + 885, HeavenTop + 690, 255, 360);
-    connect(m_spin, &QvLoPanSpin::spinUp, this, [this] { spin(1); });
-    connect(m_spin, &QvLoPanSpin::spinDown, this, [this] { spin(-1); });
+    connect(m_spin, &QvSpinButton::spinUp, this, [this] { spin(1); });
+    connect(m_spin, &QvSpinButton::spinDown, this, [this] { spin(-1); });
     const char *buttonNames[3] = { "SSCommand2", "SSCommand1", "SSCommand3" };
     const char *buttonTips[3] = { "Jump to new Reading", "Reset to Facing Direction", "Reset to Mountain Direction" };
     QvPictureButton *buttons[3];

@@ -11,7 +11,7 @@ class QLabel;
 class QLineEdit;
 class QvImage;
 class QvPanel;
-class QvLoPanSpin;
+class QvSpinButton;
 
 class QvReading : public QvDialog {
     Q_OBJECT
@@ -60,6 +60,6 @@ private:
     QLabel *m_time;
     QLabel *m_totalLabels[7];
     QLineEdit *m_typed;
-    QvLoPanSpin *m_spin;
+    QvSpinButton *m_spin;
     QLabel *m_instructions;
 };

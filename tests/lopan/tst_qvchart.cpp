@@ -19,7 +19,8 @@
 #include "QvPeople.h"
 #include "QvPictures.h"
 #include "QvPlatform.h"
-#include "QvLoPanSpin.h"
+#include "QvLoPanButtons.h"
+#include "QvSpinButton.h"
 #include "QvTables.h"
 #include "QvTestSupport.h"
 #include "QvWindowTest.h"
@@ -292,7 +293,7 @@ private slots:
         QvTestEnv env;
         fromMainWindow();
         QvChart w;
-        QvLoPanSpin *spin = qvControl<QvLoPanSpin>(w, QStringLiteral("SpinButton1"));
+        QvSpinButton *spin = qvControl<QvSpinButton>(w, QStringLiteral("SpinButton1"));
         QLabel *year = qvControl<QLabel>(w, QStringLiteral("Label29"));
         QVERIFY(spin->isHidden());
         QVERIFY(!year->isEnabled());
@@ -336,7 +337,7 @@ private slots:
         fromMainWindow();
         QvChart w;
         combo(&w, "Combo1")->setListIndex(1);
-        QvLoPanSpin *spin = qvControl<QvLoPanSpin>(w, QStringLiteral("SpinButton1"));
+        QvSpinButton *spin = qvControl<QvSpinButton>(w, QStringLiteral("SpinButton1"));
         const QString stars = nine(&w, "SSPanel2");
         emit spin->spinUp();
         QCOMPARE(caption(&w, "Label29"), QStringLiteral("Current Year : 2049"));

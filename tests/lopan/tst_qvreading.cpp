@@ -15,7 +15,8 @@
 #include "QvPictures.h"
 #include "QvPlatform.h"
 #include "QvReading.h"
-#include "QvLoPanSpin.h"
+#include "QvLoPanButtons.h"
+#include "QvSpinButton.h"
 #include "QvTables.h"
 #include "QvTestSupport.h"
 #include "QvWindowTest.h"
@@ -52,11 +53,11 @@ QLineEdit *typed(QWidget *w)
 }
 void spinUp(QWidget *w)
 {
-    emit qvControl<QvLoPanSpin>(w, QStringLiteral("SpinButton1"))->spinUp();
+    emit qvControl<QvSpinButton>(w, QStringLiteral("SpinButton1"))->spinUp();
 }
 void spinDown(QWidget *w)
 {
-    emit qvControl<QvLoPanSpin>(w, QStringLiteral("SpinButton1"))->spinDown();
+    emit qvControl<QvSpinButton>(w, QStringLiteral("SpinButton1"))->spinDown();
 }
 void press(QWidget *w, const char *button)
 {

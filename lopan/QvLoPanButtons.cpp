@@ -1,31 +1,9 @@
-#include "QvLoPanSpin.h"
+#include "QvLoPanButtons.h"
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QToolButton>
 
 #include <cmath>
-
-QvLoPanSpin::QvLoPanSpin(QWidget *parent, const QString &name)
-    : QWidget(parent)
-{
-    setObjectName(name);
-    m_up = new QToolButton(this);
-    m_up->setArrowType(Qt::UpArrow);
-    m_up->setAutoRepeat(true);
-    m_down = new QToolButton(this);
-    m_down->setArrowType(Qt::DownArrow);
-    m_down->setAutoRepeat(true);
-    connect(m_up, &QToolButton::clicked, this, &QvLoPanSpin::spinUp);
-    connect(m_down, &QToolButton::clicked, this, &QvLoPanSpin::spinDown);
-}
-
-void QvLoPanSpin::resizeEvent(QResizeEvent *)
-{
-    const int h = height() / 2;
-    m_up->setGeometry(0, 0, width(), h);
-    m_down->setGeometry(0, h, width(), height() - h);
-}
 
 QPixmap qvDirectionButtonPicture(int kind, int px)
 {
