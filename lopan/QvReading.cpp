@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -61,6 +62,18 @@ QLabel *framedPanel(QWidget *parent, const char *name, int l, int t, int w, int 
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     qvSetBackColour(label, back);
     return label;
+}
+
+// A one-line caption in its design font, made a little smaller when a long
+// meaning ("Standing Water") would not fit its column.
+void setFitted(QLabel *label, const QString &text)
+{
+    QFont f = label->property("designFont").value<QFont>();
+    const int room = label->width() - 2;
+    while (QFontMetrics(f).horizontalAdvance(text) > room && f.pixelSize() > 8)
+        f.setPixelSize(f.pixelSize() - 1);
+    label->setFont(f);
+    label->setText(text);
 }
 
 // The hourglass while a reading is worked out, gone again on any way out.
@@ -286,6 +299,8 @@ QvReading::Cell QvReading::makeCell(
         [this, p = cell.picture] { showRingDetail(p->property("Tag").toString()); });
     cell.name = caption(this, name, left, top + 570, CellWidth, 225, "", true);
     cell.meaning = caption(this, meaning, left, top + 780, CellWidth, 225, "");
+    cell.meaning->setWordWrap(false);
+    cell.meaning->setProperty("designFont", cell.meaning->font());
     cell.polarity = caption(this, polarity, left + 120, top + 1005, CellWidth - 240, 210, "");
     cell.polarity->setAutoFillBackground(true);
     return cell;
@@ -300,7 +315,7 @@ void QvReading::fillCell(Cell &cell, const Sign &sign)
         cell.picture->setToolTip(AnimalTitles(i) + QStringLiteral(" : ") + AnimalPositive(i));
         cell.picture->setProperty("Tag", QStringLiteral("3:%1").arg(i));
         cell.name->setText(BranchNames(i));
-        cell.meaning->setText(AnimalNames(i));
+        setFitted(cell.meaning, AnimalNames(i));
         cell.polarity->setText(ListItem(AnimalAttributes(i), 2) + QLatin1Char(' ') + ListItem(AnimalAttributes(i), 0));
         break;
     case SignStem:
@@ -308,7 +323,7 @@ void QvReading::fillCell(Cell &cell, const Sign &sign)
         cell.picture->setToolTip(StemTitles(i) + QStringLiteral(" : ") + StemTraits(i));
         cell.picture->setProperty("Tag", QStringLiteral("2:%1").arg(i));
         cell.name->setText(StemNames(i));
-        cell.meaning->setText(StemNatures(i));
+        setFitted(cell.meaning, StemNatures(i));
         cell.polarity->setText(ListItem(StemAttributes(i), 4) + QLatin1Char(' ') + ListItem(StemAttributes(i), 5));
         break;
     case SignTrigram:
@@ -316,7 +331,7 @@ void QvReading::fillCell(Cell &cell, const Sign &sign)
         cell.picture->setToolTip(TrigramNames(i) + QStringLiteral(" : ") + TrigramDescriptions(i));
         cell.picture->setProperty("Tag", QStringLiteral("4:%1").arg(i));
         cell.name->setText(TrigramNames(i));
-        cell.meaning->setText(ListItem(TrigramImages(i), 0));
+        setFitted(cell.meaning, ListItem(TrigramImages(i), 0));
         cell.polarity->setText(ListItem(TrigramPlaces(i), 2) + QLatin1Char(' ') + ListItem(TrigramPlaces(i), 1));
         break;
     }
@@ -363,7 +378,7 @@ void QvReading::showReading()
         m_dragon.picture->setToolTip(m_earthMountain.picture->toolTip());
         m_dragon.picture->setProperty("Tag", m_earthMountain.picture->property("Tag"));
         m_dragon.name->setText(m_earthMountain.name->text());
-        m_dragon.meaning->setText(m_earthMountain.meaning->text());
+        setFitted(m_dragon.meaning, m_earthMountain.meaning->text());
         m_dragon.polarity->setText(m_earthMountain.polarity->text());
         colourAndCount(m_dragon.polarity);
     } else {
