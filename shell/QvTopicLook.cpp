@@ -99,6 +99,36 @@ QPixmap trigram(int index, int px, const QColor &colour)
     return pm;
 }
 
+QPixmap bookPicture(int px)
+{
+    QPixmap pm = canvas(px);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(px / 100.0, px / 100.0);
+    // Two pages bound at the middle, a red cover showing beneath them.
+    p.setPen(Qt::NoPen);
+    p.setBrush(SealRed);
+    p.drawRoundedRect(QRectF(6, 22, 88, 62), 4, 4);
+    p.setPen(QPen(QColor(90, 60, 30), 1.5));
+    p.setBrush(Ivory);
+    for (const int side : { -1, 1 }) {
+        QPainterPath page;
+        page.moveTo(50, 26);
+        page.cubicTo(50 + side * 12, 18, 50 + side * 30, 18, 50 + side * 42, 22);
+        page.lineTo(50 + side * 42, 76);
+        page.cubicTo(50 + side * 30, 72, 50 + side * 12, 72, 50, 80);
+        page.closeSubpath();
+        p.drawPath(page);
+        p.setPen(QPen(QColor(60, 60, 120), 1.2));
+        for (int line = 0; line < 5; ++line) {
+            const qreal y = 34 + line * 9;
+            p.drawLine(QPointF(50 + side * 8, y), QPointF(50 + side * 36, y - 2));
+        }
+        p.setPen(QPen(QColor(90, 60, 30), 1.5));
+    }
+    return pm;
+}
+
 } // namespace QvTopicLook
 
 QvTopicPage::QvTopicPage(

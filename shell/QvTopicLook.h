@@ -26,6 +26,8 @@ void addSeals(QWidget *parent, int left, int top, int size = 480, int gap = 60);
 QPixmap yinYang(int px);
 // A trigram (TrigramIndex) as three lines on a clear ground, px pixels square.
 QPixmap trigram(int index, int px, const QColor &colour);
+// An open book, px pixels square: the picture of a "Read Topic" button.
+QPixmap bookPicture(int px);
 // The character or characters fitted into box.
 void drawFitted(QPainter &p, const QRectF &box, const QString &text, const QColor &colour, bool cjk = true);
 
