@@ -660,4 +660,13 @@ void paintYinYang(QPainter &p, const QPointF &c, qreal r, const QColor &dark, co
     p.restore();
 }
 
+QPixmap sharpCanvas(const QSize &logical, const QColor &fill)
+{
+    constexpr qreal ratio = 3.0;
+    QPixmap pm(logical * ratio);
+    pm.setDevicePixelRatio(ratio);
+    pm.fill(fill);
+    return pm;
+}
+
 } // namespace QvPictures

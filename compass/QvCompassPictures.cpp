@@ -13,7 +13,6 @@
 namespace QvCompassPictures {
 namespace {
 
-constexpr qreal Ratio = 3.0;
 const QColor Ink(0x1c, 0x1c, 0x1c);
 const QColor Parchment(0xfb, 0xf3, 0xdc);
 const QColor Seal(0x9b, 0x1b, 0x1b);
@@ -21,9 +20,7 @@ const QColor Seal(0x9b, 0x1b, 0x1b);
 // A transparent picture drawn in a 100 x 100 square.
 template <typename Paint> QPixmap drawn(int px, Paint paint)
 {
-    QPixmap pm(QSize(px, px) * Ratio);
-    pm.setDevicePixelRatio(Ratio);
-    pm.fill(Qt::transparent);
+    QPixmap pm = QvPictures::sharpCanvas(px);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
