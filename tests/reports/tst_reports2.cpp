@@ -4,6 +4,7 @@
 #include <QtTest>
 #include <QDialog>
 #include <QLabel>
+#include <QPainter>
 #include <QProcess>
 
 #include "Qv9Star.h"
@@ -101,8 +102,10 @@ class TestReports2 : public QObject {
     void saveShot(const QString &name)
     {
         const QString dir = qEnvironmentVariable("QV_SHOTS");
-        if (!dir.isEmpty())
-            QFile::copy(pdfPath(), dir + QLatin1Char('/') + name + QStringLiteral(".pdf"));
+        if (dir.isEmpty())
+            return;
+        QFile::remove(dir + QLatin1Char('/') + name + QStringLiteral(".pdf"));
+        QFile::copy(pdfPath(), dir + QLatin1Char('/') + name + QStringLiteral(".pdf"));
     }
 
 private slots:
@@ -598,6 +601,45 @@ private slots:
         }
         // "North" 90 below the grid.
         QCOMPARE(textOp(canvas, QStringLiteral("North"))->at.y(), T + 8816 + 90);
+    }
+
+    // On the printed page the inner lines show gaps and the outer square none.
+    void flyingStarGridPrintsDashes()
+    {
+        QWidget window;
+        fillChart(&window, QStringLiteral("Earth vs Facing"), { "8", "4", "6", "7", "9", "2", "3", "5", "1" },
+            { "A", "B", "C", "D", "E", "F", "G", "H", "I" });
+        QvReportCanvas canvas(Page);
+        QvReportFrame f(canvas, QvReportStores::standard(), QStringLiteral("Liberation Sans"));
+        QvReports::PrintFlyingStarReading(f, QvReportSource(&window));
+        double T = -1;
+        for (const QvReportOp &op : canvas.ops())
+            if (op.kind == QvReportOp::Line && T < 0)
+                T = op.at.y();
+        // A strip about a vertical line, 1800 twips of the middle row, at a printer's 1200 dots an inch;
+        // the result is the longest gap along the line in twips.
+        const double k = 1200.0 / 1440;
+        const auto longestGap = [&](double x) {
+            QImage strip(31, 1500, QImage::Format_RGB32);
+            strip.fill(Qt::white);
+            QPainter painter(&strip);
+            painter.translate(15 - x * k, -(T + 3200) * k);
+            canvas.replay(painter, k);
+            painter.end();
+            int longest = 0, run = 0;
+            for (int y = 0; y < strip.height(); ++y) {
+                int darkest = 255;
+                for (int dx = 0; dx < strip.width(); ++dx)
+                    darkest = qMin(darkest, qGray(strip.pixel(dx, y)));
+                run = darkest > 200 ? run + 1 : 0;
+                longest = qMax(longest, run);
+            }
+            return longest / k;
+        };
+        QCOMPARE(longestGap(971), 0.0);
+        // Gaps of at least two points, seen on paper.
+        QVERIFY(longestGap(3909.6667) >= 40);
+        QVERIFY(longestGap(6848.3333) >= 40);
     }
 
     void mahJong_data()
