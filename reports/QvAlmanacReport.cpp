@@ -42,7 +42,7 @@ void QvReports::PrintMonthlyAlmanac(QvReportFrame &f, const QvReportSource &src)
         numbers[i] = shown[i] ? src.caption(cell) : QString();
     }
 
-    for (QDate d(CalendarMonth.year(), CalendarMonth.month(), 1); d.month() == CalendarMonth.month();
+    for (QDate d(CalendarMonth.year(), CalendarMonth.month(), 1); d.isValid() && d.month() == CalendarMonth.month();
          d = d.addDays(1)) {
         f.setBold(true);
         f.printAt(margin, f.PrintY, QvDates::format(d, QStringLiteral("dd ddd")));
