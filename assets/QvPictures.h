@@ -61,6 +61,10 @@ inline QPixmap sharpCanvas(int px, const QColor &fill = Qt::transparent)
 }
 
 // --- shapes other pictures are made of ---
+// Text scaled to fill a box and centred on its ink (not its line box), so a
+// character sits in the middle of a seal or a tile whatever the font.
+void paintFittedText(
+    QPainter &p, const QRectF &box, const QString &text, const QColor &fill, const QString &family, bool bold = true);
 // A yin and yang disc: the dark half on the left with its head below, a seed of
 // each colour in the other half. No outline.
 void paintYinYang(QPainter &p, const QPointF &centre, qreal radius, const QColor &dark, const QColor &light);

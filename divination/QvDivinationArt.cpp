@@ -157,20 +157,8 @@ void paintWhiteDragon(QPainter &p)
 
 void drawFitted(QPainter &p, const QRectF &box, const QString &text, const QColor &fill, bool cjk, bool bold)
 {
-    QFont f(cjk ? QvPictures::cjkFamily() : QStringLiteral("DejaVu Serif"));
-    f.setPointSizeF(100);
-    f.setBold(bold);
-    QPainterPath path;
-    path.addText(0, 0, f, text);
-    const QRectF ink = path.boundingRect();
-    if (ink.isEmpty())
-        return;
-    const qreal s = std::min(box.width() / ink.width(), box.height() / ink.height());
-    QTransform t;
-    t.translate(box.center().x(), box.center().y());
-    t.scale(s, s);
-    t.translate(-ink.center().x(), -ink.center().y());
-    p.fillPath(t.map(path), fill);
+    QvPictures::paintFittedText(
+        p, box, text, fill, cjk ? QvPictures::cjkFamily() : QStringLiteral("DejaVu Serif"), bold);
 }
 
 QPixmap seal(int which, int px)
