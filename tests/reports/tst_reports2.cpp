@@ -13,7 +13,10 @@
 #include "QvControls.h"
 #include "QvGlobal.h"
 #include "QvHelpers.h"
+#include "QvChart.h"
 #include "QvIChing.h"
+#include "QvLoPanWindows.h"
+#include "QvReading.h"
 #include "QvMaJong.h"
 #include "QvMainAccess.h"
 #include "QvPeople.h"
@@ -114,6 +117,7 @@ private slots:
         FillAllTables();
         QvMain::setStoreDrawer(&QvPictures::store);
         RegisterReportWindows();
+        RegisterLoPanWindows();
     }
     void init()
     {
@@ -128,6 +132,7 @@ private slots:
     void cleanup()
     {
         QLocale::setDefault(QLocale::c());
+        QvWindows::unload(QStringLiteral("QvLoPan"));
         QvPrinting::setTestMode(false);
         m_env.reset();
     }
@@ -450,6 +455,29 @@ private slots:
         saveShot(QStringLiteral("lopan"));
     }
 
+    void loPanFromTheWindow()
+    {
+        CompassBearing = 180;
+        QvReading window;
+        QVERIFY(qvControl(&window, "SSCommand4")->isEnabled());
+        const QString text = printFrom(&window, ReportLoPan);
+        QVERIFY(QvMessage::recorded().isEmpty());
+        expectInOrder(text,
+            { "Lo Pan Compass Reading", "Direction : South", "Reading : 180 degrees", "Earth Plate", "Man Plate",
+                "Heaven Plate", "Summary", "Yin", "Yang", "Wood", "Fire", "Earth", "Metal", "Water", "The Vestamor" });
+        int at = 0;
+        for (const char *row : { "Early Heaven\\s+\\S+\\s+\\S.*\\s+Yang\\s+Metal\\n",
+                 "Later Heaven\\s+\\S+\\s+Lightning\\s+Yin\\s+Fire\\n",
+                 "24 Directions\\s+\\S+\\s+Horse\\s+Yang\\s+Fire\\n", "60 Stems\\s+.*Soil\\s+Yang\\s+Earth\\n",
+                 "72 Dragons\\s+.*\\s+Yang\\s+Wood\\n", "Man Plate",
+                 "24 Directions\\s+\\S+\\s+Artificial Fire\\s+Yin\\s+Fire\\n" }) {
+            const auto m = QRegularExpression(QString::fromLatin1(row)).match(text, at);
+            QVERIFY2(m.hasMatch(), row);
+            at = m.capturedEnd();
+        }
+        saveShot(QStringLiteral("lopan-window"));
+    }
+
     void loPanColumns_data()
     {
         QTest::addColumn<QString>("caption");
@@ -560,6 +588,33 @@ private slots:
         QVERIFY(first->at.x() > 971 && first->at.x() < 971 + C);
         QVERIFY(last->at.x() > 971 + 2 * C && last->at.x() < 971 + 3 * C);
         QVERIFY(!first->bold && first->points == 12);
+    }
+
+    void flyingStarFromTheWindow_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Earth vs Facing") << 0 << "Earth vs Facing";
+        QTest::newRow("Year vs Earth") << 1 << "Year vs Earth";
+        QTest::newRow("Year vs Facing") << 2 << "Year vs Facing";
+    }
+    void flyingStarFromTheWindow()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, name);
+        QvChart window;
+        QVERIFY(qvControl(&window, "SSCommand3")->isEnabled());
+        qvControl<QvComboBox>(&window, "Combo1")->setListIndex(mode);
+        const QString text = printFrom(&window, ReportFlyingStar);
+        QVERIFY(QvMessage::recorded().isEmpty());
+        const auto caption = [&](const QString &control) { return qvControl<QLabel>(&window, control)->text(); };
+        expectInOrder(text,
+            { "Flying Star Feng Shui Reading", "Geomantic Chart for 2026         Comparing " + name,
+                caption(QStringLiteral("Label26")),
+                "Facing Direction: " + caption(QStringLiteral("Label39")) + " degrees", "South",
+                caption(QStringLiteral("Label16(0)")), caption(QStringLiteral("Label16(8)")), "North",
+                "The Vestamor" });
+        saveShot(QStringLiteral("flyingstar-window-%1").arg(mode));
     }
 
     void flyingStarGrid()
