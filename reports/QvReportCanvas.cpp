@@ -110,7 +110,12 @@ void QvReportCanvas::replay(QPainter &p, double k) const
         }
         case QvReportOp::Line: {
             QPen pen(Qt::black, op.lineWidth > 0 ? op.lineWidth * k : 0);
-            pen.setStyle(op.dashed ? Qt::DashLine : Qt::SolidLine);
+            if (op.dashed) {
+                // A hairline's dashes would be device pixels long and print as a solid line:
+                // a half-point line dashed 6 points on, 4 off.
+                pen.setWidthF((op.lineWidth > 0 ? op.lineWidth : 10) * k);
+                pen.setDashPattern({ 12, 8 });
+            }
             p.setPen(pen);
             p.drawLine(op.at * k, op.to * k);
             break;

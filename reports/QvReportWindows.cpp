@@ -22,4 +22,10 @@ void RegisterReportWindows()
     addReport(ReportCompatibility, &QvReports::PrintCompatibility);
     addReport(ReportPaKua, [](QvReportFrame &f, const QvReportSource &s) { QvReports::PrintPaKua(f, s, false); });
     addReport(ReportBaGua, [](QvReportFrame &f, const QvReportSource &s) { QvReports::PrintPaKua(f, s, true); });
+    addReport(ReportNineStarKi, &QvReports::PrintNineStarKi);
+    addReport(ReportAlmanac, &QvReports::PrintMonthlyAlmanac);
+    addReport(ReportIChing, &QvReports::PrintIChingReading);
+    addReport(ReportLoPan, &QvReports::PrintLoPanReading);
+    addReport(ReportFlyingStar, &QvReports::PrintFlyingStarReading);
+    addReport(ReportMahJong, &QvReports::PrintMahJongReading);
 }

@@ -17,4 +17,10 @@ const Report *find(int code);
 void PrintChineseHoroscope(QvReportFrame &frame, const QvReportSource &source);
 void PrintCompatibility(QvReportFrame &frame, const QvReportSource &source);
 void PrintPaKua(QvReportFrame &frame, const QvReportSource &source, bool blackHat);
+void PrintNineStarKi(QvReportFrame &frame, const QvReportSource &source);
+void PrintMonthlyAlmanac(QvReportFrame &frame, const QvReportSource &source);
+void PrintIChingReading(QvReportFrame &frame, const QvReportSource &source);
+void PrintLoPanReading(QvReportFrame &frame, const QvReportSource &source);
+void PrintFlyingStarReading(QvReportFrame &frame, const QvReportSource &source);
+void PrintMahJongReading(QvReportFrame &frame, const QvReportSource &source);
 } // namespace QvReports

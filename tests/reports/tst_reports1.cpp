@@ -15,6 +15,7 @@
 #include "QvPictures.h"
 #include "QvPlatform.h"
 #include "QvPrinting.h"
+#include "QvReportFixtures.h"
 #include "QvReportCanvas.h"
 #include "QvReportFrame.h"
 #include "QvReportWindows.h"
@@ -24,6 +25,7 @@
 #include "QvWindowTest.h"
 
 using namespace QvGlobal;
+using namespace QvReportFixtures;
 
 namespace {
 QString pdfText(const QString &pdf)
@@ -44,73 +46,6 @@ void expectInOrder(const QString &text, const QStringList &items)
     }
 }
 
-QLabel *addLabel(QWidget *w, const QString &name, const QString &text, const QString &tip = QString())
-{
-    auto *l = new QLabel(text, w);
-    l->setObjectName(name);
-    l->setToolTip(tip);
-    return l;
-}
-
-// The controls of the relationships window that the compatibility report reads.
-void fillCompatibility(QWidget *w, const QString &partner, const QString &relation)
-{
-    const QString people[2] = { QStringLiteral("Mei Lin"), partner };
-    for (int k = 0; k < 2; ++k) {
-        auto *combo = new QComboBox(w);
-        combo->setObjectName(QStringLiteral("Combo1(%1)").arg(k));
-        combo->addItem(people[k]);
-    }
-    addLabel(w, "Label17(0)", "Born: 15 Jun 1984");
-    addLabel(w, "Label17(1)", "Born: 2 Apr 1956");
-    addLabel(w, "Label4(0)", "Lucky Number = 3");
-    addLabel(w, "Label4(1)", "Lucky Number = 8");
-    const char *animals[6] = { "Rat", "Tzu", "The Pioneer", "Monkey", "Shen", "The Idealist" };
-    const char *stems[6] = { "Tree Timber", "Chia", "", "Running Water", "Jen", "" };
-    const char *kua[6] = { "Tree Timber", "Chia", "", "Mountain Earth", "Wu", "" };
-    for (int n = 0; n < 6; ++n) {
-        addLabel(w, QStringLiteral("Label2(%1)").arg(n), QString::fromLatin1(animals[n]));
-        addLabel(w, QStringLiteral("Label6(%1)").arg(n), QString::fromLatin1(stems[n]));
-        addLabel(w, QStringLiteral("Label5(%1)").arg(n), QString::fromLatin1(kua[n]));
-    }
-    const char *suffix[3] = { " in Physical Matters", " in Spiritual Matters (Love, Hopes, Fears)", " at Home" };
-    for (int n = 0; n < 3; ++n)
-        addLabel(w, QStringLiteral("Image6(%1)").arg(n), QString(), relation + QString::fromLatin1(suffix[n]));
-    addLabel(w, "Label8(0)", "Positive: Charming, Sociable, Shrewd");
-    addLabel(w, "Label9(0)", "Positive: Inventive, Witty, Versatile");
-    addLabel(w, "Label10", "Rat and Monkey Share Energy and a Quick Wit, and Enjoy Planning Schemes Together.");
-    addLabel(w, "Label11", "Keep your Plans Honest and Share the Credit.");
-}
-
-// The controls of the compass school window that the Pa Kua report reads.
-void fillPaKua(QWidget *w, const QString &kuaNumber)
-{
-    addLabel(w, "Label8", kuaNumber);
-    addLabel(w, "Label5(2)", "Yang Wood");
-    addLabel(w, "Label5(0)", "'The Pioneer'");
-    addLabel(w, "Label3", "Chen");
-    addLabel(w, "Label43", "The Arousing");
-    addLabel(w, "Label7", "Eastern Life");
-    QLabel *picture = addLabel(w, "Image1(0)", QString());
-    picture->resize(84, 84);
-    picture->setPixmap(QvMain::storePicture(Store::Trigrams, 6));
-    const char *tips[8]
-        = { "Nien Yen : Longevity", "Ho Hai : Mishaps", "Sheng Chi : Generating Breath", "Tien Yi : Health",
-              "Fu Wei : Stability", "Wu Kuei : Five Ghosts", "Chueh Ming : Total Loss", "Lui Sha : Six Killings" };
-    for (int d = 0; d < 8; ++d)
-        addLabel(w, QStringLiteral("Label2(%1)").arg(d), QString(), QString::fromLatin1(tips[d]));
-}
-
-void person()
-{
-    FirstName(0) = QStringLiteral("Mei");
-    Surname(0) = QStringLiteral("Lin");
-    BirthDate(0) = QDate(1984, 6, 15);
-    Sex(0) = QStringLiteral("F");
-    Age(0) = 42;
-    PersonCount = 1;
-    CurrentPerson = 0;
-}
 } // namespace
 
 class TestReports1 : public QObject {
