@@ -54,7 +54,7 @@ QvComboBox *list(QWidget *w, const char *name)
 }
 QString fixture(const QString &name)
 {
-    return QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/data/") + name;
+    return QStringLiteral(QV_TEST_DATA_DIR "/../calendar/data/") + name;
 }
 } // namespace
 
