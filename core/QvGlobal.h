@@ -10,9 +10,11 @@
 #include "QvSystem.h"
 
 #include <QDate>
+#include <QList>
 #include <QString>
 
 #include <functional>
+#include <utility>
 
 namespace QvGlobal {
 
@@ -109,6 +111,14 @@ qint16 GetSettingInt(const QString &key, qint16 defaultValue);
 QString GetSettingStr(const QString &key, const QString &defaultValue);
 void SaveSettingInt(const QString &key, qint16 value);
 void SaveSettingStr(const QString &key, const QString &value);
+// Writes the values in the order given with one open and one write of the store;
+// false when the store could not be written.
+bool SaveSettings(const QList<std::pair<QString, QString>> &values);
+
+// The settings start-up reads, in its order, each brought into the range the
+// program knows; and the same settings with the directory's size, as shutdown writes them.
+void ReadStartupSettings();
+bool SaveStartupSettings();
 
 // Tests: keep the settings in this INI file instead of the user's store
 // (an empty path returns to the user's store).

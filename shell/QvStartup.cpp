@@ -43,30 +43,6 @@ private:
     bool m_on = false;
 };
 
-void readSettings()
-{
-    ShowHint = GetSettingInt(QStringLiteral("ShowHint"), -1);
-    ShowName = GetSettingInt(QStringLiteral("ShowName"), 0);
-    LastUser = GetSettingInt(QStringLiteral("LastUser"), 0);
-    AstroKi = GetSettingInt(QStringLiteral("AstroKi"), 1);
-    KiSex = GetSettingInt(QStringLiteral("KiSex"), 0);
-    CalYear = GetSettingInt(QStringLiteral("CalYear"), 0);
-    Instruct = GetSettingInt(QStringLiteral("Instruct"), -1);
-    PrintFont = GetSettingStr(QStringLiteral("PrintFont"), QStringLiteral("Arial"));
-    GreyBack = GetSettingInt(QStringLiteral("GreyBack"), 0);
-    WestColour = GetSettingInt(QStringLiteral("WestColour"), 0);
-    LotteryNum = GetSettingInt(QStringLiteral("LotteryNum"), 6);
-    LotteryMax = GetSettingInt(QStringLiteral("LotteryMax"), 49);
-    if (LotteryNum < 1)
-        LotteryNum = 6;
-    if (LotteryNum > 11)
-        LotteryNum = 11;
-    if (LotteryMax < 1)
-        LotteryMax = 49;
-    if (LotteryMax > 64)
-        LotteryMax = 64;
-}
-
 bool ended()
 {
     return QvProgramEnd::requested();
@@ -134,7 +110,7 @@ bool start(Quorvale &w, const Options &options)
             w.setGeometry(screen->availableGeometry());
         w.setWindowState(w.windowState() | Qt::WindowMaximized);
 
-        readSettings();
+        ReadStartupSettings();
 
         HexArchivePath = QvSystem::programFile(QStringLiteral("qvhex.dat"));
         FontArchivePath = QvSystem::programFile(QStringLiteral("qvfont.dat"));
@@ -206,19 +182,7 @@ bool start(Quorvale &w, const Options &options)
 
 void shutdown(Quorvale &w)
 {
-    SaveSettingInt(QStringLiteral("ShowHint"), ShowHint);
-    SaveSettingInt(QStringLiteral("ShowName"), ShowName);
-    SaveSettingInt(QStringLiteral("LastUser"), LastUser);
-    SaveSettingInt(QStringLiteral("AstroKi"), AstroKi);
-    SaveSettingInt(QStringLiteral("KiSex"), KiSex);
-    SaveSettingInt(QStringLiteral("CalYear"), CalYear);
-    SaveSettingInt(QStringLiteral("Instruct"), Instruct);
-    SaveSettingInt(QStringLiteral("GreyBack"), GreyBack);
-    SaveSettingInt(QStringLiteral("WestColour"), WestColour);
-    SaveSettingStr(QStringLiteral("PrintFont"), PrintFont);
-    SaveSettingInt(QStringLiteral("LotteryNum"), LotteryNum);
-    SaveSettingInt(QStringLiteral("LotteryMax"), LotteryMax);
-    SaveSettingInt(QStringLiteral("NumUsers"), PersonCount);
+    SaveStartupSettings();
     SaveDirectory(&w);
 }
 

@@ -51,6 +51,68 @@ private slots:
         SaveSettingStr(QStringLiteral("LotteryNum"), stored);
         QCOMPARE(int(GetSettingInt(QStringLiteral("LotteryNum"), 6)), expected);
     }
+
+    // The shutdown's save: every value in one write, in the order given, the last of a key winning.
+    void saveManyInOneGo()
+    {
+        QvTestEnv env;
+        QStringList told;
+        SetSettingsObserver([&told](const QString &key, bool write) {
+            if (write)
+                told.append(key);
+        });
+        const bool ok = SaveSettings({ { QStringLiteral("ShowHint"), QStringLiteral("0") },
+            { QStringLiteral("PrintFont"), QStringLiteral("Noto Serif") },
+            { QStringLiteral("ShowHint"), QStringLiteral("-1") },
+            { QStringLiteral("NumUsers"), QStringLiteral("12") } });
+        SetSettingsObserver({});
+        QVERIFY(ok);
+        QCOMPARE(told, QStringList({ "ShowHint", "PrintFont", "ShowHint", "NumUsers" }));
+        QSettings raw(env.settingsFile(), QSettings::IniFormat);
+        QCOMPARE(raw.childGroups(), QStringList { "Quorvale" });
+        QCOMPARE(raw.value(QStringLiteral("Quorvale/ShowHint")).toString(), QStringLiteral("-1"));
+        QCOMPARE(raw.value(QStringLiteral("Quorvale/PrintFont")).toString(), QStringLiteral("Noto Serif"));
+        QCOMPARE(raw.value(QStringLiteral("Quorvale/NumUsers")).toString(), QStringLiteral("12"));
+    }
+
+    // A store that cannot be written is reported, not taken for saved.
+    void saveManyReportsAFailedWrite()
+    {
+        QvTestEnv env;
+        QFile blocker(env.file(QStringLiteral("not-a-folder")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        SetSettingsFile(env.file(QStringLiteral("not-a-folder/settings.ini")));
+        QVERIFY(!SaveSettings({ { QStringLiteral("ShowHint"), QStringLiteral("0") } }));
+    }
+
+    // What shutdown writes, start-up reads back: same keys, same values.
+    void startupReadsWhatShutdownSaved()
+    {
+        QvTestEnv env;
+        ShowHint = 0;
+        ShowName = 1;
+        LastUser = 3;
+        AstroKi = 0;
+        KiSex = 1;
+        CalYear = 2031;
+        Instruct = 0;
+        GreyBack = -1;
+        WestColour = 1;
+        PrintFont = QStringLiteral("Liberation Serif");
+        LotteryNum = 7;
+        LotteryMax = 45;
+        PersonCount = 9;
+        QVERIFY(SaveStartupSettings());
+        ResetSharedState();
+        InitSettings();
+        ReadStartupSettings();
+        QCOMPARE(QList<int>({ ShowHint, ShowName, LastUser, AstroKi, KiSex, CalYear, Instruct, GreyBack, WestColour,
+                     LotteryNum, LotteryMax }),
+            QList<int>({ 0, 1, 3, 0, 1, 2031, 0, -1, 1, 7, 45 }));
+        QCOMPARE(PrintFont, QStringLiteral("Liberation Serif"));
+        QCOMPARE(GetSettingInt(QStringLiteral("NumUsers"), 0), qint16(9));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSettings)
