@@ -91,50 +91,6 @@ bool SaveSettings(const QList<std::pair<QString, QString>> &values)
     return s->status() == QSettings::NoError;
 }
 
-void ReadStartupSettings()
-{
-    ShowHint = GetSettingInt(QStringLiteral("ShowHint"), -1);
-    ShowName = GetSettingInt(QStringLiteral("ShowName"), 0);
-    LastUser = GetSettingInt(QStringLiteral("LastUser"), 0);
-    AstroKi = GetSettingInt(QStringLiteral("AstroKi"), 1);
-    KiSex = GetSettingInt(QStringLiteral("KiSex"), 0);
-    CalYear = GetSettingInt(QStringLiteral("CalYear"), 0);
-    Instruct = GetSettingInt(QStringLiteral("Instruct"), -1);
-    PrintFont = GetSettingStr(QStringLiteral("PrintFont"), QStringLiteral("Arial"));
-    GreyBack = GetSettingInt(QStringLiteral("GreyBack"), 0);
-    WestColour = GetSettingInt(QStringLiteral("WestColour"), 0);
-    LotteryNum = GetSettingInt(QStringLiteral("LotteryNum"), 6);
-    LotteryMax = GetSettingInt(QStringLiteral("LotteryMax"), 49);
-    if (LotteryNum < 1)
-        LotteryNum = 6;
-    if (LotteryNum > 11)
-        LotteryNum = 11;
-    if (LotteryMax < 1)
-        LotteryMax = 49;
-    if (LotteryMax > 64)
-        LotteryMax = 64;
-}
-
-bool SaveStartupSettings()
-{
-    auto number = [](qint16 v) { return QString::number(v); };
-    return SaveSettings({
-        { QStringLiteral("ShowHint"), number(ShowHint) },
-        { QStringLiteral("ShowName"), number(ShowName) },
-        { QStringLiteral("LastUser"), number(LastUser) },
-        { QStringLiteral("AstroKi"), number(AstroKi) },
-        { QStringLiteral("KiSex"), number(KiSex) },
-        { QStringLiteral("CalYear"), number(CalYear) },
-        { QStringLiteral("Instruct"), number(Instruct) },
-        { QStringLiteral("GreyBack"), number(GreyBack) },
-        { QStringLiteral("WestColour"), number(WestColour) },
-        { QStringLiteral("PrintFont"), PrintFont },
-        { QStringLiteral("LotteryNum"), number(LotteryNum) },
-        { QStringLiteral("LotteryMax"), number(LotteryMax) },
-        { QStringLiteral("NumUsers"), number(PersonCount) },
-    });
-}
-
 void ResetSharedState()
 {
     SettingsAppName.clear();

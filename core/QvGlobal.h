@@ -111,14 +111,6 @@ qint16 GetSettingInt(const QString &key, qint16 defaultValue);
 QString GetSettingStr(const QString &key, const QString &defaultValue);
 void SaveSettingInt(const QString &key, qint16 value);
 void SaveSettingStr(const QString &key, const QString &value);
-// Writes the values in the order given with one open and one write of the store;
-// false when the store could not be written.
-bool SaveSettings(const QList<std::pair<QString, QString>> &values);
-
-// The settings start-up reads, in its order, each brought into the range the
-// program knows; and the same settings with the directory's size, as shutdown writes them.
-void ReadStartupSettings();
-bool SaveStartupSettings();
 
 // Tests: keep the settings in this INI file instead of the user's store
 // (an empty path returns to the user's store).
@@ -126,6 +118,10 @@ void SetSettingsFile(const QString &path);
 
 // Tests: told of every settings read and write (key, write?), in order.
 void SetSettingsObserver(std::function<void(const QString &key, bool write)> observer);
+
+// Writes (key, value) pairs in the order given with one open and one write of
+// the store (the observer is told of each); false when the store could not be written.
+bool SaveSettings(const QList<std::pair<QString, QString>> &values);
 
 // Called by every form as it loads; kept empty as a place for shared form set-up.
 inline void FormLoadHook() { }

@@ -43,6 +43,30 @@ private:
     bool m_on = false;
 };
 
+void readSettings()
+{
+    ShowHint = GetSettingInt(QStringLiteral("ShowHint"), -1);
+    ShowName = GetSettingInt(QStringLiteral("ShowName"), 0);
+    LastUser = GetSettingInt(QStringLiteral("LastUser"), 0);
+    AstroKi = GetSettingInt(QStringLiteral("AstroKi"), 1);
+    KiSex = GetSettingInt(QStringLiteral("KiSex"), 0);
+    CalYear = GetSettingInt(QStringLiteral("CalYear"), 0);
+    Instruct = GetSettingInt(QStringLiteral("Instruct"), -1);
+    PrintFont = GetSettingStr(QStringLiteral("PrintFont"), QStringLiteral("Arial"));
+    GreyBack = GetSettingInt(QStringLiteral("GreyBack"), 0);
+    WestColour = GetSettingInt(QStringLiteral("WestColour"), 0);
+    LotteryNum = GetSettingInt(QStringLiteral("LotteryNum"), 6);
+    LotteryMax = GetSettingInt(QStringLiteral("LotteryMax"), 49);
+    if (LotteryNum < 1)
+        LotteryNum = 6;
+    if (LotteryNum > 11)
+        LotteryNum = 11;
+    if (LotteryMax < 1)
+        LotteryMax = 49;
+    if (LotteryMax > 64)
+        LotteryMax = 64;
+}
+
 bool ended()
 {
     return QvProgramEnd::requested();
@@ -110,7 +134,7 @@ bool start(Quorvale &w, const Options &options)
             w.setGeometry(screen->availableGeometry());
         w.setWindowState(w.windowState() | Qt::WindowMaximized);
 
-        ReadStartupSettings();
+        readSettings();
 
         HexArchivePath = QvSystem::programFile(QStringLiteral("qvhex.dat"));
         FontArchivePath = QvSystem::programFile(QStringLiteral("qvfont.dat"));
@@ -182,7 +206,23 @@ bool start(Quorvale &w, const Options &options)
 
 void shutdown(Quorvale &w)
 {
-    SaveStartupSettings();
+    // One write of the settings file for all of them.
+    auto number = [](qint16 v) { return QString::number(v); };
+    SaveSettings({
+        { QStringLiteral("ShowHint"), number(ShowHint) },
+        { QStringLiteral("ShowName"), number(ShowName) },
+        { QStringLiteral("LastUser"), number(LastUser) },
+        { QStringLiteral("AstroKi"), number(AstroKi) },
+        { QStringLiteral("KiSex"), number(KiSex) },
+        { QStringLiteral("CalYear"), number(CalYear) },
+        { QStringLiteral("Instruct"), number(Instruct) },
+        { QStringLiteral("GreyBack"), number(GreyBack) },
+        { QStringLiteral("WestColour"), number(WestColour) },
+        { QStringLiteral("PrintFont"), PrintFont },
+        { QStringLiteral("LotteryNum"), number(LotteryNum) },
+        { QStringLiteral("LotteryMax"), number(LotteryMax) },
+        { QStringLiteral("NumUsers"), number(PersonCount) },
+    });
     SaveDirectory(&w);
 }
 

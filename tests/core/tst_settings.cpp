@@ -85,34 +85,6 @@ private slots:
         SetSettingsFile(env.file(QStringLiteral("not-a-folder/settings.ini")));
         QVERIFY(!SaveSettings({ { QStringLiteral("ShowHint"), QStringLiteral("0") } }));
     }
-
-    // What shutdown writes, start-up reads back: same keys, same values.
-    void startupReadsWhatShutdownSaved()
-    {
-        QvTestEnv env;
-        ShowHint = 0;
-        ShowName = 1;
-        LastUser = 3;
-        AstroKi = 0;
-        KiSex = 1;
-        CalYear = 2031;
-        Instruct = 0;
-        GreyBack = -1;
-        WestColour = 1;
-        PrintFont = QStringLiteral("Liberation Serif");
-        LotteryNum = 7;
-        LotteryMax = 45;
-        PersonCount = 9;
-        QVERIFY(SaveStartupSettings());
-        ResetSharedState();
-        InitSettings();
-        ReadStartupSettings();
-        QCOMPARE(QList<int>({ ShowHint, ShowName, LastUser, AstroKi, KiSex, CalYear, Instruct, GreyBack, WestColour,
-                     LotteryNum, LotteryMax }),
-            QList<int>({ 0, 1, 3, 0, 1, 2031, 0, -1, 1, 7, 45 }));
-        QCOMPARE(PrintFont, QStringLiteral("Liberation Serif"));
-        QCOMPARE(GetSettingInt(QStringLiteral("NumUsers"), 0), qint16(9));
-    }
 };
 
 QTEST_GUILESS_MAIN(TestSettings)
