@@ -54,6 +54,18 @@ qint16 GetSettingInt(const QString &key, qint16 defaultValue)
     return static_cast<qint16>(r);
 }
 
+void NormaliseSettings()
+{
+    if (LotteryNum < 1)
+        LotteryNum = 6;
+    if (LotteryNum > 11)
+        LotteryNum = 11;
+    if (LotteryMax < 1)
+        LotteryMax = 49;
+    if (LotteryMax > 64)
+        LotteryMax = 64;
+}
+
 QString GetSettingStr(const QString &key, const QString &defaultValue)
 {
     if (g_observer)

@@ -111,6 +111,9 @@ qint16 GetSettingInt(const QString &key, qint16 defaultValue);
 QString GetSettingStr(const QString &key, const QString &defaultValue);
 void SaveSettingInt(const QString &key, qint16 value);
 void SaveSettingStr(const QString &key, const QString &value);
+// Brings the settings just read at start-up to the nearest value the program
+// knows: the lottery's limits.
+void NormaliseSettings();
 
 // Tests: keep the settings in this INI file instead of the user's store
 // (an empty path returns to the user's store).

@@ -51,12 +51,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     SetSettingsFile(path);
     InitSettings();
 
-    ReadStartupSettings();
+    // What start-up reads, in its order and with its defaults, then its clamping.
+    ShowHint = GetSettingInt(QStringLiteral("ShowHint"), -1);
+    ShowName = GetSettingInt(QStringLiteral("ShowName"), 0);
+    LastUser = GetSettingInt(QStringLiteral("LastUser"), 0);
+    AstroKi = GetSettingInt(QStringLiteral("AstroKi"), 1);
+    KiSex = GetSettingInt(QStringLiteral("KiSex"), 0);
+    CalYear = GetSettingInt(QStringLiteral("CalYear"), 0);
+    Instruct = GetSettingInt(QStringLiteral("Instruct"), -1);
+    PrintFont = GetSettingStr(QStringLiteral("PrintFont"), QStringLiteral("Arial"));
+    GreyBack = GetSettingInt(QStringLiteral("GreyBack"), 0);
+    WestColour = GetSettingInt(QStringLiteral("WestColour"), 0);
+    LotteryNum = GetSettingInt(QStringLiteral("LotteryNum"), 6);
+    LotteryMax = GetSettingInt(QStringLiteral("LotteryMax"), 49);
+    NormaliseSettings();
     check(LotteryNum >= 1 && LotteryNum <= 11, "LotteryNum", LotteryNum);
     check(LotteryMax >= 1 && LotteryMax <= 64, "LotteryMax", LotteryMax);
 
     // Any key the file names may be read, as a number and as text.
-    for (const QString &key : { QStringLiteral("NumUsers"), QStringLiteral("Options"), QStringLiteral("") }) {
+    for (const QString &key : { QStringLiteral("NumUsers"), QStringLiteral("Options"), QString() }) {
         GetSettingInt(key, 7);
         GetSettingStr(key, QStringLiteral("default"));
     }
