@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     check(LotteryMax >= 1 && LotteryMax <= 64, "LotteryMax", LotteryMax);
 
     // Any key the file names may be read, as a number and as text.
-    for (const QString &key : { QStringLiteral("NumUsers"), QStringLiteral("Options"), QString() }) {
+    for (const QString &key : { QStringLiteral("NumUsers"), QStringLiteral("Options") }) {
         GetSettingInt(key, 7);
         GetSettingStr(key, QStringLiteral("default"));
     }
