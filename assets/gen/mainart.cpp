@@ -103,6 +103,9 @@ int main(int argc, char *argv[])
     for (const char *name : { "SSCommand14", "SSCommand15", "SSCommand1", "SSCommand2", "SSCommand3", "SSCommand6",
              "SSCommand12", "SSCommand13" })
         drawn(QvMainPictures::smallButton(QLatin1String(name), twipsToPixels(315) - 4));
+    // The hints panel's buttons, 675 twips less a frame (the panel shows at start-up for a new user).
+    for (int k = 0; k < 16; ++k)
+        drawn(QvMainPictures::feature(k, twipsToPixels(675) - 8));
     drawn(QvMainPictures::ornament(twipsToPixels(480)));
     // The side scroll below the top bar.
     drawn(QvMainPictures::sideScroll(twipsToPixels(3600 - 420), twipsToPixels(6195)));

@@ -687,16 +687,19 @@ private slots:
         QVERIFY(qAbs(land->height() - land->width() * 12735.0 / 12225) <= 1.0);
     }
 
-    // Start-up shows only pictures the build drew: none is drawn while the window and the splash are made.
+    // Start-up shows only pictures the build drew: none is drawn for the splash, the window or its hints.
     void startupPicturesComeFromTheBuild()
     {
         QvMainPictures::takeDrawnAtRunTime();
         QvMainPictures::feature(3, 41);
         QCOMPARE(QvMainPictures::takeDrawnAtRunTime(), QStringList { "feature-3-41" });
         StartupMode = QvRuntime::True;
-        Quorvale w;
         ABTQuor splash;
         StartupMode = QvRuntime::False;
+        Quorvale w;
+        w.show();
+        w.showHints();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCOMPARE(QvMainPictures::takeDrawnAtRunTime(), QStringList());
     }
 
