@@ -136,6 +136,12 @@ void ResetSharedState()
     ElementCounts.clear();
     YearAnimalElement = 0;
     DirectionLocation.clear();
+    HelpedByStars.clear();
+    HinderedByStars.clear();
+    PrincipalTraits.clear();
+    PrincipalCareers.clear();
+    CharacterTraits.clear();
+    EnergeticTraits.clear();
     LastLookupYear = CyclePosition = 0;
     CalendarMonth = QDate();
     CoinGameLost = 0;
