@@ -34,9 +34,8 @@ constexpr int TwipsPerPixel = QvRuntime::TwipsPerPixel;
 // The landscape's designed size.
 constexpr int LandscapeWidth = 12225;
 constexpr int LandscapeHeight = 12735;
-// Width of each side toolbar; the landscape's top edge.
+// Width of each side toolbar.
 constexpr int ToolbarWidth = 975;
-constexpr int LandscapeTop = 420;
 int tw(int px)
 {
     return px * TwipsPerPixel;
@@ -357,7 +356,7 @@ void Quorvale::buildWorkArea()
 {
     m_background = new Landscape(m_client);
     m_background->setObjectName(QStringLiteral("Image11"));
-    qvPlaceTwips(m_background, 960, LandscapeTop, LandscapeWidth, LandscapeHeight);
+    qvPlaceTwips(m_background, 960, 420, LandscapeWidth, LandscapeHeight);
 
     m_side = new QvImage(m_client);
     m_side->setObjectName(QStringLiteral("Image1"));
