@@ -68,17 +68,21 @@ QByteArray source(const std::vector<Art> &arts)
         }
         out += ";\n\n";
     }
-    out += "struct Art {\n    const char *name;\n    int width, height;\n    const char *pixels;\n};\n\n"
+    out += "struct Art {\n    const char *name;\n    int width, height;\n    double ratio;\n    const char *pixels;\n};\n\n"
            "const Art arts[] = {\n";
     for (size_t i = 0; i < arts.size(); ++i)
         out += "    { \"" + arts[i].name.toLatin1() + "\", " + QByteArray::number(arts[i].image.width()) + ", "
-            + QByteArray::number(arts[i].image.height()) + ", pixels" + QByteArray::number(qulonglong(i)) + " },\n";
+            + QByteArray::number(arts[i].image.height()) + ", " + QByteArray::number(arts[i].image.devicePixelRatio())
+            + ", pixels" + QByteArray::number(qulonglong(i)) + " },\n";
     out += "};\n\n} // namespace\n\n"
            "QImage QvMainArt::image(const QString &name)\n{\n"
            "    for (const Art &a : arts)\n"
-           "        if (name == QLatin1String(a.name))\n"
-           "            return QImage(reinterpret_cast<const uchar *>(a.pixels), a.width, a.height, a.width * 4,\n"
+           "        if (name == QLatin1String(a.name)) {\n"
+           "            QImage image(reinterpret_cast<const uchar *>(a.pixels), a.width, a.height, a.width * 4,\n"
            "                QImage::Format_ARGB32_Premultiplied);\n"
+           "            image.setDevicePixelRatio(a.ratio);\n"
+           "            return image;\n"
+           "        }\n"
            "    return {};\n}\n";
     return out;
 }

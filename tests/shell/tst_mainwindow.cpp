@@ -701,6 +701,10 @@ private slots:
         w.showHints();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCOMPARE(QvMainPictures::takeDrawnAtRunTime(), QStringList());
+        // They come back at the size asked for, however finely the build drew them.
+        QCOMPARE(QvMainPictures::feature(3, 30).deviceIndependentSize(), QSizeF(30, 30));
+        QCOMPARE(QvMainPictures::sideScroll(212, 413).deviceIndependentSize(), QSizeF(212, 413));
+        QCOMPARE(QvMainPictures::takeDrawnAtRunTime(), QStringList());
     }
 
     // The landscape drawn on another thread while a window maximised before it shows
