@@ -68,7 +68,8 @@ QByteArray source(const std::vector<Art> &arts)
         }
         out += ";\n\n";
     }
-    out += "struct Art {\n    const char *name;\n    int width, height;\n    double ratio;\n    const char *pixels;\n};\n\n"
+    out += "struct Art {\n    const char *name;\n    int width, height;\n    double ratio;\n    const char "
+           "*pixels;\n};\n\n"
            "const Art arts[] = {\n";
     for (size_t i = 0; i < arts.size(); ++i)
         out += "    { \"" + arts[i].name.toLatin1() + "\", " + QByteArray::number(arts[i].image.width()) + ", "
