@@ -8,6 +8,10 @@
 #include <QtMath>
 
 #include <functional>
+#include <utility>
+
+#include "QvMainArt.h"
+#include "QvPictures.h"
 
 namespace QvMainPictures {
 
@@ -18,6 +22,20 @@ const QColor Cinnabar(190, 30, 30);
 const QColor Gold(230, 180, 40);
 const QColor Jade(40, 140, 90);
 const QColor Water(40, 90, 190);
+
+QStringList g_drawn;
+
+// A fixed-size picture as the build drew it, or drawn now when the build has none
+// of that name and size (a size start-up does not use, or the build's generator itself).
+QPixmap prebuilt(const QString &name, const std::function<QPixmap()> &draw)
+{
+    const QImage image = QvMainArt::image(name);
+    if (!image.isNull())
+        return QPixmap::fromImage(image);
+    if (!g_drawn.contains(name))
+        g_drawn.append(name);
+    return draw();
+}
 
 // Drawing happens on a 100 x 100 canvas scaled to the picture.
 QPixmap canvas(int px, const std::function<void(QPainter &)> &draw)
@@ -447,9 +465,7 @@ void tipBulb(QPainter &p)
     p.drawLine(QPointF(40, 74), QPointF(60, 74));
 }
 
-} // namespace
-
-QPixmap feature(int k, int px)
+QPixmap drawFeature(int k, int px)
 {
     return canvas(px, [k](QPainter &p) {
         switch (k) {
@@ -508,6 +524,13 @@ QPixmap feature(int k, int px)
     });
 }
 
+} // namespace
+
+QPixmap feature(int k, int px)
+{
+    return prebuilt(QStringLiteral("feature-%1-%2").arg(k).arg(px), [k, px] { return drawFeature(k, px); });
+}
+
 QPixmap smallButton(const QString &name, int px)
 {
     if (name == QLatin1String("SSCommand1"))
@@ -518,15 +541,17 @@ QPixmap smallButton(const QString &name, int px)
         return feature(12, px);
     if (name == QLatin1String("SSCommand12"))
         return feature(13, px);
-    return canvas(px, [&name](QPainter &p) {
-        if (name == QLatin1String("SSCommand14"))
-            people(p);
-        else if (name == QLatin1String("SSCommand15"))
-            topics(p);
-        else if (name == QLatin1String("SSCommand6"))
-            fortune(p);
-        else
-            tipBulb(p);
+    return prebuilt(QStringLiteral("button-%1-%2").arg(name).arg(px), [&name, px] {
+        return canvas(px, [&name](QPainter &p) {
+            if (name == QLatin1String("SSCommand14"))
+                people(p);
+            else if (name == QLatin1String("SSCommand15"))
+                topics(p);
+            else if (name == QLatin1String("SSCommand6"))
+                fortune(p);
+            else
+                tipBulb(p);
+        });
     });
 }
 
@@ -622,7 +647,9 @@ void paintLandscape(QPainter &p, const QRectF &r)
     p.restore();
 }
 
-QPixmap sideScroll(int width, int height)
+namespace {
+
+QPixmap drawSideScroll(int width, int height)
 {
     QPixmap pm(width, height);
     pm.fill(Qt::transparent);
@@ -675,20 +702,84 @@ QPixmap sideScroll(int width, int height)
     return pm;
 }
 
+} // namespace
+
+QPixmap sideScroll(int width, int height)
+{
+    return prebuilt(QStringLiteral("scroll-%1x%2").arg(width).arg(height),
+        [width, height] { return drawSideScroll(width, height); });
+}
+
 QPixmap ornament(int px)
 {
-    return canvas(px, [](QPainter &p) {
-        // Only the upper half shows above the toolbar's lower edge.
-        yinYang(p, QPointF(50, 25), 22);
+    return prebuilt(QStringLiteral("ornament-%1").arg(px), [px] {
+        return canvas(px, [](QPainter &p) {
+            // Only the upper half shows above the toolbar's lower edge.
+            yinYang(p, QPointF(50, 25), 22);
+        });
     });
 }
 
 QIcon programIcon()
 {
     QIcon icon;
-    for (int px : { 16, 32, 48, 64 })
-        icon.addPixmap(canvas(px, [](QPainter &p) { yinYang(p, QPointF(50, 50), 46, QColor(150, 20, 20)); }));
+    for (int px : ProgramIconSizes)
+        icon.addPixmap(prebuilt(QStringLiteral("icon-%1").arg(px),
+            [px] { return canvas(px, [](QPainter &p) { yinYang(p, QPointF(50, 50), 46, QColor(150, 20, 20)); }); }));
     return icon;
+}
+
+QPixmap splash(const QSize &size)
+{
+    return prebuilt(QStringLiteral("splash-%1x%2").arg(size.width()).arg(size.height()), [size] {
+        QPixmap pm(size);
+        QPainter p(&pm);
+        p.setRenderHint(QPainter::Antialiasing);
+        QLinearGradient ground(0, 0, 0, size.height());
+        ground.setColorAt(0.0, QColor(255, 253, 245));
+        ground.setColorAt(1.0, QColor(246, 230, 196));
+        p.fillRect(pm.rect(), ground);
+
+        // A yin and yang within the ring of the eight trigrams (Later Heaven, South at the top).
+        const QPointF c(size.width() / 2.0, size.height() * 0.395);
+        const double r = size.width() * 0.14;
+        const QColor red(170, 24, 24), ink(30, 24, 20);
+        QvPictures::paintYinYang(p, c, r, ink, red);
+
+        // The Later Heaven ring, Li at the top; each trigram's bottom line lies nearest the centre.
+        const double ring = r * 1.95;
+        const double len = r * 0.72, thick = r * 0.1, gap = r * 0.19;
+        for (int t = 0; t < 8; ++t) {
+            p.save();
+            p.translate(c);
+            // South at the top and East on the left: the compass order runs clockwise on screen.
+            p.rotate(45.0 * t);
+            QvPictures::paintLines(p, QRectF(-len / 2, -ring - thick / 2, len, 2 * gap + thick),
+                QvPictures::trigramLines(t), 3, ink, (gap - thick) / thick);
+            p.restore();
+        }
+
+        QFont title(QStringLiteral("Liberation Serif"));
+        title.setPixelSize(size.height() / 15);
+        title.setBold(true);
+        p.setFont(title);
+        p.setPen(red.darker(120));
+        p.drawText(QRectF(0, size.height() * 0.695, size.width(), size.height() * 0.07), Qt::AlignCenter,
+            QStringLiteral("The Vestamor"));
+        QFont sub(QStringLiteral("Liberation Serif"));
+        sub.setPixelSize(size.height() / 28);
+        sub.setItalic(true);
+        p.setFont(sub);
+        p.setPen(ink);
+        p.drawText(QRectF(0, size.height() * 0.765, size.width(), size.height() * 0.045), Qt::AlignCenter,
+            QStringLiteral("Feng Shui Consultation"));
+        return pm;
+    });
+}
+
+QStringList takeDrawnAtRunTime()
+{
+    return std::exchange(g_drawn, {});
 }
 
 } // namespace QvMainPictures

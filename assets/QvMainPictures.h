@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 
 class QPainter;
 class QRectF;
@@ -23,7 +24,17 @@ void paintLandscape(QPainter &p, const QRectF &r);
 QPixmap sideScroll(int width, int height);
 // The ornament of the left toolbar: its motif fills the upper half.
 QPixmap ornament(int px);
-// The program's icon: a yin and yang symbol.
+// The program's icon: a yin and yang symbol, at each of these sizes.
+constexpr int ProgramIconSizes[] = { 16, 32, 48, 64 };
 QIcon programIcon();
+// The background of the splash and about window, at the window's size.
+QPixmap splash(const QSize &size);
+
+// The pictures above that the build drew at fixed sizes are taken from the
+// program (QvMainArt.h); any other size is drawn when asked for.
+// The names of the pictures above drawn at run time because the build had none
+// of that size, in the order first asked for since the last call (start-up should
+// need none).
+QStringList takeDrawnAtRunTime();
 
 } // namespace QvMainPictures

@@ -4,7 +4,8 @@
 //
 // The same executable is the child it times:
 //   bench_startup --bare                 a bare window: show, paint once, quit
-//   bench_startup --start DIR            the program's start-up in DIR, quit once painted
+//   bench_startup --start DIR            the program's start-up in DIR, quit at the main
+//                                        window's first paint (no shutdown save)
 //   bench_startup --show DIR [what...]   the same, left running (screenshots); what is
 //                                        any of elements, trigrams, directions, hints, nohints
 
@@ -46,6 +47,39 @@ public:
     }
 };
 
+// Quits once the program's main window has painted its first frame (whichever of
+// its widgets paints first: the frame is flushed whole before the quit runs). The
+// quit waits until start-up has returned, and the shutdown's save is no part of it.
+class QuitAfterMainPaint : public QObject {
+public:
+    explicit QuitAfterMainPaint(QWidget *main)
+        : m_main(main)
+    {
+    }
+    // Start-up has returned: quit now if the window has painted, else at its first paint.
+    void arm()
+    {
+        m_armed = true;
+        if (m_painted)
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    }
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint && !m_painted && o->isWidgetType()
+            && static_cast<QWidget *>(o)->window() == m_main) {
+            m_painted = true;
+            if (m_armed)
+                QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_main;
+    bool m_painted = false;
+    bool m_armed = false;
+};
+
 // Presses the splash's "Start" as soon as it shows.
 class PressStart : public QObject {
 public:
@@ -82,13 +116,16 @@ int runProgram(int argc, char **argv, const QString &dir, const QStringList &wha
     PressStart press;
     app.installEventFilter(&press);
     Quorvale w;
+    QuitAfterMainPaint quit(&w);
+    if (!stay)
+        app.installEventFilter(&quit);
     QvStartup::Options options;
     options.lockDir = dir;
     if (!QvStartup::start(w, options))
         return 1;
     if (!stay) {
-        // Start-up has painted the window once; one more turn of the loop and out.
-        QTimer::singleShot(0, &app, &QCoreApplication::quit);
+        w.setShutdownHandler({});
+        quit.arm();
         return app.exec();
     }
     if (what.contains(QLatin1String("elements")))

@@ -106,6 +106,18 @@ void SaveSettingStr(const QString &key, const QString &value)
     s->sync();
 }
 
+bool SaveSettings(const QList<std::pair<QString, QString>> &values)
+{
+    auto s = openStore();
+    for (const auto &[key, value] : values) {
+        if (g_observer)
+            g_observer(key, true);
+        s->setValue(key, value);
+    }
+    s->sync();
+    return s->status() == QSettings::NoError;
+}
+
 void ResetSharedState()
 {
     SettingsAppName.clear();

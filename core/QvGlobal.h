@@ -10,9 +10,11 @@
 #include "QvSystem.h"
 
 #include <QDate>
+#include <QList>
 #include <QString>
 
 #include <functional>
+#include <utility>
 
 namespace QvGlobal {
 
@@ -127,6 +129,10 @@ void SetSettingsFile(const QString &path);
 
 // Tests: told of every settings read and write (key, write?), in order.
 void SetSettingsObserver(std::function<void(const QString &key, bool write)> observer);
+
+// Writes (key, value) pairs in the order given with one open and one write of
+// the store (the observer is told of each); false when the store could not be written.
+bool SaveSettings(const QList<std::pair<QString, QString>> &values);
 
 // Called by every form as it loads; kept empty as a place for shared form set-up.
 inline void FormLoadHook() { }

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs what the build, the tests and the program need (Debian 12, as root).
+# Installs what the build, the tests, the fuzz harnesses and the program need (Debian 12, as root).
 set -euo pipefail
 PACKAGES=(build-essential cmake ninja-build pkg-config
           qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libgl1-mesa-dev
           libzip-dev zip fonts-noto-cjk fonts-liberation2 libbenchmark-dev
+          clang libclang-rt-14-dev
           xvfb xauth imagemagick poppler-utils)
 missing=()
 for p in "${PACKAGES[@]}"; do

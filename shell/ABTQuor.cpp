@@ -3,14 +3,13 @@
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 
 #include "QvAddresses.h"
 #include "QvControls.h"
 #include "QvGlobal.h"
 #include "QvMainAccess.h"
-#include "QvPictures.h"
+#include "QvMainPictures.h"
 #include "QvPlatform.h"
 
 using namespace QvGlobal;
@@ -100,46 +99,5 @@ void ABTQuor::openDistributorPage()
 
 QPixmap ABTQuor::background(const QSize &size)
 {
-    QPixmap pm(size);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient ground(0, 0, 0, size.height());
-    ground.setColorAt(0.0, QColor(255, 253, 245));
-    ground.setColorAt(1.0, QColor(246, 230, 196));
-    p.fillRect(pm.rect(), ground);
-
-    // A yin and yang within the ring of the eight trigrams (Later Heaven, South at the top).
-    const QPointF c(size.width() / 2.0, size.height() * 0.395);
-    const double r = size.width() * 0.14;
-    const QColor red(170, 24, 24), ink(30, 24, 20);
-    QvPictures::paintYinYang(p, c, r, ink, red);
-
-    // The Later Heaven ring, Li at the top; each trigram's bottom line lies nearest the centre.
-    const double ring = r * 1.95;
-    const double len = r * 0.72, thick = r * 0.1, gap = r * 0.19;
-    for (int t = 0; t < 8; ++t) {
-        p.save();
-        p.translate(c);
-        // South at the top and East on the left: the compass order runs clockwise on screen.
-        p.rotate(45.0 * t);
-        QvPictures::paintLines(p, QRectF(-len / 2, -ring - thick / 2, len, 2 * gap + thick),
-            QvPictures::trigramLines(t), 3, ink, (gap - thick) / thick);
-        p.restore();
-    }
-
-    QFont title(QStringLiteral("Liberation Serif"));
-    title.setPixelSize(size.height() / 15);
-    title.setBold(true);
-    p.setFont(title);
-    p.setPen(red.darker(120));
-    p.drawText(QRectF(0, size.height() * 0.695, size.width(), size.height() * 0.07), Qt::AlignCenter,
-        QStringLiteral("The Vestamor"));
-    QFont sub(QStringLiteral("Liberation Serif"));
-    sub.setPixelSize(size.height() / 28);
-    sub.setItalic(true);
-    p.setFont(sub);
-    p.setPen(ink);
-    p.drawText(QRectF(0, size.height() * 0.765, size.width(), size.height() * 0.045), Qt::AlignCenter,
-        QStringLiteral("Feng Shui Consultation"));
-    return pm;
+    return QvMainPictures::splash(size);
 }

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <future>
+
 #include "QvAddresses.h"
 #include "QvCommands.h"
 #include "QvControls.h"
@@ -32,6 +34,8 @@ constexpr int TwipsPerPixel = QvRuntime::TwipsPerPixel;
 // The landscape's designed size.
 constexpr int LandscapeWidth = 12225;
 constexpr int LandscapeHeight = 12735;
+// Width of each side toolbar.
+constexpr int ToolbarWidth = 975;
 int tw(int px)
 {
     return px * TwipsPerPixel;
@@ -104,10 +108,41 @@ private:
     std::function<void()> m_onClick;
 };
 
+// The landscape's size for a work area (client) of that width in pixels: the
+// width beside the right toolbar, and the designed proportions.
+QSize landscapeSize(int clientWidth)
+{
+    const int width = checked(tw(clientWidth) - ToolbarWidth);
+    return { twipsToPixels(width), twipsToPixels(int(qint64(LandscapeHeight) * width / LandscapeWidth)) };
+}
+
+// The landscape stretched to full, its upper shown rows painted.
+QImage drawLandscape(const QSize &full, int shown)
+{
+    QImage image(full.width(), qMax(1, shown), QImage::Format_RGB32);
+    QPainter p(&image);
+    QvMainPictures::paintLandscape(p, QRectF(QPointF(0, 0), QSizeF(full)));
+    return image;
+}
+
 // The work area's landscape, painted at whatever size the layout gives it.
 class Landscape : public QvImage {
 public:
     using QvImage::QvImage;
+    ~Landscape() override
+    {
+        if (m_early.valid())
+            m_early.wait();
+    }
+
+    // Draws the landscape for that size on another thread, for the first paint to take.
+    void drawEarly(const QSize &full, int shown)
+    {
+        if (m_early.valid() || full.isEmpty() || shown <= 0)
+            return;
+        m_earlyFull = full;
+        m_early = std::async(std::launch::async, [full, shown] { return drawLandscape(full, shown); });
+    }
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -115,20 +150,26 @@ protected:
         // The painting is stretched to the whole control, but only the part above the
         // parent's lower edge can show: that part alone is painted (and kept).
         const int shown = parentWidget() ? qMin(height(), parentWidget()->height() - y()) : height();
-        const QSize want(width(), qMax(1, shown));
-        if (m_cache.size() != want || m_full != size()) {
+        if (m_early.valid()) {
+            const QImage early = m_early.get();
+            if (m_earlyFull == size() && early.height() >= shown) {
+                m_full = size();
+                m_cache = early;
+            }
+        }
+        if (m_cache.width() != width() || m_cache.height() < shown || m_full != size()) {
             m_full = size();
-            m_cache = QPixmap(want);
-            QPainter cp(&m_cache);
-            QvMainPictures::paintLandscape(cp, QRectF(QPointF(0, 0), QSizeF(size())));
+            m_cache = drawLandscape(size(), shown);
         }
         QPainter p(this);
-        p.drawPixmap(0, 0, m_cache);
+        p.drawImage(0, 0, m_cache);
     }
 
 private:
-    QPixmap m_cache;
+    QImage m_cache;
     QSize m_full;
+    std::future<QImage> m_early;
+    QSize m_earlyFull;
 };
 
 QvPanel *panel(QWidget *parent, const QString &name, const QString &caption, QvPanel::Bevel bevel)
@@ -882,8 +923,7 @@ void Quorvale::layoutWindow()
         const int h9 = heightOf(m_topBar), h4 = heightOf(m_statusBar);
         // 1. The landscape keeps its designed proportions (taken from the design, so that
         // a window once sized to nothing, or rounding to pixels, cannot lose them).
-        const int newW = checked(sw - widthOf(m_rightBar));
-        m_background->resize(twipsToPixels(newW), twipsToPixels(int(qint64(LandscapeHeight) * newW / LandscapeWidth)));
+        m_background->resize(landscapeSize(m_client->width()));
         // 2.-4.
         setTop(m_side, (sh - h4 - heightOf(m_side)) / 2);
         setLeft(m_title, (sw - widthOf(m_title)) / 2);
@@ -949,8 +989,20 @@ bool Quorvale::eventFilter(QObject *watched, QEvent *e)
 void Quorvale::changeEvent(QEvent *e)
 {
     QMainWindow::changeEvent(e);
-    if (e->type() == QEvent::WindowStateChange)
+    if (e->type() == QEvent::WindowStateChange) {
+        // Maximised while still hidden (start-up): the work area will be the window's
+        // width, so its landscape is drawn on another thread while start-up goes on.
+        if (!isVisible() && isMaximized()) {
+            try {
+                const QSize full = landscapeSize(width());
+                static_cast<Landscape *>(m_background)
+                    ->drawEarly(full, qMin(full.height(), height() - m_background->y()));
+            } catch (const QvRuntime::QvError &) {
+                // A window too narrow for a landscape: nothing to draw early.
+            }
+        }
         layoutWindow();
+    }
 }
 
 void Quorvale::closeEvent(QCloseEvent *e)

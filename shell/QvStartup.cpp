@@ -203,19 +203,23 @@ bool start(Quorvale &w, const Options &options)
 
 void shutdown(Quorvale &w)
 {
-    SaveSettingInt(QStringLiteral("ShowHint"), ShowHint);
-    SaveSettingInt(QStringLiteral("ShowName"), ShowName);
-    SaveSettingInt(QStringLiteral("LastUser"), LastUser);
-    SaveSettingInt(QStringLiteral("AstroKi"), AstroKi);
-    SaveSettingInt(QStringLiteral("KiSex"), KiSex);
-    SaveSettingInt(QStringLiteral("CalYear"), CalYear);
-    SaveSettingInt(QStringLiteral("Instruct"), Instruct);
-    SaveSettingInt(QStringLiteral("GreyBack"), GreyBack);
-    SaveSettingInt(QStringLiteral("WestColour"), WestColour);
-    SaveSettingStr(QStringLiteral("PrintFont"), PrintFont);
-    SaveSettingInt(QStringLiteral("LotteryNum"), LotteryNum);
-    SaveSettingInt(QStringLiteral("LotteryMax"), LotteryMax);
-    SaveSettingInt(QStringLiteral("NumUsers"), PersonCount);
+    // One write of the settings file for all of them.
+    auto number = [](qint16 v) { return QString::number(v); };
+    SaveSettings({
+        { QStringLiteral("ShowHint"), number(ShowHint) },
+        { QStringLiteral("ShowName"), number(ShowName) },
+        { QStringLiteral("LastUser"), number(LastUser) },
+        { QStringLiteral("AstroKi"), number(AstroKi) },
+        { QStringLiteral("KiSex"), number(KiSex) },
+        { QStringLiteral("CalYear"), number(CalYear) },
+        { QStringLiteral("Instruct"), number(Instruct) },
+        { QStringLiteral("GreyBack"), number(GreyBack) },
+        { QStringLiteral("WestColour"), number(WestColour) },
+        { QStringLiteral("PrintFont"), PrintFont },
+        { QStringLiteral("LotteryNum"), number(LotteryNum) },
+        { QStringLiteral("LotteryMax"), number(LotteryMax) },
+        { QStringLiteral("NumUsers"), number(PersonCount) },
+    });
     SaveDirectory(&w);
 }
 

@@ -132,6 +132,38 @@ private slots:
                 : defaults[i];
             QCOMPARE(int(*settings[i].second), others);
         }
+    // The shutdown's save: every value in one write, in the order given, the last of a key winning.
+    void saveManyInOneGo()
+    {
+        QvTestEnv env;
+        QStringList told;
+        SetSettingsObserver([&told](const QString &key, bool write) {
+            if (write)
+                told.append(key);
+        });
+        const bool ok = SaveSettings({ { QStringLiteral("ShowHint"), QStringLiteral("0") },
+            { QStringLiteral("PrintFont"), QStringLiteral("Noto Serif") },
+            { QStringLiteral("ShowHint"), QStringLiteral("-1") },
+            { QStringLiteral("NumUsers"), QStringLiteral("12") } });
+        SetSettingsObserver({});
+        QVERIFY(ok);
+        QCOMPARE(told, QStringList({ "ShowHint", "PrintFont", "ShowHint", "NumUsers" }));
+        QSettings raw(env.settingsFile(), QSettings::IniFormat);
+        QCOMPARE(raw.childGroups(), QStringList { "Quorvale" });
+        QCOMPARE(raw.value(QStringLiteral("Quorvale/ShowHint")).toString(), QStringLiteral("-1"));
+        QCOMPARE(raw.value(QStringLiteral("Quorvale/PrintFont")).toString(), QStringLiteral("Noto Serif"));
+        QCOMPARE(raw.value(QStringLiteral("Quorvale/NumUsers")).toString(), QStringLiteral("12"));
+    }
+
+    // A store that cannot be written is reported, not taken for saved.
+    void saveManyReportsAFailedWrite()
+    {
+        QvTestEnv env;
+        QFile blocker(env.file(QStringLiteral("not-a-folder")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        SetSettingsFile(env.file(QStringLiteral("not-a-folder/settings.ini")));
+        QVERIFY(!SaveSettings({ { QStringLiteral("ShowHint"), QStringLiteral("0") } }));
     }
 };
 

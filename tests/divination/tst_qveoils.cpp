@@ -134,7 +134,10 @@ private slots:
         QTest::newRow("UTF-8 with a byte order mark")
             << QByteArray("\xef\xbb\xbfNeroli - Citrus aurantium\nAroma: \xc3\xa9t\xc3\xa9\n") << true
             << QString::fromUtf8("Aroma: \u00e9t\u00e9");
-        QTest::newRow("damaged: binary") << QByteArray("Neroli - Citrus aurantium\n\0\0\x01Aroma\n", 36) << false << "";
+        // The literal is split after \x01 so that the A is not read as a hex digit of it.
+        QTest::newRow("damaged: binary") << QByteArray("Neroli - Citrus aurantium\n\0\0\x01"
+                                                       "Aroma\n",
+            35) << false << "";
         QTest::newRow("overlong line cut") << QByteArray("Neroli - X\n" + QByteArray(5000, 'a') + "\n") << true
                                            << QString(QvOilFile::MaxLineLength, QLatin1Char('a'));
         QTest::newRow("empty file") << QByteArray() << false << "";

@@ -6,16 +6,19 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QtTest>
 
 #include <memory>
 
+#include "ABTQuor.h"
 #include "Quorvale.h"
 #include "QvCommands.h"
 #include "QvControls.h"
 #include "QvGlobal.h"
 #include "QvHelpers.h"
 #include "QvMainAccess.h"
+#include "QvMainPictures.h"
 #include "QvPeople.h"
 #include "QvPlatform.h"
 #include "QvRegisterWindows.h"
@@ -682,6 +685,55 @@ private slots:
         m_w->resize(1280, 800);
         QTRY_COMPARE(land->width(), m_w->centralWidget()->width() - bar);
         QVERIFY(qAbs(land->height() - land->width() * 12735.0 / 12225) <= 1.0);
+    }
+
+    // Start-up shows only pictures the build drew: none is drawn for the splash, the window or its hints.
+    void startupPicturesComeFromTheBuild()
+    {
+        QvMainPictures::takeDrawnAtRunTime();
+        QvMainPictures::feature(3, 41);
+        QCOMPARE(QvMainPictures::takeDrawnAtRunTime(), QStringList { "feature-3-41" });
+        StartupMode = QvRuntime::True;
+        ABTQuor splash;
+        StartupMode = QvRuntime::False;
+        Quorvale w;
+        w.show();
+        w.showHints();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(QvMainPictures::takeDrawnAtRunTime(), QStringList());
+        // They come back at the size asked for, however finely the build drew them.
+        QCOMPARE(QvMainPictures::feature(3, 30).deviceIndependentSize(), QSizeF(30, 30));
+        QCOMPARE(QvMainPictures::sideScroll(212, 413).deviceIndependentSize(), QSizeF(212, 413));
+        QCOMPARE(QvMainPictures::takeDrawnAtRunTime(), QStringList());
+    }
+
+    // The landscape drawn on another thread while a window maximised before it shows
+    // is the one a window of that size paints itself.
+    void landscapeDrawnEarlyLooksTheSame()
+    {
+        m_w.reset();
+        // Without a frame the work area takes the whole width, as under a desktop's maximised window.
+        Quorvale early;
+        early.setWindowFlag(Qt::FramelessWindowHint);
+        early.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+        early.setWindowState(Qt::WindowMaximized);
+        early.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&early));
+        auto *a = early.findChild<QWidget *>(QStringLiteral("Image11"));
+        QVERIFY(a->width() > 100);
+        // Only the part above the work area's lower edge shows.
+        const QRect shown(0, 0, a->width(), a->parentWidget()->height() - a->y());
+        const QImage drawnEarly = a->grab(shown).toImage();
+
+        Quorvale late;
+        late.setWindowFlag(Qt::FramelessWindowHint);
+        late.resize(early.size());
+        late.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&late));
+        auto *b = late.findChild<QWidget *>(QStringLiteral("Image11"));
+        QCOMPARE(b->size(), a->size());
+        QCOMPARE(b->parentWidget()->height() - b->y(), shown.height());
+        QCOMPARE(b->grab(shown).toImage(), drawnEarly);
     }
 
     void minimisedCaptionIsTheTip()
