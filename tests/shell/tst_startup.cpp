@@ -14,7 +14,7 @@
 #include "Quorvale.h"
 #include "QvCalendar.h"
 #include "QvControls.h"
-#include "QvCoreWindows.h"
+#include "QvProgramEnd.h"
 #include "QvGlobal.h"
 #include "QvHelpers.h"
 #include "QvPeople.h"

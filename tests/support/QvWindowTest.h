@@ -18,7 +18,7 @@ template <typename T = QWidget> T *qvControl(const QWidget &w, const QString &na
     return qvControl<T>(&w, name);
 }
 
-#include "QvCoreWindows.h"
+#include "QvProgramEnd.h"
 #include "QvPlatform.h"
 
 // Message boxes and opened windows are recorded instead of shown, starting

@@ -10,7 +10,7 @@
 #include "QvAdd.h"
 #include "QvCalendarTables.h"
 #include "QvControls.h"
-#include "QvCoreWindows.h"
+#include "QvProgramEnd.h"
 #include "QvPeople.h"
 #include "QvPlatform.h"
 #include "QvTestSupport.h"

@@ -9,7 +9,7 @@
 #include "QvCalendar.h"
 #include "QvCalendarTables.h"
 #include "QvControls.h"
-#include "QvCoreWindows.h"
+#include "QvProgramEnd.h"
 #include "QvDirectoryArt.h"
 #include "QvPeople.h"
 #include "QvPlatform.h"

@@ -10,7 +10,8 @@
 #include "QvAdd.h"
 #include "QvCalendarTables.h"
 #include "QvControls.h"
-#include "QvCoreWindows.h"
+#include "QvDirectoryWindows.h"
+#include "QvProgramEnd.h"
 #include "QvHelpers.h"
 #include "QvNames.h"
 #include "QvPeople.h"
@@ -75,7 +76,7 @@ class TestQvNames : public QObject {
 private slots:
     void initTestCase()
     {
-        RegisterCoreWindows();
+        RegisterDirectoryWindows();
         FillCalendarYears();
     }
     void init()
@@ -254,7 +255,7 @@ private slots:
         // A double-click outside start-up mode is Edit.
         g_addAction = [](QvAdd &add) { add.cancelClicked(); };
         list(dlg)->setListIndex(0);
-        dlg.listDoubleClicked();
+        dlg.personDoubleClicked();
         QCOMPARE(g_passed, (QList<qint16> { 1, 0 }));
         QCOMPARE(list(dlg)->listIndex(), 0);
     }
@@ -369,7 +370,7 @@ private slots:
         QCOMPARE(text(dlg, QStringLiteral("Label3")), QStringLiteral("Me "));
         // A double-click is OK.
         CurrentPerson = 5;
-        dlg.listDoubleClicked();
+        dlg.personDoubleClicked();
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
         QCOMPARE(CurrentPerson, qint16(0));
         QVERIFY(!QvProgramEnd::requested());

@@ -7,7 +7,8 @@
 
 #include "QvAdd.h"
 #include "QvCalendarTables.h"
-#include "QvCoreWindows.h"
+#include "QvDirectoryWindows.h"
+#include "QvProgramEnd.h"
 #include "QvDirectoryFile.h"
 #include "QvPeople.h"
 #include "QvPlatform.h"
@@ -36,7 +37,7 @@ class TestDirectoryFile : public QObject {
 private slots:
     void initTestCase()
     {
-        RegisterCoreWindows();
+        RegisterDirectoryWindows();
         FillCalendarYears();
     }
     void init()
