@@ -541,17 +541,13 @@ void Quorvale::execute(const QvCommands::Command &c)
 {
     using A = QvCommands::Action;
     auto open = [this, &c] {
-        try {
-            if (c.setFirst)
-                c.setFirst();
-            QvWindows::showModal(c.window, this);
-        } catch (const QvRuntime::QvError &e) {
-            if (!c.ignoreErrors)
-                QvMessage::warn(e.description(), QStringLiteral("Feng Shui Error"), this);
-        } catch (const std::exception &e) {
-            if (!c.ignoreErrors)
-                QvMessage::warn(QString::fromLocal8Bit(e.what()), QStringLiteral("Feng Shui Error"), this);
-        }
+        QvGuard::run(
+            [this, &c] {
+                if (c.setFirst)
+                    c.setFirst();
+                QvWindows::showModal(c.window, this);
+            },
+            c.ignoreErrors, this);
     };
     switch (c.action) {
     case A::Open:
@@ -606,36 +602,33 @@ void Quorvale::execute(const QvCommands::Command &c)
 void Quorvale::openDirectory(bool withSurname)
 {
     // Every step ignores errors: the main window goes on whatever the dialog left.
-    try {
-        QvWindows::showModal(QStringLiteral("QvNames"), this);
-    } catch (const std::exception &) {
-    }
-    try {
-        LastUser = 0;
-        if (PersonCount == 0)
-            return;
-        fillPeopleList(withSurname);
-        for (int p = 0; p < PersonCount; ++p)
-            if (m_people->itemDatum(p) == CurrentPerson)
-                LastUser = static_cast<qint16>(p);
-        CurrentPerson = static_cast<qint16>(m_people->itemDatum(LastUser));
-        SelectPerson(CurrentPerson);
-    } catch (const std::exception &) {
-    }
+    const bool ignoreErrors = true;
+    QvGuard::run([this] { QvWindows::showModal(QStringLiteral("QvNames"), this); }, ignoreErrors);
+    QvGuard::run(
+        [this, withSurname] {
+            LastUser = 0;
+            if (PersonCount == 0)
+                return;
+            fillPeopleList(withSurname);
+            for (int p = 0; p < PersonCount; ++p)
+                if (m_people->itemDatum(p) == CurrentPerson)
+                    LastUser = static_cast<qint16>(p);
+            CurrentPerson = static_cast<qint16>(m_people->itemDatum(LastUser));
+            SelectPerson(CurrentPerson);
+        },
+        ignoreErrors);
 }
 
 void Quorvale::openDetail(QLabel *picture, int kind, int index, bool ignoreErrors)
 {
     picture->setEnabled(false);
-    try {
-        DetailKind = static_cast<qint16>(kind);
-        DetailIndex = static_cast<qint16>(index);
-        QvWindows::showModal(QStringLiteral("QvDetail"), this);
-    } catch (const QvRuntime::QvError &e) {
-        if (!ignoreErrors)
-            QvMessage::warn(e.description(), QStringLiteral("Feng Shui Error"), this);
-    } catch (const std::exception &) {
-    }
+    QvGuard::run(
+        [this, kind, index] {
+            DetailKind = static_cast<qint16>(kind);
+            DetailIndex = static_cast<qint16>(index);
+            QvWindows::showModal(QStringLiteral("QvDetail"), this);
+        },
+        ignoreErrors, this);
     picture->setEnabled(true);
 }
 

@@ -64,15 +64,15 @@ QColor captionColour(QWidget *w, const char *base, int k)
 }
 QColor foreColour(QWidget *w, const QString &name)
 {
-    return w->findChild<QWidget *>(name)->palette().color(QPalette::Active, QPalette::WindowText);
+    return qvControl(w, name)->palette().color(QPalette::Active, QPalette::WindowText);
 }
 QPushButton *button(QWidget *w, const QString &name)
 {
-    return w->findChild<QPushButton *>(name);
+    return qvControl<QPushButton>(w, name);
 }
 QvComboBox *people(QWidget *w)
 {
-    return w->findChild<QvComboBox *>(QStringLiteral("Combo1"));
+    return qvControl<QvComboBox>(w, QStringLiteral("Combo1"));
 }
 
 // Picks a person in the window's list as the user would.
@@ -100,19 +100,7 @@ QStringList eightSymbols(QvArray<QString> &a)
 class TestQvPerson : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        FillAllTables();
-        QvMain::setStoreDrawer(&QvPictures::store);
-        QvMessage::setTestMode(true);
-    }
-    void init()
-    {
-        QvMessage::clearRecorded();
-        QvWindows::setRecordOnly(false);
-        QvWindows::setOpenHook(nullptr);
-        QvWindows::clearOpened();
-    }
+    void init() { QvWindows::setOpenHook(nullptr); }
 
     // 15 June 1984, 11:00 to 12:59: year Chia Tzu (Wood Rat); the day is 30816 days after
     // 31 January 1900 (Chia Ch'en), so stem 6 Keng and branch 4 Ch'en; the month after
@@ -131,7 +119,7 @@ private slots:
         QFETCH(int, calYear);
         QFETCH(QString, calendar);
         QFETCH(QColor, calendarColour);
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         CalYear = static_cast<qint16>(calYear);
         onlyPerson(QDate(1984, 6, 15), 5);
         PillarBranches(4) = 7;
@@ -262,7 +250,7 @@ private slots:
         QFETCH(QString, yinYang);
         QFETCH(QString, elements);
         QFETCH(QString, heading);
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         CalYear = static_cast<qint16>(calYear);
         onlyPerson(QDate(1984, 2, 3), 5);
         QvPerson w;
@@ -377,7 +365,7 @@ private slots:
         QFETCH(int, yin);
         QFETCH(QList<int>, counts);
         QFETCH(int, preferred);
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         CalYear = static_cast<qint16>(calYear);
         AstroKi = static_cast<qint16>(astroKi);
         onlyPerson(birth, band);
@@ -421,7 +409,7 @@ private slots:
         QFETCH(QString, hours);
         QFETCH(int, branch);
         QFETCH(int, stem);
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         onlyPerson(birth, band);
         QvPerson w;
         QCOMPARE(text(&w, "Label37"), hours);
@@ -434,7 +422,7 @@ private slots:
     // 20 December 1984 is in the solar month 12, the Rat month, stem Ping in a Chia year.
     void ratMonth()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         onlyPerson(QDate(1984, 12, 20), 5);
         QCOMPARE(ChineseMonth(QDate(1984, 12, 20), 0), qint16(12));
         QvPerson w;
@@ -449,7 +437,7 @@ private slots:
     // 16 October 1960, band 6: Wood 0, Fire 3, Earth 3, Metal 1, Water 1; four Yin, four Yang.
     void elementBalance()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         QvWindows::registerWindow(QStringLiteral("QvAdjustE"), [](QWidget *) { return nullptr; });
         onlyPerson(QDate(1960, 10, 16), 6);
         QvPerson w;
@@ -521,7 +509,7 @@ private slots:
         QFETCH(int, preferred);
         QFETCH(QString, heading);
         QFETCH(QString, list);
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         onlyPerson(birth, band);
         QvPerson w;
         QCOMPARE(int(PreferredElement), preferred);
@@ -534,7 +522,7 @@ private slots:
     // The yin/yang topic: a balanced result keeps the previous one.
     void yinYangTopicKept()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         QvWindows::registerWindow(QStringLiteral("QvAdjust"), [](QWidget *) { return nullptr; });
         const int yang = addPerson(QStringLiteral("Mei"), QStringLiteral("Lin"), QDate(1984, 6, 15), 5);
         const int balanced = addPerson(QStringLiteral("Bo"), QStringLiteral("Chen"), QDate(1960, 10, 16), 6);
@@ -570,7 +558,7 @@ private slots:
     // The list is sorted; the person preselected is the current one, not the item at LastUser.
     void listPreselectsCurrentPerson()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         addPerson(QStringLiteral("Zoe"), QStringLiteral("Marsh"), QDate(1960, 10, 16), 6);
         addPerson(QStringLiteral("Ada"), QStringLiteral("Quill"), QDate(1960, 3, 12), 2);
         const int mei = addPerson(QStringLiteral("Mei"), QStringLiteral("Lin"), QDate(1984, 6, 15), 5);
@@ -593,7 +581,7 @@ private slots:
 
     void lastUserBeyondList()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         addPerson(QStringLiteral("Mei"), QStringLiteral("Lin"), QDate(1984, 6, 15), 5);
         addPerson(QStringLiteral("Bo"), QStringLiteral("Chen"), QDate(1960, 10, 16), 6);
         CurrentPerson = 1;
@@ -621,7 +609,7 @@ private slots:
     // 3 February 1900 comes before the first solar year of the tables.
     void yearNotFoundAtLoad()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         onlyPerson(QDate(1900, 2, 3), 5);
         PillarBranches(0) = 9;
         PillarStems(0) = 9;
@@ -646,7 +634,7 @@ private slots:
     // Lunar years start on the New Year's Day: 31 January 1900 opens the first row.
     void year1900FoundInLunarMode()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         CalYear = 1;
         onlyPerson(QDate(1900, 2, 3), 5);
         QvPerson w;
@@ -659,7 +647,7 @@ private slots:
     // its own person, as the current person everywhere.
     void yearNotFoundKeepsShownPerson()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         const int mei = addPerson(QStringLiteral("Mei"), QStringLiteral("Lin"), QDate(1984, 6, 15), 5);
         const int old = addPerson(QStringLiteral("Arthur"), QStringLiteral("Penhallow"), QDate(1900, 2, 3), 5);
         CurrentPerson = static_cast<qint16>(mei);
@@ -706,7 +694,7 @@ private slots:
         QFETCH(bool, doubleClick);
         QFETCH(int, kind);
         QFETCH(int, index);
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         onlyPerson(QDate(1960, 10, 16), 6);
         QvPerson w;
         w.show();
@@ -750,7 +738,7 @@ private slots:
         QFETCH(QDate, birth);
         QFETCH(int, band);
         QFETCH(int, slot);
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         WestColour = west ? QvRuntime::True : QvRuntime::False;
         onlyPerson(birth, band);
         QvPerson w;
@@ -770,7 +758,7 @@ private slots:
 
     void loadState()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         Instruct = QvRuntime::True;
         OilsAvailable = QvRuntime::False;
         onlyPerson(QDate(1984, 6, 15), 5);
@@ -818,7 +806,7 @@ private slots:
 
     void helpClosedAtLoad()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         Instruct = QvRuntime::False;
         OilsAvailable = QvRuntime::True;
         onlyPerson(QDate(1984, 6, 15), 5);
@@ -838,7 +826,7 @@ private slots:
 
     void printButton()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         QvWindows::registerWindow(QStringLiteral("QvPrint"), [](QWidget *) { return nullptr; });
         onlyPerson(QDate(1984, 6, 15), 5);
         PrintChoice = 4;
@@ -856,12 +844,40 @@ private slots:
 
     // Pictures of each page, help open and closed, for a look by eye:
     // QV_SCREENSHOT_DIR=/some/dir runs it.
+    // A run-time error in a handler of the window (the list's click reading a
+    // person slot past the directory's end) shows the error box; the window
+    // stays on screen, without the hourglass, and the next pick works.
+    void errorInAHandlerLeavesTheWindowUsable()
+    {
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
+        addPerson(QStringLiteral("Ann"), QStringLiteral("Lee"), QDate(1960, 10, 16), 6);
+        onlyPerson(QDate(1984, 6, 15), 5);
+        LastUser = 1;
+        QvPerson w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QvComboBox *list = people(&w);
+        QCOMPARE(list->currentText(), QStringLiteral("Mei Lin : 15 Jun 1984"));
+        list->addItemData(QStringLiteral("Zed Gone : 1 Jan 1990"), 9999);
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(QvMessage::recorded().size(), 1);
+        QCOMPARE(QvMessage::recorded().at(0).title, QStringLiteral("Feng Shui Error"));
+        QCOMPARE(QvMessage::recorded().at(0).text, QStringLiteral("Subscript out of range"));
+        QVERIFY(w.isVisible());
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+        QTest::keyClick(list, Qt::Key_Home);
+        QCOMPARE(list->currentText(), QStringLiteral("Ann Lee : 16 Oct 1960"));
+        QCOMPARE(text(&w, "Label9"), QStringLiteral("  Year : 1960 [Heritage]"));
+        QCOMPARE(QvMessage::recorded().size(), 1);
+    }
+
     void screenshots()
     {
         const QString dir = qEnvironmentVariable("QV_SCREENSHOT_DIR");
         if (dir.isEmpty())
             QSKIP("QV_SCREENSHOT_DIR not set");
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         onlyPerson(QDate(1960, 10, 16), 6);
         addPerson(QStringLiteral("Mei"), QStringLiteral("Lin"), QDate(1984, 6, 15), 5);
         for (int help = 0; help < 2; ++help) {
@@ -877,5 +893,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestQvPerson)
+QV_TEST_MAIN(TestQvPerson)
 #include "tst_qvperson.moc"

@@ -59,12 +59,6 @@ QImage shownBigPicture(QWidget *w)
 class TestQvDetail : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        FillAllTables();
-        QvMain::setStoreDrawer(&QvPictures::store);
-        QvMessage::setTestMode(true);
-    }
 
     void rowsPerKind_data()
     {
@@ -101,7 +95,7 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(QString, row0);
         QFETCH(QString, boldRow);
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         DetailKind = kind;
         DetailIndex = index;
         QvDetail w;
@@ -133,7 +127,7 @@ private slots:
 
     void elementRows()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         DetailKind = 0;
         DetailIndex = 2; // Earth
         QvDetail w;
@@ -151,7 +145,7 @@ private slots:
 
     void compassAndTrigramRows()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         DetailKind = 1;
         DetailIndex = 3; // West
         {
@@ -193,7 +187,7 @@ private slots:
         QFETCH(int, from);
         QFETCH(int, to);
         QFETCH(QString, row0);
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         DetailKind = kind;
         DetailIndex = from;
         QvDetail w;
@@ -218,7 +212,7 @@ private slots:
 
     void indexAfterClosing()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         DetailKind = 0;
         DetailIndex = 1; // Fire
         QvDetail w;
@@ -237,7 +231,7 @@ private slots:
 
     void escapeCloses()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         DetailKind = 2;
         DetailIndex = 0;
         QvDetail w;
@@ -271,7 +265,7 @@ private slots:
         QFETCH(int, kind);
         QFETCH(int, index);
         QFETCH(int, digit);
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         const QImage expected = archivePicture(QStringLiteral("e") + QString::number(digit));
         QVERIFY(!expected.isNull());
         DetailKind = kind;
@@ -286,7 +280,7 @@ private slots:
 
     void missingMemberLeavesBigPictureEmpty()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         // The hexagram archive holds no "e" members.
         FontArchivePath = QStringLiteral(QV_BIN_DIR) + QStringLiteral("/qvhex.dat");
         QVERIFY(QFile::exists(FontArchivePath));
@@ -310,7 +304,7 @@ private slots:
 
     void starCentre()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         DetailKind = 5;
         DetailIndex = 5;
         QvDetail w;
@@ -364,7 +358,7 @@ private slots:
         QFETCH(QColor, text);
         QFETCH(QString, trigram);
         QFETCH(QString, direction);
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         DetailKind = 5;
         DetailIndex = star;
         QvDetail w;
@@ -400,7 +394,7 @@ private slots:
         QFETCH(int, index);
         QFETCH(QString, page);
         QFETCH(QString, title);
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         DetailKind = kind;
         DetailIndex = index;
         {
@@ -444,7 +438,7 @@ private slots:
     {
         QFETCH(int, kind);
         QFETCH(int, index);
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         DetailKind = static_cast<qint16>(kind);
         DetailIndex = static_cast<qint16>(index);
         QVERIFY_THROWS_EXCEPTION(QvRuntime::QvError, QvDetail());
@@ -453,7 +447,7 @@ private slots:
 
     void geometryAndColours()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         DetailKind = 0;
         DetailIndex = 0;
         QvDetail w;
@@ -472,7 +466,7 @@ private slots:
         const QString dir = qEnvironmentVariable("QV_SCREENSHOT_DIR");
         if (dir.isEmpty())
             QSKIP("QV_SCREENSHOT_DIR not set");
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         const int index[6] = { 1, 2, 3, 4, 5, 2 };
         for (int kind = 0; kind < 6; ++kind) {
             DetailKind = static_cast<qint16>(kind);
@@ -484,5 +478,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestQvDetail)
+QV_TEST_MAIN(TestQvDetail)
 #include "tst_qvdetail.moc"

@@ -81,7 +81,6 @@ private slots:
     }
     void init()
     {
-        qvRecordBoxesAndWindows();
         g_passed.clear();
         g_addAction = nullptr;
         QvWindows::setOpenHook([](const QString &name) {
@@ -95,11 +94,7 @@ private slots:
         ClearPeople();
         SetPersonListSelector(nullptr);
     }
-    void cleanup()
-    {
-        QvWindows::setOpenHook(nullptr);
-        QvWindows::setRecordOnly(false);
-    }
+    void cleanup() { QvWindows::setOpenHook(nullptr); }
 
     void registered()
     {
@@ -109,7 +104,7 @@ private slots:
 
     void listAndDetails()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         threePeople();
         CurrentPerson = 0;
         QvNames dlg;
@@ -139,7 +134,7 @@ private slots:
 
     void noCurrentRowDisablesEditAndRemove()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         threePeople();
         CurrentPerson = 7; // no row carries it
         QvNames dlg;
@@ -159,7 +154,7 @@ private slots:
 
     void bandTextsMatchTheAddDialog()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         threePeople();
         CurrentPerson = 0;
         PassedIndex = -1;
@@ -175,7 +170,7 @@ private slots:
 
     void addSelectsTheNewPerson()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         threePeople();
         CurrentPerson = 2;
         QvNames dlg;
@@ -214,7 +209,7 @@ private slots:
     void fullDirectory()
     {
         QFETCH(int, count);
-        QvTestEnv env;
+        QvWindowTestEnv env;
         for (int i = 0; i < count; ++i)
             addPerson(i, QStringLiteral("P%1").arg(i, 3, 10, QLatin1Char('0')), QString(), QDate(1980, 1, 1));
         PersonCount = static_cast<qint16>(count);
@@ -234,7 +229,7 @@ private slots:
 
     void editSelectsTheEditedPerson()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         threePeople();
         CurrentPerson = 1;
         QvNames dlg;
@@ -262,7 +257,7 @@ private slots:
 
     void removeAsksFirst()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         threePeople();
         CurrentPerson = 2; // carl
         QvNames dlg;
@@ -311,7 +306,7 @@ private slots:
 
     void closeRecordsTheChoice()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         threePeople();
         CurrentPerson = 0;
         QList<int> selected;
@@ -351,7 +346,7 @@ private slots:
 
     void startupModeAddsAtOnce()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         StartupMode = -1;
         g_addAction = [](QvAdd &add) {
             QCOMPARE(add.form(), QvAdd::FirstRun);
@@ -378,7 +373,7 @@ private slots:
 
     void startupModeExits()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         StartupMode = -1;
         {
             // "&Exit" in the first-run add dialog ends the program: the directory
@@ -406,7 +401,7 @@ private slots:
 
     void renders()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         threePeople();
         CurrentPerson = 1;
         const QDir out(qEnvironmentVariable("QV_GRAB_DIR", env.dir()));
@@ -423,5 +418,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestQvNames)
+QV_TEST_MAIN(TestQvNames)
 #include "tst_qvnames.moc"

@@ -21,6 +21,7 @@
 #include "QvRegisterWindows.h"
 #include "QvTables.h"
 #include "QvTestSupport.h"
+#include "QvWindowTest.h"
 
 using namespace QvGlobal;
 
@@ -92,25 +93,14 @@ void addPeople(int n)
 class TstMainWindow : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QvTestEnv> m_env;
+    std::unique_ptr<QvWindowTestEnv> m_env;
     std::unique_ptr<Quorvale> m_w;
 
 private slots:
-    void initTestCase()
-    {
-        RegisterAllWindows();
-        FillAllTables();
-    }
+    void initTestCase() { RegisterAllWindows(); }
     void init()
     {
-        m_env = std::make_unique<QvTestEnv>();
-        FillAllTables();
-        QvMessage::setTestMode(true);
-        QvMessage::clearRecorded();
-        QvShell::setTestMode(true);
-        QvShell::clearRequests();
-        QvWindows::setRecordOnly(true);
-        QvWindows::clearOpened();
+        m_env = std::make_unique<QvWindowTestEnv>();
         QvWindows::setOpenHook({});
         TitleSuffix = QStringLiteral("Software");
         EditionText = QStringLiteral("1.01E");
@@ -789,5 +779,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstMainWindow)
+QV_TEST_MAIN(TstMainWindow)
 #include "tst_mainwindow.moc"

@@ -498,5 +498,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstStartup)
+QV_TEST_MAIN(TstStartup)
 #include "tst_startup.moc"

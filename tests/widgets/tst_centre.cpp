@@ -7,6 +7,7 @@
 #include "QvDialog.h"
 #include "QvMainAccess.h"
 #include "QvTestSupport.h"
+#include "QvWindowTest.h"
 
 namespace {
 // A main window that is only a widget at a given place.
@@ -43,7 +44,7 @@ private slots:
 
     void overMain()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         QFETCH(QRect, main);
         QFETCH(QSize, window);
         QFETCH(QPoint, expected);
@@ -68,7 +69,7 @@ private slots:
 
     void onScreen()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         QFETCH(QSize, window);
         QFETCH(bool, overMain);
         QScreen *screen = QGuiApplication::primaryScreen();
@@ -85,5 +86,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCentre)
+QV_TEST_MAIN(TestCentre)
 #include "tst_centre.moc"
