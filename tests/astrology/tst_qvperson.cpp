@@ -555,7 +555,8 @@ private slots:
         QCOMPARE(CurrentPerson, qint16(yang));
     }
 
-    // The list is sorted; the person preselected is the current one, not the item at LastUser.
+    // The list is in directory order, unsorted; the person preselected is the
+    // current one, not the item at LastUser.
     void listPreselectsCurrentPerson()
     {
         QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
@@ -567,8 +568,9 @@ private slots:
         QvPerson w;
         QvComboBox *list = people(&w);
         QCOMPARE(list->count(), 3);
-        QCOMPARE(list->itemText(0), QStringLiteral("Ada Quill : 12 Mar 1960"));
-        QCOMPARE(list->itemText(2), QStringLiteral("Zoe Marsh : 16 Oct 1960"));
+        QCOMPARE(list->itemText(0), QStringLiteral("Zoe Marsh : 16 Oct 1960"));
+        QCOMPARE(list->itemText(1), QStringLiteral("Ada Quill : 12 Mar 1960"));
+        QCOMPARE(list->itemText(2), QStringLiteral("Mei Lin : 15 Jun 1984"));
         QCOMPARE(list->currentText(), QStringLiteral("Mei Lin : 15 Jun 1984"));
         QCOMPARE(CurrentPerson, qint16(mei));
         QCOMPARE(caption(&w, "Label2", 0), QStringLiteral("Rat"));
@@ -828,6 +830,7 @@ private slots:
     {
         QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         QvWindows::registerWindow(QStringLiteral("QvPrint"), [](QWidget *) { return nullptr; });
+        QvWindows::registerReport(ReportHoroscope);
         onlyPerson(QDate(1984, 6, 15), 5);
         PrintChoice = 4;
         QvPerson w;
@@ -842,8 +845,6 @@ private slots:
         QCOMPARE(choice, qint16(0));
     }
 
-    // Pictures of each page, help open and closed, for a look by eye:
-    // QV_SCREENSHOT_DIR=/some/dir runs it.
     // A run-time error in a handler of the window (the list's click reading a
     // person slot past the directory's end) shows the error box; the window
     // stays on screen, without the hourglass, and the next pick works.
@@ -872,6 +873,8 @@ private slots:
         QCOMPARE(QvMessage::recorded().size(), 1);
     }
 
+    // Pictures of each page, help open and closed, for a look by eye:
+    // QV_SCREENSHOT_DIR=/some/dir runs it.
     void screenshots()
     {
         const QString dir = qEnvironmentVariable("QV_SCREENSHOT_DIR");

@@ -96,7 +96,7 @@ private slots:
         QFETCH(QString, row0);
         QFETCH(QString, boldRow);
         QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
-        DetailKind = kind;
+        DetailKind = DetailKindCode(kind);
         DetailIndex = index;
         QvDetail w;
         QCOMPARE(shownRows(&w), rows);
@@ -128,7 +128,7 @@ private slots:
     void elementRows()
     {
         QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
-        DetailKind = 0;
+        DetailKind = DetailElement;
         DetailIndex = 2; // Earth
         QvDetail w;
         const QStringList legends = { "English", "Chinese", "Archetype", "Season", "Direction", "Colour", "Planet",
@@ -146,7 +146,7 @@ private slots:
     void compassAndTrigramRows()
     {
         QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
-        DetailKind = 1;
+        DetailKind = DetailCompassPoint;
         DetailIndex = 3; // West
         {
             QvDetail w;
@@ -155,7 +155,7 @@ private slots:
                 QCOMPARE(value(&w, r)->text(), values[r]);
             QCOMPARE(label(&w, QStringLiteral("Image1"))->toolTip(), QStringLiteral("West"));
         }
-        DetailKind = 4;
+        DetailKind = DetailTrigram;
         DetailIndex = 0; // Li
         QvDetail w;
         QCOMPARE(legend(&w, 4)->text(), QStringLiteral("Direction"));
@@ -188,7 +188,7 @@ private slots:
         QFETCH(int, to);
         QFETCH(QString, row0);
         QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
-        DetailKind = kind;
+        DetailKind = DetailKindCode(kind);
         DetailIndex = from;
         QvDetail w;
         w.show();
@@ -213,7 +213,7 @@ private slots:
     void indexAfterClosing()
     {
         QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
-        DetailKind = 0;
+        DetailKind = DetailElement;
         DetailIndex = 1; // Fire
         QvDetail w;
         w.show();
@@ -232,7 +232,7 @@ private slots:
     void escapeCloses()
     {
         QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
-        DetailKind = 2;
+        DetailKind = DetailStem;
         DetailIndex = 0;
         QvDetail w;
         w.show();
@@ -268,7 +268,7 @@ private slots:
         QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         const QImage expected = archivePicture(QStringLiteral("e") + QString::number(digit));
         QVERIFY(!expected.isNull());
-        DetailKind = kind;
+        DetailKind = DetailKindCode(kind);
         DetailIndex = index;
         QvDetail w;
         const QImage shown = shownBigPicture(&w);
@@ -284,7 +284,7 @@ private slots:
         // The hexagram archive holds no "e" members.
         FontArchivePath = QStringLiteral(QV_BIN_DIR) + QStringLiteral("/qvhex.dat");
         QVERIFY(QFile::exists(FontArchivePath));
-        DetailKind = 0;
+        DetailKind = DetailElement;
         DetailIndex = 1;
         {
             QvDetail w;
@@ -305,7 +305,7 @@ private slots:
     void starCentre()
     {
         QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
-        DetailKind = 5;
+        DetailKind = DetailNineStar;
         DetailIndex = 5;
         QvDetail w;
         QCOMPARE(value(&w, 0)->text(), QStringLiteral("Yellow Earth Star "));
@@ -359,7 +359,7 @@ private slots:
         QFETCH(QString, trigram);
         QFETCH(QString, direction);
         QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
-        DetailKind = 5;
+        DetailKind = DetailNineStar;
         DetailIndex = star;
         QvDetail w;
         QLabel *panel = label(&w, QStringLiteral("SSPanel1"));
@@ -395,7 +395,7 @@ private slots:
         QFETCH(QString, page);
         QFETCH(QString, title);
         QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
-        DetailKind = kind;
+        DetailKind = DetailKindCode(kind);
         DetailIndex = index;
         {
             // A page not built yet: the button is disabled.
@@ -439,7 +439,7 @@ private slots:
         QFETCH(int, kind);
         QFETCH(int, index);
         QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
-        DetailKind = static_cast<qint16>(kind);
+        DetailKind = DetailKindCode(kind);
         DetailIndex = static_cast<qint16>(index);
         QVERIFY_THROWS_EXCEPTION(QvRuntime::QvError, QvDetail());
         QVERIFY(!QApplication::overrideCursor());
@@ -448,7 +448,7 @@ private slots:
     void geometryAndColours()
     {
         QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
-        DetailKind = 0;
+        DetailKind = DetailElement;
         DetailIndex = 0;
         QvDetail w;
         QCOMPARE(w.size(), QSize(QvRuntime::twipsToPixels(7260), QvRuntime::twipsToPixels(5460)));
@@ -469,7 +469,7 @@ private slots:
         QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         const int index[6] = { 1, 2, 3, 4, 5, 2 };
         for (int kind = 0; kind < 6; ++kind) {
-            DetailKind = static_cast<qint16>(kind);
+            DetailKind = DetailKindCode(kind);
             DetailIndex = static_cast<qint16>(index[kind]);
             QvDetail w;
             w.show();

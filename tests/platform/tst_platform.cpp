@@ -83,7 +83,7 @@ private slots:
         QvWindows::clearOpened();
         qint16 seen = 0;
         QvWindows::setOpenHook([&](const QString &) { seen = QvGlobal::DetailKind; });
-        QvGlobal::DetailKind = 3;
+        QvGlobal::DetailKind = QvGlobal::DetailAnimal;
         QvWindows::showModal(QStringLiteral("QvDetail"));
         QCOMPARE(QvWindows::opened(), QStringList { QStringLiteral("QvDetail") });
         QCOMPARE(seen, qint16(3));

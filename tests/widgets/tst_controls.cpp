@@ -7,6 +7,8 @@
 #include "QvControls.h"
 #include "QvDialog.h"
 #include "QvGlobal.h"
+#include "QvPeople.h"
+#include "QvPersonList.h"
 #include "QvPlatform.h"
 #include "QvWindowTest.h"
 
@@ -53,6 +55,58 @@ private slots:
         help.click();
         QVERIFY(!dlg.helpShown());
         QCOMPARE(dlg.width(), 200);
+    }
+
+    // The shared person list: sorted for most windows, in directory order where
+    // asked; either way the current person is the one preselected.
+    void personListOrder_data()
+    {
+        QTest::addColumn<bool>("sorted");
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<int>("selectedRow");
+        QTest::newRow("sorted") << true
+                                << QStringList { "Ada Quill : 12 Mar 1960", "mei Lin : 15 Jun 1984",
+                                       "Zoe Marsh : 16 Oct 1960" }
+                                << 2;
+        QTest::newRow("directory order") << false
+                                         << QStringList { "Zoe Marsh : 16 Oct 1960", "mei Lin : 15 Jun 1984",
+                                                "Ada Quill : 12 Mar 1960" }
+                                         << 0;
+    }
+    void personListOrder()
+    {
+        QFETCH(bool, sorted);
+        QFETCH(QStringList, items);
+        QFETCH(int, selectedRow);
+        QvWindowTestEnv env;
+        using namespace QvGlobal;
+        const struct {
+            const char *first, *surname;
+            QDate birth;
+        } people[] = { { "Zoe", "Marsh", QDate(1960, 10, 16) }, { "mei", "Lin", QDate(1984, 6, 15) },
+            { "Ada", "Quill", QDate(1960, 3, 12) } };
+        for (const auto &p : people) {
+            FirstName(PersonCount) = QString::fromLatin1(p.first);
+            Surname(PersonCount) = QString::fromLatin1(p.surname);
+            BirthDate(PersonCount) = p.birth;
+            ++PersonCount;
+        }
+        // Zoe is current; LastUser, a position in the main window's list, is another row.
+        CurrentPerson = 0;
+        LastUser = 1;
+        QvComboBox list;
+        int clicks = 0;
+        connect(&list, &QvComboBox::listClicked, this, [&] { ++clicks; });
+        qvFillPersonList(&list, sorted ? PersonListOrder::Sorted : PersonListOrder::Directory);
+        QCOMPARE(list.listIndex(), -1);
+        QStringList texts;
+        for (int r = 0; r < list.count(); ++r)
+            texts << list.itemText(r);
+        QCOMPARE(texts, items);
+        QVERIFY(qvSelectCurrentPerson(&list));
+        QCOMPARE(list.listIndex(), selectedRow);
+        QCOMPARE(list.itemDatum(selectedRow), 0);
+        QCOMPARE(clicks, 1);
     }
 
     void openerFollowsRegistration()
