@@ -702,7 +702,7 @@ private slots:
         w.show();
         QLabel *pic = label(&w, picture);
         if (picture.startsWith(QStringLiteral("Image11")))
-            w.findChild<QTabWidget *>(QStringLiteral("SSTab1"))->setCurrentIndex(2);
+            qvControl<QTabWidget>(w, QStringLiteral("SSTab1"))->setCurrentIndex(2);
         QvWindows::setRecordOnly(true);
         int seenKind = -1, seenIndex = -1;
         bool enabledWhileOpen = true;
@@ -780,7 +780,7 @@ private slots:
             QCOMPARE(label(&w, qvArrayName(QStringLiteral("Image11"), e))->toolTip(),
                 ElementNames(e) + QStringLiteral(" - ") + ElementTitles(e) + QStringLiteral(" : ") + ElementTraits(e));
         }
-        auto *tabs = w.findChild<QTabWidget *>(QStringLiteral("SSTab1"));
+        auto *tabs = qvControl<QTabWidget>(w, QStringLiteral("SSTab1"));
         QCOMPARE(tabs->count(), 3);
         QCOMPARE(tabs->tabText(0), QStringLiteral(" The Four Pillars"));
         QCOMPARE(tabs->tabText(1), QStringLiteral("Your Horoscope"));
@@ -821,7 +821,7 @@ private slots:
         const QStringList inside
             = { "Combo1", "SSTab1", "Command1", "Command2", "Command3", "SSCommand1", "SSCommand8", "Label42" };
         for (const QString &name : inside) {
-            QWidget *c = w.findChild<QWidget *>(name);
+            QWidget *c = qvControl(w, name);
             QVERIFY2(w.rect().contains(c->geometry()), qPrintable(name));
         }
     }
@@ -834,7 +834,7 @@ private slots:
         onlyPerson(QDate(1984, 6, 15), 5);
         PrintChoice = 4;
         QvPerson w;
-        auto *print = w.findChild<QvPictureButton *>(QStringLiteral("SSCommand1"));
+        auto *print = qvControl<QvPictureButton>(w, QStringLiteral("SSCommand1"));
         QCOMPARE(print->toolTip(), QStringLiteral("Print Personal Horoscope Report"));
         QVERIFY(print->isEnabled());
         QvWindows::setRecordOnly(true);
@@ -887,7 +887,7 @@ private slots:
             Instruct = help ? QvRuntime::True : QvRuntime::False;
             QvPerson w;
             w.show();
-            auto *tabs = w.findChild<QTabWidget *>(QStringLiteral("SSTab1"));
+            auto *tabs = qvControl<QTabWidget>(w, QStringLiteral("SSTab1"));
             for (int t = 0; t < 3; ++t) {
                 tabs->setCurrentIndex(t);
                 QVERIFY(w.grab().save(QStringLiteral("%1/qvperson-tab%2-help%3.png").arg(dir).arg(t).arg(help)));

@@ -100,7 +100,7 @@ private slots:
                 add.close(); // the close box: no save
                 return;
             }
-            add.findChild<QLineEdit *>(QStringLiteral("Text1(0)"))->setText(QStringLiteral("First"));
+            qvControl<QLineEdit>(add, QStringLiteral("Text1(0)"))->setText(QStringLiteral("First"));
             add.saveClicked();
         };
         LoadDirectory(true);

@@ -220,7 +220,7 @@ private slots:
         QTest::mouseDClick(label(&w, QStringLiteral("Image1")), Qt::LeftButton);
         QTest::mouseDClick(label(&w, QStringLiteral("Image1")), Qt::LeftButton);
         QCOMPARE(value(&w, 0)->text(), QStringLiteral("Metal"));
-        auto *close = w.findChild<QPushButton *>(QStringLiteral("Command3"));
+        auto *close = qvControl<QPushButton>(w, QStringLiteral("Command3"));
         QVERIFY(close->isDefault());
         QCOMPARE(close->text(), QStringLiteral("&Close"));
         QTest::mouseClick(close, Qt::LeftButton);
@@ -400,7 +400,7 @@ private slots:
         {
             // A page not built yet: the button is disabled.
             QvDetail w;
-            auto *button = w.findChild<QvPictureButton *>(QStringLiteral("SSCommand6"));
+            auto *button = qvControl<QvPictureButton>(w, QStringLiteral("SSCommand6"));
             QCOMPARE(button->isEnabled(), QvWindows::isRegistered(page));
             QCOMPARE(button->toolTip(), QStringLiteral("Feng Shui Information"));
         }
@@ -411,7 +411,7 @@ private slots:
         QvWindows::setOpenHook([&](const QString &) { seenTitle = TopicTitle; });
         QvDetail w;
         w.show();
-        auto *button = w.findChild<QvPictureButton *>(QStringLiteral("SSCommand6"));
+        auto *button = qvControl<QvPictureButton>(w, QStringLiteral("SSCommand6"));
         QVERIFY(button->isEnabled());
         QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(QvWindows::opened(), QStringList { page });

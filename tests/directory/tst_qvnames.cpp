@@ -176,8 +176,8 @@ private slots:
         QvNames dlg;
         g_addAction = [](QvAdd &add) {
             QCOMPARE(add.form(), QvAdd::NewPerson);
-            add.findChild<QLineEdit *>(QStringLiteral("Text1(0)"))->setText(QStringLiteral("aaron"));
-            add.findChild<QLineEdit *>(QStringLiteral("Text1(1)"))->setText(QStringLiteral("Ames"));
+            qvControl<QLineEdit>(add, QStringLiteral("Text1(0)"))->setText(QStringLiteral("aaron"));
+            qvControl<QLineEdit>(add, QStringLiteral("Text1(1)"))->setText(QStringLiteral("Ames"));
             add.saveClicked();
         };
         dlg.addClicked();
@@ -236,7 +236,7 @@ private slots:
         QCOMPARE(list(dlg)->listIndex(), 0); // Alice
         g_addAction = [](QvAdd &add) {
             QCOMPARE(add.form(), QvAdd::EditPerson);
-            add.findChild<QLineEdit *>(QStringLiteral("Text1(0)"))->setText(QStringLiteral("Zoe"));
+            qvControl<QLineEdit>(add, QStringLiteral("Text1(0)"))->setText(QStringLiteral("Zoe"));
             add.saveClicked();
         };
         dlg.editClicked();
@@ -350,7 +350,7 @@ private slots:
         StartupMode = -1;
         g_addAction = [](QvAdd &add) {
             QCOMPARE(add.form(), QvAdd::FirstRun);
-            add.findChild<QLineEdit *>(QStringLiteral("Text1(0)"))->setText(QStringLiteral("Me"));
+            qvControl<QLineEdit>(add, QStringLiteral("Text1(0)"))->setText(QStringLiteral("Me"));
             add.saveClicked();
         };
         QvNames dlg;
@@ -409,7 +409,7 @@ private slots:
         QVERIFY(dlg.grab().save(out.filePath(QStringLiteral("qvnames.png"))));
         StartupMode = -1;
         g_addAction = [](QvAdd &add) {
-            add.findChild<QLineEdit *>(QStringLiteral("Text1(0)"))->setText(QStringLiteral("Me"));
+            qvControl<QLineEdit>(add, QStringLiteral("Text1(0)"))->setText(QStringLiteral("Me"));
             add.saveClicked();
         };
         ClearPeople();
