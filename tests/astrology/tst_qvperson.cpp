@@ -390,17 +390,28 @@ private slots:
         QTest::addColumn<QString>("hours");
         QTest::addColumn<int>("branch");
         QTest::addColumn<int>("stem");
+        QTest::addColumn<QString>("animal");
+        QTest::addColumn<QString>("stemName");
         // 15 June 1984 has day stem 6 (Keng), 14 June stem 5, 16 June stem 7, 19 June stem 0.
-        QTest::newRow("band -1") << QDate(1984, 6, 15) << -1 << "  Between 00:00 and 00:59 [Life]" << 0 << 2;
-        QTest::newRow("band 0") << QDate(1984, 6, 15) << 0 << "  Between 01:00 and 02:59 [Life]" << 1 << 3;
-        QTest::newRow("band 4") << QDate(1984, 6, 15) << 4 << "  Between 09:00 and 10:59 [Life]" << 5 << 7;
-        QTest::newRow("band 10") << QDate(1984, 6, 15) << 10 << "  Between 21:00 and 22:59 [Life]" << 11 << 3;
-        QTest::newRow("band 11") << QDate(1984, 6, 15) << 11 << "  Between 23:00 and 23:59 [Life]" << 0 << 2;
-        QTest::newRow("day stem 7, band 5") << QDate(1984, 6, 16) << 5 << "  Between 11:00 and 12:59 [Life]" << 6 << 0;
+        QTest::newRow("band -1") << QDate(1984, 6, 15) << -1 << "  Between 00:00 and 00:59 [Life]" << 0 << 2 << "Rat"
+                                 << "Ping";
+        QTest::newRow("band 0") << QDate(1984, 6, 15) << 0 << "  Between 01:00 and 02:59 [Life]" << 1 << 3 << "Ox"
+                                << "Ting";
+        QTest::newRow("band 4") << QDate(1984, 6, 15) << 4 << "  Between 09:00 and 10:59 [Life]" << 5 << 7 << "Snake"
+                                << "Hsin";
+        QTest::newRow("band 10") << QDate(1984, 6, 15) << 10 << "  Between 21:00 and 22:59 [Life]" << 11 << 3 << "Pig"
+                                 << "Ting";
+        QTest::newRow("band 11") << QDate(1984, 6, 15) << 11 << "  Between 23:00 and 23:59 [Life]" << 0 << 2 << "Rat"
+                                 << "Ping";
+        QTest::newRow("day stem 7, band 5")
+            << QDate(1984, 6, 16) << 5 << "  Between 11:00 and 12:59 [Life]" << 6 << 0 << "Horse"
+            << "Chia";
         QTest::newRow("day stem 5, band -1")
-            << QDate(1984, 6, 14) << -1 << "  Between 00:00 and 00:59 [Life]" << 0 << 0;
+            << QDate(1984, 6, 14) << -1 << "  Between 00:00 and 00:59 [Life]" << 0 << 0 << "Rat"
+            << "Chia";
         QTest::newRow("day stem 0, band -1")
-            << QDate(1984, 6, 19) << -1 << "  Between 00:00 and 00:59 [Life]" << 0 << 0;
+            << QDate(1984, 6, 19) << -1 << "  Between 00:00 and 00:59 [Life]" << 0 << 0 << "Rat"
+            << "Chia";
     }
     void hourPillar()
     {
@@ -409,14 +420,16 @@ private slots:
         QFETCH(QString, hours);
         QFETCH(int, branch);
         QFETCH(int, stem);
+        QFETCH(QString, animal);
+        QFETCH(QString, stemName);
         QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         onlyPerson(birth, band);
         QvPerson w;
         QCOMPARE(text(&w, "Label37"), hours);
         QCOMPARE(int(PillarBranches(3)), branch);
         QCOMPARE(int(PillarStems(3)), stem);
-        QCOMPARE(caption(&w, "Label5", 0), AnimalNames(branch));
-        QCOMPARE(caption(&w, "Label15", 1), StemNames(stem));
+        QCOMPARE(caption(&w, "Label5", 0), animal);
+        QCOMPARE(caption(&w, "Label15", 1), stemName);
     }
 
     // 20 December 1984 is in the solar month 12, the Rat month, stem Ping in a Chia year.
@@ -455,6 +468,7 @@ private slots:
         const char *prefixes[5] = { "Missing Aspects : ", "Excessive Aspects : ", "Excessive Aspects : ",
             "Balanced Aspects : ", "Balanced Aspects : " };
         const qint16 modes[5] = { 1, -1, -1, 0, 0 };
+        const char *panelTexts[5] = { "Wood 0", "Fire 3", "Earth 3", "Metal 1", "Water 1" };
         for (int e = 0; e < 5; ++e) {
             QPushButton *b = button(&w, qvArrayName(QStringLiteral("SSCommand3"), e));
             QCOMPARE(b->text(), QString::fromLatin1(captions[e]));
@@ -462,7 +476,7 @@ private slots:
             QCOMPARE(b->palette().color(QPalette::Active, QPalette::ButtonText), colours[e]);
             QCOMPARE(w.elementAdjustMode(e), modes[e]);
             QLabel *panel = label(&w, qvArrayName(QStringLiteral("SSPanel1"), e));
-            QCOMPARE(panel->text(), ElementNames(e) + QStringLiteral(" ") + QString::number(counts[e]));
+            QCOMPARE(panel->text(), QString::fromLatin1(panelTexts[e]));
             QCOMPARE(panel->toolTip(), QString::fromLatin1(prefixes[e]) + ElementTraits(e));
         }
 
@@ -730,9 +744,10 @@ private slots:
         QTest::addColumn<QDate>("birth");
         QTest::addColumn<int>("band");
         QTest::addColumn<int>("slot");
-        QTest::newRow("Water, bright") << false << QDate(1960, 3, 13) << 5 << 4;
-        QTest::newRow("Water, pastel") << true << QDate(1960, 3, 13) << 5 << 4;
-        QTest::newRow("Fire, bright") << false << QDate(1960, 10, 16) << 6 << 0;
+        QTest::addColumn<QColor>("back");
+        QTest::newRow("Water, bright") << false << QDate(1960, 3, 13) << 5 << 4 << QColor(0, 0, 255);
+        QTest::newRow("Water, pastel") << true << QDate(1960, 3, 13) << 5 << 4 << QColor(128, 128, 255);
+        QTest::newRow("Fire, bright") << false << QDate(1960, 10, 16) << 6 << 0 << QColor(255, 0, 0);
     }
     void readingColours()
     {
@@ -740,13 +755,14 @@ private slots:
         QFETCH(QDate, birth);
         QFETCH(int, band);
         QFETCH(int, slot);
+        QFETCH(QColor, back);
         QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         WestColour = west ? QvRuntime::True : QvRuntime::False;
         onlyPerson(birth, band);
         QvPerson w;
         QLabel *reading = label(&w, "Label16");
         const QColor plainText = label(&w, "Label17")->palette().color(QPalette::WindowText);
-        QCOMPARE(reading->palette().color(QPalette::Window), qvColor(PaletteColour(slot)));
+        QCOMPARE(reading->palette().color(QPalette::Window), back);
         QVERIFY(reading->autoFillBackground());
         if (west)
             QCOMPARE(reading->palette().color(QPalette::WindowText), plainText);
@@ -771,12 +787,14 @@ private slots:
         // Windows not built yet: their buttons are disabled.
         QCOMPARE(button(&w, "Command3")->isEnabled(), QvWindows::isRegistered(QStringLiteral("QvLife")));
         QCOMPARE(button(&w, "Command3")->text(), QStringLiteral("Chinese &Life Cycle"));
-        QCOMPARE(label(&w, "Label13")->palette().color(QPalette::Window), qvColor(PaletteColour(3)));
-        QCOMPARE(label(&w, "Label14")->palette().color(QPalette::Window), qvColor(PaletteColour(6)));
-        const int panelSlots[5] = { 2, 0, 1, 7, 4 };
+        // Bright palette: cyan likes, grey dislikes; the elements green, red, yellow, white, blue.
+        QCOMPARE(label(&w, "Label13")->palette().color(QPalette::Window), QColor(0, 255, 255));
+        QCOMPARE(label(&w, "Label14")->palette().color(QPalette::Window), QColor(128, 128, 128));
+        const QColor panelColours[5]
+            = { QColor(0, 255, 0), QColor(255, 0, 0), QColor(255, 255, 0), QColor(255, 255, 255), QColor(0, 0, 255) };
         for (int e = 0; e < 5; ++e) {
             QCOMPARE(label(&w, qvArrayName(QStringLiteral("SSPanel1"), e))->palette().color(QPalette::Window),
-                qvColor(PaletteColour(panelSlots[e])));
+                panelColours[e]);
             QCOMPARE(label(&w, qvArrayName(QStringLiteral("Image11"), e))->toolTip(),
                 ElementNames(e) + QStringLiteral(" - ") + ElementTitles(e) + QStringLiteral(" : ") + ElementTraits(e));
         }
@@ -813,7 +831,7 @@ private slots:
         OilsAvailable = QvRuntime::True;
         onlyPerson(QDate(1984, 6, 15), 5);
         QvPerson w;
-        QCOMPARE(w.width(), QvRuntime::twipsToPixels(7800));
+        QCOMPARE(w.width(), 520); // 7800 twips
         QVERIFY(label(&w, "Label7")->isHidden());
         QCOMPARE(button(&w, "Command2")->text(), QStringLiteral("Help >>"));
         QVERIFY(!button(&w, "Command5")->isHidden());

@@ -204,7 +204,7 @@ private slots:
             QCOMPARE(label(dlg, QStringLiteral("Label5"))->palette().color(QPalette::Window), QColor(255, 0, 0));
             QVERIFY(!label(dlg, QStringLiteral("Label6"))->isHidden());
             QCOMPARE(qvControl<QPushButton>(dlg, QStringLiteral("Command2"))->text(), QStringLiteral("&Exit"));
-            QCOMPARE(dlg.height(), QvRuntime::twipsToPixels(7275 - 405));
+            QCOMPARE(dlg.height(), 458); // (7275 - 405) twips
             // The explanation lies inside the taller window only.
             const QLabel *why = label(dlg, QStringLiteral("Label6"));
             QVERIFY(why->geometry().bottom() < dlg.height());

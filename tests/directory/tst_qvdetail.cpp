@@ -451,7 +451,7 @@ private slots:
         DetailKind = DetailElement;
         DetailIndex = 0;
         QvDetail w;
-        QCOMPARE(w.size(), QSize(QvRuntime::twipsToPixels(7260), QvRuntime::twipsToPixels(5460)));
+        QCOMPARE(w.size(), QSize(484, 364)); // 7260 x 5460 twips
         QCOMPARE(w.palette().color(QPalette::Window), QColor(255, 224, 192));
         QLabel *heading = label(&w, QStringLiteral("Label3"));
         QCOMPARE(heading->palette().color(QPalette::WindowText), QColor(0, 0, 255));

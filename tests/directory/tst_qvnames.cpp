@@ -109,7 +109,7 @@ private slots:
         CurrentPerson = 0;
         QvNames dlg;
         QCOMPARE(dlg.windowTitle(), QStringLiteral("Directory of Names"));
-        QCOMPARE(dlg.size(), QSize(QvRuntime::twipsToPixels(6390), QvRuntime::twipsToPixels(4845)));
+        QCOMPARE(dlg.size(), QSize(426, 323)); // 6390 x 4845 twips
         QCOMPARE(text(dlg, QStringLiteral("Label1")), QStringLiteral("People in your Directory:"));
         QCOMPARE(text(dlg, QStringLiteral("Label2")), QStringLiteral("Personal Details"));
         QCOMPARE(rows(list(dlg)), QStringList({ "Alice Archer", "bob Brown", "carl Cole" }));

@@ -628,9 +628,10 @@ private slots:
     void barsLayout()
     {
         auto geo = [this](const QString &n) { return qvControl(m_w.get(), n)->geometry(); };
-        const int sw = m_w->centralWidget()->width();
-        QCOMPARE(geo(QStringLiteral("SSCommand12")).right() + 1, sw - QvRuntime::twipsToPixels(60));
-        QCOMPARE(geo(QStringLiteral("SSPanel13")).right() + 1, sw - QvRuntime::twipsToPixels(60));
+        // 1280 pixels wide; the calendar button and the date panel end 60 twips (4 pixels) from the edge.
+        QCOMPARE(m_w->centralWidget()->width(), 1280);
+        QCOMPARE(geo(QStringLiteral("SSCommand12")).right() + 1, 1276);
+        QCOMPARE(geo(QStringLiteral("SSPanel13")).right() + 1, 1276);
         // The people list ends where its label panel ends, before the date panel.
         QCOMPARE(geo(QStringLiteral("Combo1")).right(), geo(QStringLiteral("SSPanel1")).right());
         QVERIFY(geo(QStringLiteral("SSPanel1")).right() < geo(QStringLiteral("SSPanel8")).left());
@@ -640,8 +641,7 @@ private slots:
         QCoreApplication::processEvents();
         m_w->resize(1280, 800);
         QCoreApplication::processEvents();
-        QCOMPARE(
-            geo(QStringLiteral("SSPanel13")).right() + 1, m_w->centralWidget()->width() - QvRuntime::twipsToPixels(60));
+        QCOMPARE(geo(QStringLiteral("SSPanel13")).right() + 1, 1276);
     }
 
     // A window too low for the toolbar ornament puts it partly out of sight (a negative
@@ -651,13 +651,14 @@ private slots:
         auto geo = [this](const QString &n) { return qvControl(m_w.get(), n)->geometry(); };
         m_w->resize(1000, 80);
         QTRY_COMPARE(m_w->width(), 1000);
-        const int sw = m_w->centralWidget()->width(), sh = m_w->centralWidget()->height();
-        QVERIFY2(sh * QvRuntime::TwipsPerPixel < 240 + 435 + 375, qPrintable(QString::number(sh)));
+        // The work area is lower than the ornament's 240 twips plus the bars' 435 and 375 (70 pixels).
+        QCOMPARE(m_w->centralWidget()->width(), 1000);
+        QVERIFY2(m_w->centralWidget()->height() < 70, qPrintable(QString::number(m_w->centralWidget()->height())));
         QVERIFY(geo(QStringLiteral("Image12")).top() < 0);
-        QCOMPARE(geo(QStringLiteral("SSCommand12")).right() + 1, sw - QvRuntime::twipsToPixels(60));
-        QCOMPARE(geo(QStringLiteral("SSPanel13")).right() + 1, sw - QvRuntime::twipsToPixels(60));
-        QCOMPARE(geo(QStringLiteral("Label21(0)")).right() + 1,
-            sw - qvControl(m_w.get(), QStringLiteral("SSPanel14"))->width());
+        QCOMPARE(geo(QStringLiteral("SSCommand12")).right() + 1, 996);
+        QCOMPARE(geo(QStringLiteral("SSPanel13")).right() + 1, 996);
+        // The distributor's lines end at the right toolbar, 975 twips (65 pixels) wide.
+        QCOMPARE(geo(QStringLiteral("Label21(0)")).right() + 1, 935);
     }
 
     // The landscape keeps its proportions, also after the work area shrank to nothing.
