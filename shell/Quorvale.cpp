@@ -759,30 +759,30 @@ struct WorkArea {
 static WorkArea workAreaOf(
     const QWidget *client, const QWidget *top, const QWidget *status, const QWidget *left, const QWidget *right)
 {
-    WorkArea f;
-    f.clientWidth = pixelsToTwips(client->width());
-    f.clientHeight = pixelsToTwips(client->height());
-    f.topBarHeight = heightOf(top);
-    f.statusBarHeight = heightOf(status);
-    f.left = widthOf(left) + 60;
-    f.width = f.clientWidth - f.left - widthOf(right) - 60;
-    f.height = f.clientHeight - f.statusBarHeight - f.topBarHeight;
-    return f;
+    WorkArea area;
+    area.clientWidth = pixelsToTwips(client->width());
+    area.clientHeight = pixelsToTwips(client->height());
+    area.topBarHeight = heightOf(top);
+    area.statusBarHeight = heightOf(status);
+    area.left = widthOf(left) + 60;
+    area.width = area.clientWidth - area.left - widthOf(right) - 60;
+    area.height = area.clientHeight - area.statusBarHeight - area.topBarHeight;
+    return area;
 }
 
 void Quorvale::layoutElementRing()
 {
-    const WorkArea f = workAreaOf(m_client, m_topBar, m_statusBar, m_leftBar, m_rightBar);
+    const WorkArea area = workAreaOf(m_client, m_topBar, m_statusBar, m_leftBar, m_rightBar);
     const bool v = m_elements[0]->isVisible();
     for (QLabel *e : m_elements)
         e->hide();
-    const int we = widthOf(m_elements[0]), he = heightOf(m_elements[0]);
+    const int elementWidth = widthOf(m_elements[0]), elementHeight = heightOf(m_elements[0]);
     const QPoint places[5] = {
-        { f.left + 60, f.topBarHeight + (f.height - he) / 2 },
-        { f.left + (f.width - we) / 2, f.topBarHeight + 60 + heightOf(m_title) },
-        { f.left + (f.width - we) / 2, f.topBarHeight + (f.height - he) / 2 },
-        { f.left + f.width - we - 60, f.topBarHeight + (f.height - he) / 2 },
-        { f.left + (f.width - we) / 2, f.topBarHeight + f.height - he - 60 },
+        { area.left + 60, area.topBarHeight + (area.height - elementHeight) / 2 },
+        { area.left + (area.width - elementWidth) / 2, area.topBarHeight + 60 + heightOf(m_title) },
+        { area.left + (area.width - elementWidth) / 2, area.topBarHeight + (area.height - elementHeight) / 2 },
+        { area.left + area.width - elementWidth - 60, area.topBarHeight + (area.height - elementHeight) / 2 },
+        { area.left + (area.width - elementWidth) / 2, area.topBarHeight + area.height - elementHeight - 60 },
     };
     for (int i = 0; i < 5; ++i)
         m_elements[i]->move(twipsToPixels(places[i].x()), twipsToPixels(places[i].y()));
@@ -799,28 +799,29 @@ void Quorvale::layoutElementRing()
 
 void Quorvale::layoutTrigramRing()
 {
-    const WorkArea f = workAreaOf(m_client, m_topBar, m_statusBar, m_leftBar, m_rightBar);
-    const int we = widthOf(m_elements[0]), he = heightOf(m_elements[0]);
-    const int ex = f.left + (f.width - we) / 2, ey = f.topBarHeight + (f.height - he) / 2;
+    const WorkArea area = workAreaOf(m_client, m_topBar, m_statusBar, m_leftBar, m_rightBar);
+    const int elementWidth = widthOf(m_elements[0]), elementHeight = heightOf(m_elements[0]);
+    const int centreLeft = area.left + (area.width - elementWidth) / 2,
+              centreTop = area.topBarHeight + (area.height - elementHeight) / 2;
     const bool v = m_trigrams[0]->isVisible();
     for (QLabel *t : m_trigrams)
         t->hide();
     const bool d = m_directions[0]->isVisible();
     for (QLabel *l : m_directions)
         l->hide();
-    const int wt = widthOf(m_trigrams[0]), ht = heightOf(m_trigrams[0]);
+    const int trigramWidth = widthOf(m_trigrams[0]), trigramHeight = heightOf(m_trigrams[0]);
     int left[8], top[8];
-    left[4] = f.left + (f.width - wt) / 2;
-    top[4] = ey + he + 120;
-    left[5] = ex - 120 - wt;
+    left[4] = area.left + (area.width - trigramWidth) / 2;
+    top[4] = centreTop + elementHeight + 120;
+    left[5] = centreLeft - 120 - trigramWidth;
     top[5] = top[4];
     left[6] = left[5];
-    top[6] = f.topBarHeight + (f.height - ht) / 2;
+    top[6] = area.topBarHeight + (area.height - trigramHeight) / 2;
     left[7] = left[5];
-    top[7] = ey - 120 - ht;
+    top[7] = centreTop - 120 - trigramHeight;
     left[0] = left[4];
     top[0] = top[7];
-    left[1] = ex + we + 120;
+    left[1] = centreLeft + elementWidth + 120;
     top[1] = top[7];
     left[2] = left[1];
     top[2] = top[6];
@@ -828,11 +829,11 @@ void Quorvale::layoutTrigramRing()
     top[3] = top[4];
     for (int i = 0; i < 8; ++i)
         m_trigrams[i]->move(twipsToPixels(left[i]), twipsToPixels(top[i]));
-    const int wd = widthOf(m_directions[0]), hd = heightOf(m_directions[0]);
-    const int l0 = f.left + (f.width - wd) / 2, t0 = top[4] + ht + 120;
-    const int l1 = left[6] - wd - 120, t1 = f.topBarHeight + (f.height - hd) / 2;
-    const int l2 = l0, t2 = top[0] - hd - 120;
-    const int l3 = left[2] + wt + 120, t3 = t1;
+    const int letterWidth = widthOf(m_directions[0]), letterHeight = heightOf(m_directions[0]);
+    const int l0 = area.left + (area.width - letterWidth) / 2, t0 = top[4] + trigramHeight + 120;
+    const int l1 = left[6] - letterWidth - 120, t1 = area.topBarHeight + (area.height - letterHeight) / 2;
+    const int l2 = l0, t2 = top[0] - letterHeight - 120;
+    const int l3 = left[2] + trigramWidth + 120, t3 = t1;
     m_directions[0]->move(twipsToPixels(l0), twipsToPixels(t0));
     m_directions[1]->move(twipsToPixels(l1), twipsToPixels(t1));
     m_directions[2]->move(twipsToPixels(l2), twipsToPixels(t2));
