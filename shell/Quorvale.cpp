@@ -263,14 +263,14 @@ void Quorvale::buildBars()
     m_tip = panel(m_statusBar, QStringLiteral("SSPanel12"), QStringLiteral("Feng Shui Tip :"), QvPanel::Inset);
     m_tip->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_tip->setIndent(4);
-    qvSetForeColour(m_tip, QvRuntime::rgbColour(0, 0, 255));
-    qvSetBackColour(m_tip, QvRuntime::rgbColour(192, 192, 192));
+    qvSetForeColour(m_tip, QvColours::Blue);
+    qvSetBackColour(m_tip, QvColours::Silver);
     qvPlaceTwips(m_tip, 420, 30, 3000, 315);
     connect(m_tip, &QvPanel::doubleClicked, this, [this] { runCommand(QStringLiteral("SSPanel12")); });
 
     m_hour = panel(m_statusBar, QStringLiteral("SSPanel13"), QStringLiteral("Time"), QvPanel::Inset);
-    qvSetForeColour(m_hour, QvRuntime::rgbColour(0, 128, 0));
-    qvSetBackColour(m_hour, QvRuntime::rgbColour(192, 192, 192));
+    qvSetForeColour(m_hour, QvColours::DarkGreen);
+    qvSetBackColour(m_hour, QvColours::Silver);
     qvPlaceTwips(m_hour, 0, 30, 1275, 315);
     connect(m_hour, &QvPanel::doubleClicked, this, [this] { runCommand(QStringLiteral("SSPanel13")); });
 }
@@ -324,7 +324,7 @@ void Quorvale::buildWorkArea()
     m_title->setObjectName(QStringLiteral("Label22"));
     m_title->setAlignment(Qt::AlignCenter);
     m_title->setFont(qvFont(QStringLiteral("Times New Roman"), 20, true));
-    qvSetForeColour(m_title, QvRuntime::rgbColour(128, 0, 0));
+    qvSetForeColour(m_title, QvColours::Maroon);
     qvPlaceTwips(m_title, 0, 420, 3735, 495);
 
     const QString webTexts[2] = { QStringLiteral("Pelmora"), QvAddresses::DistributorWebPage };
@@ -370,7 +370,7 @@ void Quorvale::buildHintsPanel()
     m_hints->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_hints->setMargin(4);
     m_hints->setFont(qvFont(QStringLiteral("MS Sans Serif"), 9.75, true));
-    qvSetBackColour(m_hints, QvRuntime::rgbColour(255, 255, 225));
+    qvSetBackColour(m_hints, QvColours::InfoYellow);
     qvPlaceTwips(m_hints, 0, 0, 7695, 7335);
     const QFont small = qvFont(QStringLiteral("MS Sans Serif"), 8.25);
 
@@ -408,7 +408,7 @@ void Quorvale::buildHintsPanel()
     auto *hint = new QLabel(QStringLiteral("Hint: Double Click on Symbols to Display Details"), m_hints);
     hint->setObjectName(QStringLiteral("Label12"));
     hint->setFont(qvFont(QStringLiteral("MS Sans Serif"), 7.5));
-    qvSetForeColour(hint, QvRuntime::rgbColour(255, 0, 0));
+    qvSetForeColour(hint, QvColours::Red);
     qvPlaceTwips(hint, 240, 6930, 3450, 300);
 
     m_hintCheck = new QCheckBox(QStringLiteral("Always Show Hints on Start Up"), m_hints);
@@ -646,8 +646,8 @@ void Quorvale::setDatePanel(const QString &caption, bool newYearsDay)
 {
     m_date->setText(caption);
     if (newYearsDay) {
-        qvSetBackColour(m_date, QvRuntime::rgbColour(255, 0, 0));
-        qvSetForeColour(m_date, QvRuntime::rgbColour(255, 255, 0));
+        qvSetBackColour(m_date, QvColours::Red);
+        qvSetForeColour(m_date, QvColours::Yellow);
     } else {
         m_date->setPalette(QPalette());
         m_date->setAutoFillBackground(false);
