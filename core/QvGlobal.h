@@ -75,13 +75,14 @@ inline QString &FamousName = FamousPick.name;
 inline QDate &FamousBirthDate = FamousPick.birthDate;
 inline QString &FamousSex = FamousPick.sex;
 
-// To the details viewer: the kind of symbol and the symbol of that kind.
+// To the details viewer: the kind of symbol (a DetailKindCode: DetailKind =
+// DetailAnimal; kept a 16-bit number, as it travels) and the symbol of that kind.
 struct DetailRequestData {
-    DetailKindCode kind = DetailElement;
+    qint16 kind = DetailElement;
     qint16 index = 0;
 };
 inline DetailRequestData DetailRequest;
-inline DetailKindCode &DetailKind = DetailRequest.kind;
+inline qint16 &DetailKind = DetailRequest.kind;
 inline qint16 &DetailIndex = DetailRequest.index;
 
 // To the print dialog: the report (a ReportCode) and the font setting.

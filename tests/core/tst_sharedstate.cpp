@@ -14,10 +14,10 @@ private slots:
         ResetSharedState();
         DetailKind = DetailAnimal;
         DetailIndex = 3;
-        QCOMPARE(DetailRequest.kind, DetailAnimal);
+        QCOMPARE(DetailRequest.kind, qint16(DetailAnimal));
         QCOMPARE(DetailRequest.index, qint16(3));
         DetailRequest = { DetailTrigram, 6 };
-        QCOMPARE(DetailKind, DetailTrigram);
+        QCOMPARE(DetailKind, qint16(DetailTrigram));
         QCOMPARE(DetailIndex, qint16(6));
         PassedIndex = -2;
         AdjustMode = 1;
@@ -78,7 +78,7 @@ private slots:
         QCOMPARE(FamousName, QString());
         QCOMPARE(FamousBirthDate, QDate());
         QCOMPARE(FamousSex, QString());
-        QCOMPARE(DetailKind, DetailElement);
+        QCOMPARE(DetailKind, qint16(DetailElement));
         QCOMPARE(DetailIndex, qint16(0));
         QCOMPARE(PrintChoice, qint16(0));
         QCOMPARE(PrintFont, QString());
