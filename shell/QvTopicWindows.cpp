@@ -1,5 +1,9 @@
 #include "QvTopicWindows.h"
 
+#include "QvComputedTopicWindows.h"
 #include "QvPlatform.h"
 
-void RegisterTopicWindows() { }
+void RegisterTopicWindows()
+{
+    RegisterComputedTopicWindows();
+}

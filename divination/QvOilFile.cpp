@@ -1,0 +1,68 @@
+#include "QvOilFile.h"
+
+#include <QFile>
+#include <QStringDecoder>
+#include <QStringList>
+
+namespace QvOilFile {
+namespace {
+QStringList readLines(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly) || f.size() > MaxFileSize)
+        return {};
+    const QByteArray data = f.read(MaxFileSize + 1);
+    if (data.size() > MaxFileSize || data.contains('\0'))
+        return {};
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(data);
+    if (utf8.hasError())
+        text = QString::fromLatin1(data);
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString &line : lines)
+        line = line.left(MaxLineLength).trimmed();
+    return lines;
+}
+
+// The oil's name in a header line: the text before its first hyphen, or the whole line.
+QString headerName(const QString &line)
+{
+    const int hyphen = line.indexOf(QLatin1Char('-'));
+    return hyphen < 0 ? line : line.left(hyphen).trimmed();
+}
+} // namespace
+
+Details find(const QString &path, const QString &oilName)
+{
+    Details d;
+    const QString wanted = oilName.trimmed();
+    if (wanted.isEmpty())
+        return d;
+    const QStringList lines = readLines(path);
+    int i = 0;
+    for (; i < lines.size(); ++i) {
+        if (!lines[i].isEmpty() && headerName(lines[i]).compare(wanted, Qt::CaseInsensitive) == 0)
+            break;
+    }
+    if (i >= lines.size())
+        return d;
+    d.found = true;
+    const QString &header = lines[i];
+    const int hyphen = header.indexOf(QLatin1Char('-'));
+    d.latinName = hyphen < 0 ? header : header.mid(hyphen + 1).trimmed();
+    if (++i < lines.size()) {
+        const QString &aroma = lines[i];
+        const int usage = aroma.indexOf(QLatin1String("Usage"));
+        d.aroma = usage < 0 ? aroma : aroma.left(usage);
+    }
+    for (++i; i < lines.size() && !lines[i].isEmpty(); ++i) {
+        if (d.details.size() + lines[i].size() + 1 > MaxDetailsLength)
+            break;
+        d.details += lines[i] + QLatin1Char(' ');
+    }
+    return d;
+}
+
+} // namespace QvOilFile

@@ -1,0 +1,27 @@
+#pragma once
+// The essential-oils file: records of a header "Name - Latin name", an aroma
+// line and detail lines up to an empty line. The file is outside input: it is
+// read only when it is a plain text file of sensible size, as UTF-8 or else
+// Latin-1, with every line cut to a sane length.
+
+#include <QString>
+
+namespace QvOilFile {
+
+// Largest file read, longest line kept, most detail text kept.
+constexpr qint64 MaxFileSize = 1024 * 1024;
+constexpr int MaxLineLength = 1000;
+constexpr int MaxDetailsLength = 4000;
+
+struct Details {
+    bool found = false;
+    QString latinName;
+    QString aroma;
+    QString details; // each detail line followed by one blank
+};
+
+// The record whose header names this oil (the whole name, without regard to case).
+// Nothing found when the file is missing, unreadable, too big or not text.
+Details find(const QString &path, const QString &oilName);
+
+} // namespace QvOilFile

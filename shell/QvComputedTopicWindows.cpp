@@ -1,0 +1,7 @@
+#include "QvComputedTopicWindows.h"
+
+#include "QvPlatform.h"
+
+void RegisterComputedTopicWindows()
+{
+}

@@ -1,0 +1,422 @@
+// Essential oils: the oil table, the three columns for each element, the
+// compass and direction pictures, the details of a clicked oil from the oils
+// file, the file read as outside input (small fixtures), the element details
+// and the web page.
+#include <QtTest>
+#include <QFile>
+#include <QLabel>
+
+#include "QvControls.h"
+#include "QvEOils.h"
+#include "QvGlobal.h"
+#include "QvMainAccess.h"
+#include "QvOilFile.h"
+#include "QvPictures.h"
+#include "QvPlatform.h"
+#include "QvSystem.h"
+#include "QvTables.h"
+#include "QvTestSupport.h"
+#include "QvWindowTest.h"
+
+using namespace QvGlobal;
+
+namespace {
+QString text(QWidget *w, const QString &name)
+{
+    return qvControl<QLabel>(w, name)->text();
+}
+QvListBox *list(QWidget *w, int k)
+{
+    return qvControl<QvListBox>(w, qvArrayName("List1", k));
+}
+QString write(const QvTestEnv &env, const QString &name, const QByteArray &data)
+{
+    QFile f(env.file(name));
+    f.open(QIODevice::WriteOnly);
+    f.write(data);
+    return f.fileName();
+}
+// Clicks the oil of that name in list k.
+void clickOil(QWidget *w, int k, const QString &name)
+{
+    QvListBox *l = list(w, k);
+    for (int r = 0; r < l->count(); ++r) {
+        if (l->item(r)->text() == name) {
+            l->setListIndex(r);
+            return;
+        }
+    }
+    qFatal("oil not listed");
+}
+
+const QByteArray Roses = "Rosemary Tunis - Rosmarinus officinalis\n"
+                         "Aroma: Herbal\n"
+                         "Uses: Memory.\n"
+                         "\n"
+                         "Rose Absolute - Rosa centifolia\n"
+                         "Aroma: Deep rose  Usage: sparingly\n"
+                         "Uses: Grief.\n"
+                         "Rose water is not an oil.\n"
+                         "\n"
+                         "Rose Otto - Rosa damascena\n"
+                         "Aroma: Fresh rose\n"
+                         "Uses: Skin.\n"
+                         "Cautions: None.\n"
+                         "\n"
+                         "Benzoin\n"
+                         "Aroma: Vanilla\n";
+} // namespace
+
+class TestQvEOils : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        FillAllTables();
+        QvMain::setStoreDrawer(&QvPictures::store);
+        QvMessage::setTestMode(true);
+    }
+    void init()
+    {
+        QvMessage::clearRecorded();
+        QvWindows::setRecordOnly(false);
+        QvWindows::setOpenHook(nullptr);
+    }
+
+    void records_data()
+    {
+        QTest::addColumn<QString>("oil");
+        QTest::addColumn<bool>("found");
+        QTest::addColumn<QString>("latin");
+        QTest::addColumn<QString>("aroma");
+        QTest::addColumn<QString>("details");
+        QTest::newRow("own record, not the first word's") << "Rose Otto" << true << "Rosa damascena"
+                                                          << "Aroma: Fresh rose"
+                                                          << "Uses: Skin. Cautions: None. ";
+        QTest::newRow("Usage cut, blanks kept") << "Rose Absolute" << true << "Rosa centifolia"
+                                                << "Aroma: Deep rose  "
+                                                << "Uses: Grief. Rose water is not an oil. ";
+        QTest::newRow("case does not matter") << "ROSEMARY TUNIS" << true << "Rosmarinus officinalis"
+                                              << "Aroma: Herbal"
+                                              << "Uses: Memory. ";
+        QTest::newRow("header without a hyphen") << "Benzoin" << true << "Benzoin"
+                                                 << "Aroma: Vanilla"
+                                                 << "";
+        QTest::newRow("a first word alone is no name") << "Rose" << false << ""
+                                                       << ""
+                                                       << "";
+        QTest::newRow("not in the file") << "Vetiver" << false << ""
+                                         << ""
+                                         << "";
+    }
+    void records()
+    {
+        QFETCH(QString, oil);
+        QFETCH(bool, found);
+        QFETCH(QString, latin);
+        QFETCH(QString, aroma);
+        QFETCH(QString, details);
+        QvTestEnv env;
+        const QvOilFile::Details d = QvOilFile::find(write(env, "roses.oil", Roses), oil);
+        QCOMPARE(d.found, found);
+        QCOMPARE(d.latinName, latin);
+        QCOMPARE(d.aroma, aroma);
+        QCOMPARE(d.details, details);
+    }
+
+    void untrustedFiles_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<bool>("found");
+        QTest::addColumn<QString>("aroma");
+        QTest::newRow("Latin-1") << QByteArray("Neroli - Citrus aurantium\r\nAroma: Fleur d'oranger \xe9t\xe9\r\n")
+                                 << true << QString::fromUtf8("Aroma: Fleur d'oranger \u00e9t\u00e9");
+        QTest::newRow("UTF-8 with a byte order mark")
+            << QByteArray("\xef\xbb\xbfNeroli - Citrus aurantium\nAroma: \xc3\xa9t\xc3\xa9\n") << true
+            << QString::fromUtf8("Aroma: \u00e9t\u00e9");
+        QTest::newRow("damaged: binary") << QByteArray("Neroli - Citrus aurantium\n\0\0\x01Aroma\n", 36) << false << "";
+        QTest::newRow("overlong line cut") << QByteArray("Neroli - X\n" + QByteArray(5000, 'a') + "\n") << true
+                                           << QString(QvOilFile::MaxLineLength, QLatin1Char('a'));
+        QTest::newRow("empty file") << QByteArray() << false << "";
+    }
+    void untrustedFiles()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(bool, found);
+        QFETCH(QString, aroma);
+        QvTestEnv env;
+        const QvOilFile::Details d = QvOilFile::find(write(env, "test.oil", data), QStringLiteral("Neroli"));
+        QCOMPARE(d.found, found);
+        QCOMPARE(d.aroma, aroma);
+    }
+
+    void oversizedAndMissingFiles()
+    {
+        QvTestEnv env;
+        QByteArray big = Roses;
+        big += QByteArray(QvOilFile::MaxFileSize, ' ');
+        QVERIFY(!QvOilFile::find(write(env, "big.oil", big), QStringLiteral("Rose Otto")).found);
+        QVERIFY(!QvOilFile::find(env.file("none.oil"), QStringLiteral("Rose Otto")).found);
+        QVERIFY(!QvOilFile::find(env.dir(), QStringLiteral("Rose Otto")).found);
+    }
+
+    // The notes shipped with the program hold a complete record for every oil of the table.
+    void shippedNotesCoverEveryOil()
+    {
+        QvTestEnv env;
+        const QString path = QvSystem::programFile(QStringLiteral("essential.oil"));
+        QVERIFY(QFile::exists(path));
+        QvEOils w;
+        QCOMPARE(w.OilCount(), 77);
+        for (int i = 0; i < 77; ++i) {
+            const QString name = w.OilTable(i).section(QStringLiteral(", "), 0, 0);
+            const QvOilFile::Details d = QvOilFile::find(path, name);
+            QVERIFY2(d.found, qPrintable(name));
+            QVERIFY(!d.latinName.isEmpty());
+            QVERIFY2(d.aroma.startsWith(QStringLiteral("Aroma: ")), qPrintable(name));
+            QVERIFY2(d.details.contains(QStringLiteral("Cautions: ")), qPrintable(name));
+        }
+    }
+
+    void oilTable()
+    {
+        QvTestEnv env;
+        QvEOils w;
+        QCOMPARE(w.OilTable(0), QStringLiteral("Amyris, Earth, Earthy"));
+        QCOMPARE(w.OilTable(4), QStringLiteral("Bergamot, Metal, Citrus"));
+        QCOMPARE(w.OilTable(21), QStringLiteral("Eucalyptus globulus, Wood, Green"));
+        QCOMPARE(w.OilTable(45), QStringLiteral("Myrrh, Fire, Spicy"));
+        QCOMPARE(w.OilTable(76), QStringLiteral("Ylang Ylang, Water, Floral"));
+    }
+
+    void columns_data()
+    {
+        QTest::addColumn<int>("element");
+        QTest::addColumn<int>("complementary");
+        QTest::addColumn<int>("enhancing");
+        QTest::addColumn<int>("reducing");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QString>("enhances");
+        QTest::addColumn<QString>("reduces");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("Wood") << 0 << 13 << 17 << 14 << "Wood (Green)  Oils"
+                              << "Water (Floral)  Enhances Wood"
+                              << "Metal (Acidic)  Reduces Wood"
+                              << "Cajaput";
+        QTest::newRow("Fire") << 1 << 18 << 13 << 17 << "Fire (Spicy)  Oils"
+                              << "Wood (Green)  Enhances Fire"
+                              << "Water (Floral)  Reduces Fire"
+                              << "Basil Sweet";
+        QTest::newRow("Earth") << 2 << 15 << 18 << 13 << "Earth (Earthy)  Oils"
+                               << "Fire (Spicy)  Enhances Earth"
+                               << "Wood (Green)  Reduces Earth"
+                               << "Amyris";
+        QTest::newRow("Metal") << 3 << 14 << 15 << 18 << "Metal (Acidic)  Oils"
+                               << "Earth (Earthy)  Enhances Metal"
+                               << "Fire (Spicy)  Reduces Metal"
+                               << "Bergamot";
+        QTest::newRow("Water") << 4 << 17 << 14 << 15 << "Water (Floral)  Oils"
+                               << "Metal (Acidic)  Enhances Water"
+                               << "Earth (Earthy)  Reduces Water"
+                               << "Benzoin";
+    }
+    void columns()
+    {
+        QFETCH(int, element);
+        QFETCH(int, complementary);
+        QFETCH(int, enhancing);
+        QFETCH(int, reducing);
+        QFETCH(QString, heading);
+        QFETCH(QString, enhances);
+        QFETCH(QString, reduces);
+        QFETCH(QString, first);
+        QvTestEnv env;
+        PreferredElement = static_cast<qint16>(element);
+        QvEOils w;
+        QCOMPARE(qvControl<QvComboBox>(&w, "Combo1")->currentIndex(), element);
+        QCOMPARE(list(&w, 0)->count(), complementary);
+        QCOMPARE(list(&w, 1)->count(), enhancing);
+        QCOMPARE(list(&w, 2)->count(), reducing);
+        QCOMPARE(list(&w, 0)->item(0)->text(), first);
+        QCOMPARE(text(&w, "Label2"), heading);
+        QCOMPARE(text(&w, "Label4"), enhances);
+        QCOMPARE(text(&w, "Label5"), reduces);
+        QCOMPARE(text(&w, "Label11"), ElementInfo(element));
+        QCOMPARE(DetailIndex, qint16(element));
+    }
+
+    void elementList()
+    {
+        QvTestEnv env;
+        QvEOils w;
+        auto *combo = qvControl<QvComboBox>(&w, "Combo1");
+        QCOMPARE(combo->count(), 5);
+        QCOMPARE(combo->itemText(0), QStringLiteral("Wood   (Green)"));
+        QCOMPARE(combo->itemText(4), QStringLiteral("Water   (Blue)"));
+        // The lists take the colours of their elements: Earth light yellow, Fire light red, Wood light green.
+        combo->setListIndex(2);
+        QCOMPARE(list(&w, 0)->palette().color(QPalette::Base), QColor(0xFF, 0xFF, 0xC0));
+        QCOMPARE(list(&w, 1)->palette().color(QPalette::Base), QColor(0xFF, 0xC0, 0xC0));
+        QCOMPARE(list(&w, 2)->palette().color(QPalette::Base), QColor(0xC0, 0xFF, 0xC0));
+    }
+
+    // South at the top and East on the left, around the centre of the 2385-twip picture.
+    void compassSectors_data()
+    {
+        QTest::addColumn<float>("x");
+        QTest::addColumn<float>("y");
+        QTest::addColumn<int>("element");
+        QTest::addColumn<QString>("direction");
+        QTest::newRow("bottom") << 1192.f << 2200.f << 4 << "North";
+        QTest::newRow("bottom left") << 400.f << 2000.f << 2 << "North East";
+        QTest::newRow("left") << 200.f << 1192.f << 0 << "East";
+        QTest::newRow("top left") << 400.f << 400.f << 0 << "South East";
+        QTest::newRow("top") << 1192.f << 150.f << 1 << "South";
+        QTest::newRow("top right") << 2000.f << 400.f << 2 << "South West";
+        QTest::newRow("right") << 2250.f << 1192.f << 3 << "West";
+        QTest::newRow("bottom right") << 2000.f << 2000.f << 3 << "North West";
+    }
+    void compassSectors()
+    {
+        QFETCH(float, x);
+        QFETCH(float, y);
+        QFETCH(int, element);
+        QFETCH(QString, direction);
+        QvTestEnv env;
+        QvEOils w;
+        QCOMPARE(text(&w, "Label9"), QStringLiteral("Compass"));
+        w.compassClicked(x, y);
+        QCOMPARE(qvControl<QvComboBox>(&w, "Combo1")->currentIndex(), element);
+        QCOMPARE(text(&w, "Label9"), direction);
+        QCOMPARE(text(&w, "Label2").section(QLatin1Char(' '), 0, 0), ElementNames(element));
+    }
+
+    void directionPictures_data()
+    {
+        QTest::addColumn<int>("k");
+        QTest::addColumn<int>("element");
+        QTest::addColumn<QString>("direction");
+        QTest::newRow("North") << 0 << 4 << "North";
+        QTest::newRow("East") << 1 << 0 << "East";
+        QTest::newRow("South") << 2 << 1 << "South";
+        QTest::newRow("West") << 3 << 3 << "West";
+    }
+    void directionPictures()
+    {
+        QFETCH(int, k);
+        QFETCH(int, element);
+        QFETCH(QString, direction);
+        QvTestEnv env;
+        QvEOils w;
+        // Near a corner of the picture, where the compass beneath lies in another sector.
+        QTest::mouseClick(qvControl(&w, qvArrayName("Image8", k)), Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
+        QCOMPARE(qvControl<QvComboBox>(&w, "Combo1")->currentIndex(), element);
+        QCOMPARE(text(&w, "Label9"), direction);
+    }
+
+    // Oils that share a first word each show their own record.
+    void oilDetails_data()
+    {
+        QTest::addColumn<int>("element");
+        QTest::addColumn<QString>("oil");
+        QTest::addColumn<QString>("latin");
+        QTest::newRow("Rose Otto") << 4 << "Rose Otto"
+                                   << "Rosa damascena";
+        QTest::newRow("Rose Absolute") << 4 << "Rose Absolute"
+                                       << "Rosa centifolia";
+        QTest::newRow("Eucalyptus smithii") << 0 << "Eucalyptus smithii"
+                                            << "Eucalyptus smithii";
+        QTest::newRow("Eucalyptus radiata") << 0 << "Eucalyptus radiata"
+                                            << "Eucalyptus radiata";
+        QTest::newRow("Sage Spanish") << 2 << "Sage Spanish"
+                                      << "Salvia lavandulifolia";
+    }
+    void oilDetails()
+    {
+        QFETCH(int, element);
+        QFETCH(QString, oil);
+        QFETCH(QString, latin);
+        QvTestEnv env;
+        PreferredElement = static_cast<qint16>(element);
+        QvEOils w;
+        clickOil(&w, 0, oil);
+        QCOMPARE(SelectedOil, oil.toUpper());
+        QCOMPARE(text(&w, "Label18"), latin);
+        QVERIFY(text(&w, "Label19").startsWith(QStringLiteral("Aroma: ")));
+        QVERIFY(text(&w, "Label20").contains(QStringLiteral("Cautions: ")));
+        auto *panel = qvControl<QLabel>(&w, "Label17");
+        QVERIFY(panel->autoFillBackground());
+        QCOMPARE(panel->palette().color(QPalette::Window), list(&w, 0)->palette().color(QPalette::Base));
+    }
+
+    void missingFileShowsNoDetails()
+    {
+        QvTestEnv env;
+        QvSystem::setProgramDir(env.dir());
+        PreferredElement = 3;
+        QvEOils w;
+        clickOil(&w, 0, QStringLiteral("Lemon"));
+        QCOMPARE(text(&w, "Label18"), QStringLiteral("Latin Name"));
+        QCOMPARE(text(&w, "Label19"), QStringLiteral("Aroma:"));
+        QCOMPARE(text(&w, "Label20"), QStringLiteral("No Details Found"));
+        QVERIFY(!qvControl<QLabel>(&w, "Label17")->autoFillBackground());
+        // A file that names the oil later on shows it.
+        write(env, "essential.oil", "Lemon - Citrus limon\nAroma: Sharp\nUses: Cleansing.\n");
+        clickOil(&w, 1, QStringLiteral("Amyris"));
+        QCOMPARE(text(&w, "Label20"), QStringLiteral("No Details Found"));
+        clickOil(&w, 0, QStringLiteral("Lemon"));
+        QCOMPARE(text(&w, "Label18"), QStringLiteral("Citrus limon"));
+        QCOMPARE(text(&w, "Label20"), QStringLiteral("Uses: Cleansing. "));
+    }
+
+    // The viewer opens on the element shown, whatever it stepped to last time.
+    void elementDetails()
+    {
+        QvTestEnv env;
+        PreferredElement = 1;
+        QvEOils w;
+        DetailIndex = 4;
+        QvWindows::setRecordOnly(true);
+        QvWindows::clearOpened();
+        int kind = -1, index = -1;
+        QvWindows::setOpenHook([&](const QString &) {
+            kind = DetailKind;
+            index = DetailIndex;
+        });
+        QTest::mouseDClick(qvControl(&w, "Image1"), Qt::LeftButton);
+        QCOMPARE(QvWindows::opened(), QStringList { QStringLiteral("QvDetail") });
+        QCOMPARE(kind, 0);
+        QCOMPARE(index, 1);
+        QVERIFY(qvControl(&w, "Image1")->isEnabled());
+    }
+
+    void webPage_data()
+    {
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("opened") << false;
+        QTest::newRow("failed") << true;
+    }
+    void webPage()
+    {
+        QFETCH(bool, fails);
+        QvTestEnv env;
+        QvEOils w;
+        QvShell::setTestMode(true, fails);
+        QvShell::clearRequests();
+        QTest::mouseClick(qvControl(&w, "Label16"), Qt::LeftButton);
+        QCOMPARE(QvShell::requests(), QStringList { QvEOils::supplierAddress() });
+        if (fails) {
+            QCOMPARE(QvMessage::recorded().size(), 1);
+            QCOMPARE(QvMessage::recorded().at(0).text, QStringLiteral("Unable to Open Web Site"));
+            QCOMPARE(QvMessage::recorded().at(0).title, QStringLiteral("Feng Shui Error"));
+            QCOMPARE(QvMessage::recorded().at(0).icon, QvMessage::Icon::Exclamation);
+        } else {
+            QVERIFY(QvMessage::recorded().isEmpty());
+        }
+        QCOMPARE(QvMessage::beepCount(), 0);
+        QvShell::setTestMode(false);
+    }
+};
+
+QTEST_MAIN(TestQvEOils)
+#include "tst_qveoils.moc"
