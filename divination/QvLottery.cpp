@@ -2,8 +2,6 @@
 
 #include <QEvent>
 #include <QLabel>
-#include <QToolButton>
-#include <QVBoxLayout>
 
 #include "QvCodes.h"
 #include "QvControls.h"
@@ -34,27 +32,6 @@ QLabel *whiteBox(QWidget *parent, const QString &name, int l, int t, int w, int 
     return label;
 }
 } // namespace
-
-QvSpinButton::QvSpinButton(QWidget *parent)
-    : QWidget(parent)
-{
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    m_up = new QToolButton(this);
-    m_up->setObjectName(QStringLiteral("Up"));
-    m_up->setArrowType(Qt::UpArrow);
-    m_down = new QToolButton(this);
-    m_down->setObjectName(QStringLiteral("Down"));
-    m_down->setArrowType(Qt::DownArrow);
-    for (QToolButton *b : { m_up, m_down }) {
-        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        b->setAutoRaise(false);
-        layout->addWidget(b);
-    }
-    connect(m_up, &QToolButton::clicked, this, &QvSpinButton::up);
-    connect(m_down, &QToolButton::clicked, this, &QvSpinButton::down);
-}
 
 QvLottery::QvLottery(QWidget *parent)
     : QvDialog(QStringLiteral("QvLottery"), parent)
@@ -110,8 +87,8 @@ QvLottery::QvLottery(QWidget *parent)
         auto *spin = new QvSpinButton(panel);
         spin->setObjectName(qvArrayName(QStringLiteral("SpinButton1"), k));
         qvPlaceTwips(spin, 7080, 60 + 360 * k, 255, 315);
-        connect(spin, &QvSpinButton::up, this, [this, k] { spinUp(k); });
-        connect(spin, &QvSpinButton::down, this, [this, k] { spinDown(k); });
+        connect(spin, &QvSpinButton::spinUp, this, [this, k] { spinUp(k); });
+        connect(spin, &QvSpinButton::spinDown, this, [this, k] { spinDown(k); });
     }
 
     m_titles = whiteBox(panel, QStringLiteral("Label12"), 180, 840, 7215, 555, 9.75);

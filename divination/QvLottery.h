@@ -4,25 +4,9 @@
 // over a slot shows its keywords and advice.
 
 #include "QvDialog.h"
+#include "QvSpinButton.h"
 
 class QLabel;
-class QToolButton;
-
-// A pair of arrow buttons, the up arrow above the down arrow.
-class QvSpinButton : public QWidget {
-    Q_OBJECT
-public:
-    explicit QvSpinButton(QWidget *parent = nullptr);
-    QToolButton *upButton() const { return m_up; }
-    QToolButton *downButton() const { return m_down; }
-signals:
-    void up();
-    void down();
-
-private:
-    QToolButton *m_up;
-    QToolButton *m_down;
-};
 
 class QvLottery : public QvDialog {
     Q_OBJECT
