@@ -17,6 +17,7 @@
 #include "QvPlatform.h"
 #include "QvSymbolTables.h"
 #include "QvTrigramTables.h"
+#include "QvWaitCursor.h"
 
 using namespace QvGlobal;
 using namespace QvColours;
@@ -36,12 +37,6 @@ const QvArray<int> StarDigit(1, 9, { 4, 1, 6, 6, 1, 2, 2, 1, 0 });
 const QvArray<int> StarHomePalace(1, 9, { 7, 2, 3, 0, 4, 8, 5, 6, 1 });
 const QvArray<int> StarElement(1, 9, { 4, 2, 0, 0, 2, 3, 3, 2, 1 });
 const QvArray<QvColour> StarBack(1, 9, { White, Black, Green, DarkGreen, Yellow, White, Red, White, Magenta });
-
-// The hourglass for the length of the load, also when it fails.
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 // The star's name within its Lo Shu text: the tail from its fifth character,
 // cut before the first "(".
@@ -112,7 +107,8 @@ QvDetail::QvDetail(QWidget *parent)
     qvPlaceTwips(close, 1920, 4965, 1260, 375);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
-    const WaitCursor wait;
+    // The hourglass for the length of the load, also when it fails.
+    const QvWaitCursor wait;
     ShowDetails();
 }
 
