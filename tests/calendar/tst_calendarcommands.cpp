@@ -8,6 +8,7 @@
 #include "QvGlobal.h"
 #include "QvPlatform.h"
 #include "QvTestSupport.h"
+#include "QvWindowTest.h"
 
 using namespace QvGlobal;
 
@@ -66,5 +67,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCalendarCommands)
+QV_TEST_MAIN(TestCalendarCommands)
 #include "tst_calendarcommands.moc"

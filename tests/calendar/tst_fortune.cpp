@@ -350,5 +350,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFortune)
+QV_TEST_MAIN(TestFortune)
 #include "tst_fortune.moc"

@@ -279,5 +279,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestQvAlmnac)
+QV_TEST_MAIN(TestQvAlmnac)
 #include "tst_qvalmnac.moc"

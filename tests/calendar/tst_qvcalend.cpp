@@ -339,5 +339,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestQvCalend)
+QV_TEST_MAIN(TestQvCalend)
 #include "tst_qvcalend.moc"

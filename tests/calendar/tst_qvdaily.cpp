@@ -290,5 +290,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestQvDaily)
+QV_TEST_MAIN(TestQvDaily)
 #include "tst_qvdaily.moc"

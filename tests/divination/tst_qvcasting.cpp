@@ -411,5 +411,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestQvCasting)
+QV_TEST_MAIN(TestQvCasting)
 #include "tst_qvcasting.moc"

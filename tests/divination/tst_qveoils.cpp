@@ -418,5 +418,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestQvEOils)
+QV_TEST_MAIN(TestQvEOils)
 #include "tst_qveoils.moc"

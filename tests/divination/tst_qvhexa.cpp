@@ -110,5 +110,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestQvHexa)
+QV_TEST_MAIN(TestQvHexa)
 #include "tst_qvhexa.moc"

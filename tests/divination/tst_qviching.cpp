@@ -433,5 +433,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestQvIChing)
+QV_TEST_MAIN(TestQvIChing)
 #include "tst_qviching.moc"

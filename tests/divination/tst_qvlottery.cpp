@@ -227,5 +227,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestQvLottery)
+QV_TEST_MAIN(TestQvLottery)
 #include "tst_qvlottery.moc"

@@ -268,5 +268,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestQvMaJong)
+QV_TEST_MAIN(TestQvMaJong)
 #include "tst_qvmajong.moc"
