@@ -47,5 +47,8 @@ constexpr QvColour Navy = rgbColour(0, 0, 128);
 constexpr QvColour Maroon = rgbColour(128, 0, 0);
 constexpr QvColour LightOrange = rgbColour(255, 224, 192);
 constexpr QvColour InfoYellow = rgbColour(255, 255, 225);
+constexpr QvColour LightYellow = rgbColour(255, 255, 192);
+constexpr QvColour LightGreen = rgbColour(192, 255, 192);
+constexpr QvColour Orange = rgbColour(255, 192, 128);
 
 } // namespace QvColours
