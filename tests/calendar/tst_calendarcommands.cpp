@@ -53,7 +53,7 @@ private slots:
         QFETCH(QString, source);
         QFETCH(QString, window);
         QFETCH(bool, setsAlmanac);
-        QvTestEnv env(QDateTime(QDate(2021, 2, 12), QTime(23, 30)));
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered, QDateTime(QDate(2021, 2, 12), QTime(23, 30)));
         const QvCommands::Command *c = QvCommands::find(source);
         QVERIFY(c);
         QCOMPARE(c->window, window);

@@ -28,7 +28,7 @@ private slots:
 
     void commandsAreLive()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         Quorvale w;
         for (const char *name : { "v_throw", "v_lottery", "v_mahjong", "p_mahjong", "p_lottery" })
             QVERIFY2(w.action(QString::fromLatin1(name))->isEnabled(), name);
@@ -38,7 +38,7 @@ private slots:
 
     void throwIChingHoldsTheMainTimer()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         FirstName(0) = QStringLiteral("Mei");
         Surname(0) = QStringLiteral("Lin");
         PersonCount = 1;
