@@ -102,6 +102,12 @@ void ResetSharedState()
     CompassCentre = 0.0f;
     HoroscopeSymbols = {};
     DirectionLocation.clear();
+    HelpedByStars.clear();
+    HinderedByStars.clear();
+    PrincipalTraits.clear();
+    PrincipalCareers.clear();
+    CharacterTraits.clear();
+    EnergeticTraits.clear();
     LastLookupYear = CyclePosition = 0;
     CalendarMonth = QDate();
     CoinGameLost = 0;

@@ -177,6 +177,12 @@ inline QvArray<qint16> &ElementCounts = HoroscopeSymbols.elementCounts;
 inline qint16 &YearAnimalElement = HoroscopeSymbols.yearAnimalElement;
 
 inline QvArray<qint16> DirectionLocation(0, 8);
+inline QvArray<qint16> HelpedByStars(0, 3); // Nine Star Ki: palette cells of the stars that help the principal element
+inline QvArray<qint16> HinderedByStars(0, 3); // ... and of those that hinder it (-1 an empty slot)
+inline QvArray<QString> PrincipalTraits(0, 8); // by star number - 1
+inline QvArray<QString> PrincipalCareers(0, 8);
+inline QvArray<QString> CharacterTraits(0, 8);
+inline QvArray<QString> EnergeticTraits(0, 8);
 inline qint16 LastLookupYear = 0;
 inline qint16 CyclePosition = 0;
 inline QDate CalendarMonth;

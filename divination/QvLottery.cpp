@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QToolButton>
 
 #include "QvCodes.h"
 #include "QvControls.h"

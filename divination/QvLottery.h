@@ -7,6 +7,7 @@
 #include "QvSpinButton.h"
 
 class QLabel;
+class QToolButton;
 
 class QvLottery : public QvDialog {
     Q_OBJECT

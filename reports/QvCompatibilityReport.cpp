@@ -1,0 +1,110 @@
+// The compatibility report: two people side by side, the three relations of
+// animal, stem and Pa Kua element, and the readings, as the relationships
+// window shows them.
+#include "QvGlobal.h"
+#include "QvReportFrame.h"
+#include "QvReports.h"
+
+using namespace QvGlobal;
+
+void QvReports::PrintCompatibility(QvReportFrame &f, const QvReportSource &src)
+{
+    const QString person = src.caption(QStringLiteral("Combo1(0)"));
+    const QString partner = src.caption(QStringLiteral("Combo1(1)"));
+    f.BeginReport(QStringLiteral("Compatibility Horoscope"));
+    const double c2 = f.PageWidth / 2;
+
+    // The two people side by side.
+    f.setFontSize(12);
+    const QString names = QStringLiteral("Horoscopes for ") + person;
+    f.LineHeight = f.textHeight(names);
+    f.PrintY += 60;
+    f.printAt(f.PageLeft + 60, f.PrintY, names);
+    f.printAt(c2, f.PrintY, QStringLiteral("and ") + partner);
+    f.PrintY += f.LineHeight + 90;
+    f.setBold(false);
+    f.PrintY += 60;
+    f.printAt(f.PageLeft + 60, f.PrintY, src.caption(QStringLiteral("Label17(0)")));
+    f.printAt(c2, f.PrintY, src.caption(QStringLiteral("Label17(1)")));
+    f.PrintY += f.LineHeight + 90;
+    f.printAt(f.PageLeft + 60, f.PrintY, src.caption(QStringLiteral("Label4(0)")));
+    f.printAt(c2, f.PrintY, src.caption(QStringLiteral("Label4(1)")));
+    f.PrintY += f.LineHeight + 180;
+
+    // Animal, stem and Pa Kua element: both pictures and names, and the relation.
+    const struct {
+        const char *heading;
+        const QImage *left;
+        const QImage *right;
+        const char *labels;
+        const char *joint;
+    } sections[3] = {
+        { "Chinese Animal : Physical and Practical", &f.stores().animals.at(PillarBranches(0)),
+            &f.stores().animals.at(PillarBranches(1)), "Label2", "Image6(0)" },
+        { "Heavenly Stem : Spiritual and Emotional", &f.stores().stems.at(PillarStems(0)),
+            &f.stores().stems.at(PillarStems(1)), "Label6", "Image6(1)" },
+        { "Pa Kua Element : Home and Lifestyle", &f.stores().stems.at(PillarStems(2)),
+            &f.stores().stems.at(PillarStems(3)), "Label5", "Image6(2)" },
+    };
+    const double wa = f.stores().pictureTwips.width();
+    const double ws = wa;
+    const double hs = f.stores().pictureTwips.height();
+    f.ColumnX = c2 - 1.5 * wa;
+    const double xR = c2 + 0.5 * wa;
+    for (const auto &s : sections) {
+        const QString labels = QString::fromLatin1(s.labels);
+        auto label = [&](int n) { return src.caption(QStringLiteral("%1(%2)").arg(labels).arg(n)); };
+        f.setFont(12, true);
+        const QString heading = QString::fromLatin1(s.heading);
+        f.LineHeight = f.textHeight(heading);
+        f.printCentred(f.PrintY, heading);
+        f.setFontSize(10);
+        f.PrintY += f.LineHeight + 120;
+        f.picture(*s.left, f.ColumnX, f.PrintY);
+        f.printAt(2.5 * ws + 60, f.PrintY + 180, label(1));
+        f.setBold(false);
+        f.printAt(2.5 * ws + 60, f.PrintY + 270 + f.LineHeight, label(0));
+        f.picture(*s.right, xR, f.PrintY);
+        f.setBold(true);
+        f.printAt(xR + 60 + ws, f.PrintY + 180, label(4));
+        f.setBold(false);
+        f.printAt(xR + 60 + ws, f.PrintY + 270 + f.LineHeight, label(3));
+        f.PrintY += hs + 90;
+        f.printCentred(f.PrintY, src.tooltip(QString::fromLatin1(s.joint)));
+        f.PrintY += f.LineHeight + 120;
+    }
+    f.PrintY += 240;
+
+    // The readings.
+    f.setFont(14, true);
+    const QString readings = QStringLiteral("Readings");
+    f.LineHeight = f.textHeight(readings);
+    f.printCentred(f.PrintY, readings);
+    f.PrintY += f.LineHeight + 120;
+    f.setFontSize(12);
+    f.LineHeight = f.textHeight(readings);
+    const struct {
+        QString heading;
+        QStringList texts;
+    } blocks[3] = {
+        { QStringLiteral("Personal Reading for ") + person, { src.caption(QStringLiteral("Label8(0)")) } },
+        { QStringLiteral("Personal Reading for ") + partner, { src.caption(QStringLiteral("Label9(0)")) } },
+        { QStringLiteral("Joint Readings"),
+            { src.caption(QStringLiteral("Label10")), src.caption(QStringLiteral("Label11")) } },
+    };
+    for (int b = 0; b < 3; ++b) {
+        f.setFont(12, true);
+        f.printAt(f.PageLeft + 60, f.PrintY, blocks[b].heading);
+        f.setFont(10, false);
+        f.PrintY += f.LineHeight + 90;
+        for (int t = 0; t < blocks[b].texts.size(); ++t) {
+            if (t > 0)
+                f.PrintY += f.LineHeight + 90;
+            f.PrintReading(f.PageLeft + 60, blocks[b].texts[t], f.LineHeight + 30);
+        }
+        if (b < 2)
+            f.PrintY += f.LineHeight + 120;
+    }
+
+    f.EndReport();
+}

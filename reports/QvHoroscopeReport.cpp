@@ -1,0 +1,170 @@
+// The Chinese horoscope report: the person, the four pillars with their
+// pictures and the five reading blocks, as the horoscope window shows them.
+#include "QvDates.h"
+#include "QvGlobal.h"
+#include "QvHelpers.h"
+#include "QvPeople.h"
+#include "QvReportFrame.h"
+#include "QvReports.h"
+
+using namespace QvGlobal;
+
+namespace {
+struct Pillar {
+    const char *caption;
+    const char *third;
+    const char *stemName;
+    const char *stemNature;
+    const char *branchName;
+    const char *animal;
+    const char *stemPicture;
+    const char *animalPicture;
+};
+// Year, month, day and hour, with the horoscope window's controls that show each.
+const Pillar Pillars[4] = {
+    { "Year of Birth", "(Heritage)", "Label6(1)", "Label6(0)", "Label2(1)", "Label2(0)", "Image3", "Image2" },
+    { "Month of Birth", "(Upbringing)", "Label8(1)", "Label8(0)", "Label20(2)", "Label20(0)", "Image6", "Image5" },
+    { "Day of Birth", "(Self)", "Label3(0)", "Label3(2)", "Label11(1)", "Label11(0)", "Image1", "Image7" },
+    { "Hour of Birth", "(Life)", "Label15(1)", "Label15(0)", "Label5(1)", "Label5(0)", "Image10", "Image4" },
+};
+
+QString s(const char *text)
+{
+    return QString::fromLatin1(text);
+}
+} // namespace
+
+void QvReports::PrintChineseHoroscope(QvReportFrame &f, const QvReportSource &src)
+{
+    const int person = CurrentPerson;
+    const QDate birth = BirthDate(person);
+    const QString band = src.caption(QStringLiteral("Label37")).mid(2);
+    const double w = f.stores().pictureTwips.width();
+    const double h = f.stores().pictureTwips.height();
+
+    f.BeginReport(QStringLiteral("Chinese Horoscope"));
+
+    // The person.
+    f.setFontSize(12);
+    const QString line1 = QStringLiteral("Horoscope for ") + FirstName(person) + QLatin1Char(' ') + Surname(person);
+    f.LineHeight = f.textHeight(line1);
+    f.PrintY += 60;
+    f.printAt(f.PageLeft + 60, f.PrintY, line1);
+    f.PrintY += 90 + f.LineHeight;
+    f.setBold(false);
+    const QString line2 = QStringLiteral("Born ") + QvDates::format(birth, QStringLiteral("dddd d mmmm yyyy"))
+        + QStringLiteral("   ") + band + QStringLiteral("   Age ") + QString::number(Age(person));
+    f.PrintY += 60;
+    f.printAt(f.PageLeft + 60, f.PrintY, line2);
+    f.PrintY += 210 + f.LineHeight;
+
+    // The pillar table's heading and column heads.
+    f.setFont(14, true);
+    const QString heading = QStringLiteral("The Four Pillars");
+    f.LineHeight = f.textHeight(heading);
+    f.printCentred(f.PrintY, heading);
+    f.setFontSize(12);
+    f.PrintY += f.LineHeight + 90;
+    const double t = f.textWidth(heading);
+    f.LineHeight = f.textHeight(heading);
+    const double c1 = f.PageLeft + 60 + t;
+    f.ColumnX = c1;
+    const double c2 = c1 + (f.PageRight - f.PageLeft - 60 - t) / 2;
+    f.printAt(c1 + w / 2, f.PrintY, QStringLiteral("Heavenly Stem"));
+    f.printAt(c2 + w / 2, f.PrintY, QStringLiteral("Earthly Branch"));
+    f.PrintY += f.LineHeight + 60;
+    f.printAt(c1 + w / 2, f.PrintY, QStringLiteral("    (Element)"));
+    f.printAt(c2 + w / 2, f.PrintY, QStringLiteral("    (Animal)"));
+    f.PrintY += f.LineHeight + 90;
+
+    // The four pillars.
+    const double half = f.PageWidth / 2;
+    for (int i = 0; i < 4; ++i) {
+        const Pillar &p = Pillars[i];
+        const double y0 = f.PrintY;
+        f.setFont(10, false);
+        f.printAt(f.PageLeft + 60, y0, s(p.caption));
+        QString second;
+        QString third = s(p.third);
+        if (i == 0) {
+            second = QvDates::format(birth, QStringLiteral("yyyy")) + QLatin1Char(' ');
+        } else if (i == 1) {
+            second = QvDates::format(birth, QStringLiteral("mmmm")) + QLatin1Char(' ');
+        } else if (i == 2) {
+            second = QvDates::format(birth, QStringLiteral("dddd d")) + QLatin1Char(' ');
+        } else {
+            // The hour band over two lines, broken before its "and".
+            const int n = band.indexOf(QLatin1String("and"));
+            second = (n < 0 ? band : band.left(n)) + QLatin1Char(' ');
+            third = (n < 0 ? QString() : band.mid(n)) + QLatin1Char(' ');
+        }
+        f.printAt(f.PageLeft + 60, y0 + f.LineHeight + 60, second);
+        f.printAt(f.PageLeft + 60, y0 + 2 * f.LineHeight + 120, third);
+        if (i == 3)
+            f.printAt(f.PageLeft + 60, y0 + 3 * f.LineHeight + 180, s(p.third));
+
+        f.picture(f.stores().stems.at(PillarStems(i)), c1, y0);
+        f.setBold(true);
+        f.printAt(c1 + 60 + w, y0 + 180, src.caption(s(p.stemName)));
+        f.setBold(false);
+        f.printAt(c1 + 60 + w, y0 + 270 + f.LineHeight, src.caption(s(p.stemNature)));
+        f.picture(f.stores().animals.at(PillarBranches(i)), c2, y0);
+        f.setBold(true);
+        f.printAt(c2 + 60 + w, y0 + 180, src.caption(s(p.branchName)));
+        f.setBold(false);
+        f.printAt(c2 + 60 + w, y0 + 270 + f.LineHeight, src.caption(s(p.animal)));
+        f.PrintY = y0 + h;
+        const QString stemTip = TextBeforeColon(src.tooltip(s(p.stemPicture)));
+        f.TextSpan = f.textWidth(stemTip);
+        f.printAt((half - f.TextSpan) / 2, f.PrintY - 60, stemTip);
+        const QString animalTip = TextBeforeColon(src.tooltip(s(p.animalPicture)));
+        f.TextSpan = f.textWidth(animalTip);
+        f.printAt(half + (half - f.TextSpan) / 2, f.PrintY - 60, animalTip);
+        f.PrintY += f.LineHeight + 210;
+    }
+
+    // The readings.
+    f.PrintY += 240;
+    f.setFont(14, true);
+    const QString readings = QStringLiteral("Readings");
+    f.LineHeight = f.textHeight(readings);
+    f.printCentred(f.PrintY, readings);
+    f.PrintY += f.LineHeight + 120;
+    f.setFontSize(12);
+    f.LineHeight = f.textHeight(readings);
+
+    const QString element = src.caption(QStringLiteral("Label16"));
+    const int dash = element.indexOf(QLatin1Char('-'));
+    const struct {
+        QString heading;
+        QString continuation;
+        QString text;
+    } blocks[5] = {
+        { QStringLiteral("Positive Reading : "), QStringLiteral("When you are Happy, Fit and Relaxed"),
+            TextAfterColon(src.caption(QStringLiteral("Label12"))) },
+        { QStringLiteral("Negative Reading : "), QStringLiteral("When you are Unhappy, Sick or Stressed"),
+            src.caption(QStringLiteral("Label17")) },
+        { src.caption(QStringLiteral("Label19")), QString(), dash < 0 ? element : element.mid(dash + 2) },
+        { src.caption(QStringLiteral("Label32")), QString(), src.caption(QStringLiteral("Label13")) },
+        { src.caption(QStringLiteral("Label33")), QString(), src.caption(QStringLiteral("Label14")) },
+    };
+    for (int b = 0; b < 5; ++b) {
+        f.setFont(12, true);
+        f.moveTo(f.PageLeft + 60, f.PrintY);
+        if (!blocks[b].continuation.isEmpty()) {
+            f.print(blocks[b].heading, true);
+            f.setBold(false);
+            f.print(blocks[b].continuation);
+        } else {
+            f.print(blocks[b].heading);
+            f.setBold(false);
+        }
+        f.PrintY += f.LineHeight + 90;
+        f.setFontSize(10);
+        f.PrintReading(f.PageLeft + 60, blocks[b].text, f.LineHeight + 30);
+        if (b < 4)
+            f.PrintY += f.LineHeight + 120;
+    }
+
+    f.EndReport();
+}

@@ -1,0 +1,222 @@
+// The compass school's Pa Kua report and the Black Hat school's Ba Gua
+// report: the person's Kua data and the octagon of the eight directions.
+#include "QvDates.h"
+#include "QvGlobal.h"
+#include "QvHelpers.h"
+#include "QvPeople.h"
+#include "QvReportCanvas.h"
+#include "QvReportFrame.h"
+#include "QvReports.h"
+#include "QvTrigramTables.h"
+
+using namespace QvGlobal;
+
+namespace {
+enum Column { Centre, RightDiagonal, Right, LeftDiagonal, Left };
+enum Row { Top, Upper, Middle, Lower, Bottom };
+
+struct Sector {
+    int trigram;
+    Column column;
+    Row row;
+    const char *hatFirst;
+    const char *hatSecond; // null: the sector has no second line
+};
+// South first, then clockwise as the diagram is read: South West, West ... South East.
+const Sector Sectors[8] = {
+    { 0, Centre, Top, "Recognition", "and Fame" },
+    { 1, RightDiagonal, Upper, "Marriage", "Prospects" },
+    { 2, Right, Middle, "Children", nullptr },
+    { 3, RightDiagonal, Lower, "Influential", "People" },
+    { 4, Centre, Bottom, "Career", "Prospects" },
+    { 5, LeftDiagonal, Lower, "Education", nullptr },
+    { 6, Left, Middle, "Family", "and Health" },
+    { 7, LeftDiagonal, Upper, "Wealth and", "Prosperity" },
+};
+} // namespace
+
+void QvReports::PrintPaKua(QvReportFrame &f, const QvReportSource &src, bool blackHat)
+{
+    const int person = CurrentPerson;
+    f.BeginReport(blackHat ? QStringLiteral("Black Hat School Ba Gua") : QStringLiteral("Compass School Pa Kua"));
+    const QString diagram = blackHat ? QStringLiteral("Ba Gua") : QStringLiteral("Pa Kua");
+
+    // The header block; every advance uses the first line's height.
+    f.setFont(12, true);
+    const QString item1 = diagram + QStringLiteral(" for ") + FirstName(person) + QLatin1Char(' ') + Surname(person)
+        + QStringLiteral("  Age ") + QString::number(Age(person)) + QStringLiteral("  Born ")
+        + QvDates::format(BirthDate(person), QStringLiteral("d mmmm yyyy"));
+    const double l = f.textHeight(item1);
+    f.LineHeight = l;
+    f.PrintY += 60;
+    f.printAt(f.PageLeft + 60, f.PrintY, item1);
+    f.PrintY += 90 + l;
+    f.setFont(10, false);
+    if (!blackHat)
+        f.printAt(f.PageLeft + 60, f.PrintY, QStringLiteral("Lucky Number = ") + src.caption(QStringLiteral("Label8")));
+    f.PrintY += l;
+    f.setFont(14, true);
+    f.printCentred(f.PrintY,
+        diagram + QStringLiteral(" Element : ") + src.caption(QStringLiteral("Label5(2)")) + QStringLiteral(" - ")
+            + src.caption(QStringLiteral("Label5(0)")));
+    f.PrintY += l + 90;
+    f.setFont(12, true);
+    f.printAt(
+        f.PageLeft + 60, f.PrintY, diagram + QStringLiteral(" Trigram : ") + src.caption(QStringLiteral("Label3")));
+    f.PrintY += l + 60;
+    const QImage kua = src.picture(QStringLiteral("Image1(0)"));
+    const QSize kuaPixels = src.size(QStringLiteral("Image1(0)"));
+    const double w5 = QvRuntime::pixelsToTwips(kuaPixels.width());
+    const double h5 = QvRuntime::pixelsToTwips(kuaPixels.height());
+    f.picture(kua, f.PageLeft + 60, f.PrintY + 90, QSizeF(w5, h5), h5);
+    f.setFont(10, false);
+    f.printAt(f.PageLeft + 60 + w5 + 60, f.PrintY, src.caption(QStringLiteral("Label43")));
+    f.PrintY += l + 60;
+    f.printAt(f.PageLeft + 60 + w5 + 60, f.PrintY, src.caption(QStringLiteral("Label7")));
+
+    // The diagram's measures.
+    const double cx = (f.PageLeft + f.PageRight) / 2;
+    const double bigR = 0.8 * cx;
+    const double cy = f.PrintY + bigR + 120;
+    const double r = bigR / 2;
+    const double bigH = 0.4142 * bigR;
+    const float h = static_cast<float>(bigH / 2);
+
+    // The centre: the stem of the Kua element and the Kua number.
+    const QSizeF stem = f.stores().pictureTwips;
+    f.picture(f.stores().stems.at(PillarStems(0)), cx - stem.width() / 2, cy - stem.height());
+    f.setFont(36, true);
+    const QString number = src.caption(QStringLiteral("Label8"));
+    f.TextSpan = f.textWidth(number);
+    f.printAt(cx - f.TextSpan / 2, cy + 60, number);
+
+    // The outer octagon, the spokes and the inner octagon.
+    const QPointF outer[8]
+        = { { cx - bigH, cy - bigR }, { cx + bigH, cy - bigR }, { cx + bigR, cy - bigH }, { cx + bigR, cy + bigH },
+              { cx + bigH, cy + bigR }, { cx - bigH, cy + bigR }, { cx - bigR, cy + bigH }, { cx - bigR, cy - bigH } };
+    const QPointF inner[8] = { { cx - h, cy - r }, { cx + h, cy - r }, { cx + r, cy - h }, { cx + r, cy + h },
+        { cx + h, cy + r }, { cx - h, cy + r }, { cx - r, cy + h }, { cx - r, cy - h } };
+    for (int i = 0; i < 8; ++i)
+        f.line(outer[i].x(), outer[i].y(), outer[(i + 1) % 8].x(), outer[(i + 1) % 8].y());
+    const int spokeOrder[8] = { 0, 1, 7, 6, 5, 4, 3, 2 };
+    for (int i : spokeOrder)
+        f.line(outer[i].x(), outer[i].y(), inner[i].x(), inner[i].y());
+    for (int i = 0; i < 8; ++i)
+        f.line(inner[i].x(), inner[i].y(), inner[(i + 1) % 8].x(), inner[(i + 1) % 8].y());
+
+    // The direction words inside the inner octagon.
+    f.setFont(18, true);
+    auto word = [&](const QString &text, double x, double y) { f.printAt(x, y, text); };
+    auto w = [&](const QString &text) { return f.textWidth(text); };
+    auto t = [&](const QString &text) { return f.textHeight(text); };
+    if (blackHat) {
+        const QString door = QStringLiteral("Front Door");
+        word(door, cx - w(door) / 2, cy + r - t(door) - 60);
+    } else {
+        const QString south = QStringLiteral("South"), west = QStringLiteral("West"), north = QStringLiteral("North"),
+                      east = QStringLiteral("East");
+        word(south, cx - w(south) / 2, cy - r + 60);
+        word(west, cx + r - w(west) - 60, cy - t(west) / 2);
+        word(north, cx - w(north) / 2, cy + r - t(north) - 60);
+        word(east, cx - r + 60, cy - t(east) / 2);
+    }
+
+    // The eight sectors.
+    double k14 = 0;
+    double k10 = 0;
+    for (const Sector &s : Sectors) {
+        const int d = (s.trigram + 4) % 8;
+        QString l1, l2;
+        bool hasL2 = true;
+        if (blackHat) {
+            l1 = QString::fromLatin1(s.hatFirst);
+            hasL2 = s.hatSecond != nullptr;
+            l2 = hasL2 ? QString::fromLatin1(s.hatSecond) : QString();
+        } else {
+            const QString tip = src.tooltip(QStringLiteral("Label2(%1)").arg(d));
+            l1 = TextBeforeColon(tip);
+            l2 = TextAfterColon(tip);
+        }
+        const QString l3 = TrigramNames(s.trigram);
+        const QString l4 = ListItem(TrigramDescriptions(s.trigram), 2);
+
+        f.setFont(14, true);
+        const double a = f.textHeight(l1);
+        if (s.trigram == 0)
+            k14 = a;
+        const double w1 = f.textWidth(l1);
+        if (!blackHat)
+            f.setFont(10, true);
+        const double b = f.textHeight(l2);
+        const double w2 = f.textWidth(l2);
+        f.setFont(10, true);
+        const double c = f.textHeight(l3);
+        if (s.trigram == 3)
+            k10 = c;
+        const double w3 = f.textWidth(l3);
+        f.setFont(10, false);
+        const double w4 = f.textWidth(l4);
+
+        auto columnX = [&](double width) {
+            switch (s.column) {
+            case Centre:
+                return cx - width / 2;
+            case RightDiagonal:
+                return cx + h + (0.9 * bigR - h - width) / 2;
+            case Right:
+                return cx + r + (bigR - r - width) / 2;
+            case LeftDiagonal:
+                return cx - 0.9 * bigR + (0.9 * bigR - h - width) / 2;
+            case Left:
+                return cx - bigR + (bigR - r - width) / 2;
+            }
+            return cx;
+        };
+        double y[4] = {};
+        switch (s.row) {
+        case Top:
+            y[0] = cy - bigR + 60;
+            y[1] = cy - bigR + 90 + a;
+            y[2] = cy - bigR + 180 + 3 * c;
+            y[3] = cy - bigR + 240 + 5 * c;
+            break;
+        case Upper:
+            y[0] = cy - r - a - 210 - k14;
+            y[1] = cy - r - 180 - k14;
+            y[2] = cy - r - 90 + 2 * c - k14;
+            y[3] = cy - r + 30 + 4 * c - k14;
+            break;
+        case Middle:
+            y[0] = cy - a - 150 - k14;
+            y[1] = cy - 120 - k14;
+            y[2] = cy - 30 + 2 * c - k14;
+            y[3] = cy + 90 + 4 * c - k14;
+            break;
+        case Lower:
+            y[0] = cy + r - a - 150 - k14;
+            y[1] = cy + r - 120 - k14;
+            y[2] = cy + r - 30 + 2 * c - k14;
+            y[3] = cy + r + 90 + 4 * c - k14;
+            break;
+        case Bottom:
+            y[0] = cy + bigR - 300 - a - 5 * k10;
+            y[1] = cy + bigR - 270 - b - 4 * k10;
+            y[2] = cy + bigR - 180 - c - 2 * k10;
+            y[3] = cy + bigR - 60 - c;
+            break;
+        }
+        f.setFont(14, true);
+        f.printAt(columnX(w1), y[0], l1);
+        if (hasL2) {
+            if (!blackHat)
+                f.setFont(10, true);
+            f.printAt(columnX(w2), y[1], l2);
+        }
+        f.setFont(10, true);
+        f.printAt(columnX(w3), y[2], l3);
+        f.setBold(false);
+        f.printAt(columnX(w4), y[3], l4);
+    }
+
+    f.EndReport();
+}

@@ -1,0 +1,233 @@
+#include "QvPrint.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+#include "QvCodes.h"
+#include "QvControls.h"
+#include "QvGlobal.h"
+#include "QvMainAccess.h"
+#include "QvPictures.h"
+#include "QvPlatform.h"
+#include "QvPrinting.h"
+#include "QvReportCanvas.h"
+#include "QvReportFrame.h"
+#include "QvReportPictures.h"
+#include "QvReports.h"
+
+using namespace QvGlobal;
+
+namespace {
+constexpr QvRuntime::QvColour Red = 0x0000FF;
+constexpr QvRuntime::QvColour Black = 0x000000;
+
+QPushButton *button(QWidget *parent, const QString &name, const QString &text, int left)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    qvPlaceTwips(b, left, 1500, 1215, 375);
+    return b;
+}
+
+// A hidden store of pictures, one control per index.
+void store(QWidget *parent, const QString &name, int count, const QString &source)
+{
+    for (int i = 0; i < count; ++i) {
+        auto *img = new QvImage(parent);
+        img->setObjectName(qvArrayName(name, i));
+        qvPlaceTwips(img, 0, 0, 960, 960);
+        img->setPixmap(QPixmap::fromImage(QvPictures::storeImage(source, i, QSize(64, 64))));
+        img->setVisible(false);
+    }
+}
+} // namespace
+
+QvPrint::QvPrint(QWidget *parent)
+    : QvDialog(QStringLiteral("QvPrint"), parent)
+    , m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
+{
+    setWindowTitle(QStringLiteral("Feng Shui Printing"));
+    setClientTwips(5250, 2445);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    auto *strip = new QvPanel(this, QvPanel::Raised);
+    strip->setObjectName(QStringLiteral("SSPanel1"));
+    strip->setAutoFillBackground(true);
+    qvSetBackColour(strip, 0xC0E0FF);
+    qvPlaceTwips(strip, 0, 0, 1095, 2445);
+    const struct {
+        const char *name;
+        const char *glyph;
+        const char *tip;
+        int top;
+    } characters[] = { { "Image2", "風", "Feng : Wind", 120 }, { "Image3", "水", "Shui : Water", 1140 } };
+    for (const auto &c : characters) {
+        auto *img = new QvImage(strip);
+        img->setObjectName(QString::fromLatin1(c.name));
+        img->setToolTip(QString::fromLatin1(c.tip));
+        qvPlaceTwips(img, 67, c.top, 960, 960);
+        img->setPixmap(QvReportPictures::character(QString::fromUtf8(c.glyph), QvRuntime::twipsToPixels(960)));
+    }
+    auto *yinYang = new QvImage(strip);
+    yinYang->setObjectName(QStringLiteral("Image5"));
+    yinYang->setStretch(true);
+    qvPlaceTwips(yinYang, 307, 2160 - 120, 480, 480);
+    yinYang->setPixmap(QvMain::storePicture(Store::Coins, 0));
+
+    auto *banner = new QvImage(this);
+    banner->setObjectName(QStringLiteral("Image14"));
+    banner->setStretch(true);
+    qvPlaceTwips(banner, 1140, 0, 4125, 1200);
+    const QvReportStores &stores = QvReportStores::standard();
+    QPixmap bannerPicture = QPixmap::fromImage(stores.banner);
+    banner->setPixmap(bannerPicture);
+
+    m_status = qvLabel(this, QStringLiteral("Label2"), 1200, 1140, 3975, 315, QStringLiteral("Print Manager"));
+    m_status->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_status->setFont(qvFont(QStringLiteral("MS Sans Serif"), 9.75, true));
+
+    m_print = button(this, QStringLiteral("Command2"), QStringLiteral("&Print"), 1200);
+    m_print->setDefault(true);
+    m_setup = button(this, QStringLiteral("Command1"), QStringLiteral("Printer &Setup"), 2580);
+    m_cancel = button(this, QStringLiteral("Command3"), QStringLiteral("&Cancel"), 3960);
+    qvLabel(this, QStringLiteral("Label1"), 1260, 2100, 1000, 255, QStringLiteral("Select Font"));
+    m_fonts = new QvComboBox(this);
+    m_fonts->setObjectName(QStringLiteral("Combo1"));
+    m_fonts->setSortedList(true);
+    qvPlaceTwips(m_fonts, 2280, 2040, 2895, 315);
+
+    store(this, QStringLiteral("Image12"), 10, Store::Stems);
+    store(this, QStringLiteral("Image13"), 12, Store::Animals);
+    store(this, QStringLiteral("Image1"), 5, Store::Elements);
+
+    connect(m_print, &QPushButton::clicked, this, &QvPrint::printReport);
+    connect(m_setup, &QPushButton::clicked, this, &QvPrint::setupPrinter);
+    connect(m_cancel, &QPushButton::clicked, this, [this] {
+        DialogCancelled = QvRuntime::True;
+        reject();
+    });
+
+    QvPrinting::preparePrinter(*m_printer);
+    DialogCancelled = QvRuntime::True;
+    centreOverMain();
+    if (!FillPrinterFonts()) {
+        QvMessage::beep();
+        m_status->setText(QStringLiteral("No Printer Available"));
+        qvSetForeColour(m_status, Red);
+        m_setup->setEnabled(false);
+        m_print->setEnabled(false);
+        m_fonts->setEnabled(false);
+    }
+}
+
+QvPrint::~QvPrint() = default;
+
+bool QvPrint::FillPrinterFonts()
+{
+    m_fonts->clear();
+    const std::optional<QStringList> fonts = QvPrinting::printerFonts();
+    if (!fonts)
+        return false;
+    for (const QString &f : *fonts)
+        m_fonts->addItemData(f, 0);
+    // The last exact match wins; the stored design name ("Arial") also finds the face that stands in for it.
+    auto lastMatch = [this](const QString &name) {
+        int found = -1;
+        for (int i = 0; i < m_fonts->count(); ++i)
+            if (m_fonts->itemText(i) == name)
+                found = i;
+        return found;
+    };
+    int index = lastMatch(PrintFont);
+    if (index < 0 && !PrintFont.isEmpty())
+        index = lastMatch(QFontInfo(QFont(PrintFont)).family());
+    if (index < 0)
+        index = 0;
+    if (index < m_fonts->count())
+        m_fonts->setCurrentIndex(index);
+    return true;
+}
+
+void QvPrint::setupPrinter()
+{
+    if (!QvPrinting::setupPrinter(*m_printer, this))
+        return;
+    FillPrinterFonts();
+}
+
+void QvPrint::backToIdle()
+{
+    m_status->setText(QStringLiteral("Print Manager"));
+    qvSetForeColour(m_status, Black);
+    m_print->setEnabled(true);
+    m_setup->setEnabled(true);
+    m_cancel->setEnabled(true);
+    QApplication::restoreOverrideCursor();
+}
+
+void QvPrint::printingFailed(const QString &description)
+{
+    QvMessage::beep();
+    QvMessage::show(QStringLiteral("Printing Error\n") + description + QStringLiteral("\nPlease try a Different Font"),
+        QvMessage::Icon::Exclamation, QStringLiteral("Feng Shui Error"), QvMessage::Buttons::Ok, this);
+    backToIdle();
+}
+
+void QvPrint::printReport()
+{
+    DialogCancelled = QvRuntime::False;
+    m_print->setEnabled(false);
+    m_setup->setEnabled(false);
+    m_cancel->setEnabled(false);
+    m_status->setText(QStringLiteral("Printing : Please Wait"));
+    qvSetForeColour(m_status, Red);
+    m_status->repaint();
+    if (m_fonts->currentIndex() >= 0)
+        PrintFont = m_fonts->currentText();
+
+    const QvReports::Report *report = QvReports::find(PrintChoice);
+    if (!report) {
+        QvMessage::warn(QStringLiteral("There is no Report for this Window"), QStringLiteral("Feng Shui Error"), this);
+        backToIdle();
+        return;
+    }
+
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QRectF area = m_printer->pageLayout().paintRect(QPageLayout::Inch);
+    QvReportCanvas canvas(QRectF(0, 0, area.width() * 1440, area.height() * 1440));
+    try {
+        QvReportFrame frame(canvas, QvReportStores::standard(), PrintFont);
+        (*report)(frame, QvReportSource(QvWindows::callerOf(this)));
+    } catch (const std::exception &e) {
+        const auto *qv = dynamic_cast<const QvRuntime::QvError *>(&e);
+        printingFailed(qv ? qv->description() : QString::fromLocal8Bit(e.what()));
+        return;
+    }
+
+    if (m_printer->outputFormat() == QPrinter::PdfFormat && m_printer->outputFileName().isEmpty()) {
+        QApplication::restoreOverrideCursor();
+        const QString file = QvPrinting::choosePdfFile(this);
+        if (file.isEmpty()) {
+            backToIdle();
+            return;
+        }
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        m_printer->setOutputFileName(file);
+    }
+    QPainter painter;
+    if (!painter.begin(m_printer.get())) {
+        printingFailed(QStringLiteral("The printer could not be opened"));
+        return;
+    }
+    canvas.replay(painter, m_printer->resolution() / 1440.0);
+    painter.end();
+    QApplication::restoreOverrideCursor();
+    accept();
+}

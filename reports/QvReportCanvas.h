@@ -1,0 +1,66 @@
+#pragma once
+// The page a report draws on, in twips from the top left of the printable
+// area. Every drawing is recorded first and painted on the printer only when
+// the whole report has run, so a report that fails part way sends nothing.
+// Text is measured as the printer will print it: at 1440 dots an inch a
+// device pixel is one twip.
+
+#include <QFont>
+#include <QImage>
+#include <QList>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+
+class QPainter;
+
+struct QvReportOp {
+    enum Kind { Text, Picture, Line };
+    Kind kind = Text;
+    QPointF at; // top left of a text or picture; start of a line
+    QPointF to; // end of a line
+    QString text;
+    QString family;
+    double points = 0;
+    bool bold = false;
+    QImage image;
+    QSizeF size; // a picture's size on the page
+    double clipHeight = 0; // a picture's source height shown, in twips
+    bool dashed = false;
+    double lineWidth = 0; // twips; 0 a hairline
+};
+
+class QvReportCanvas {
+public:
+    // scale: the printable area in twips (left and top 0 on a real printer).
+    explicit QvReportCanvas(const QRectF &scale);
+    virtual ~QvReportCanvas() = default;
+
+    QRectF scale() const { return m_scale; }
+
+    virtual void setFont(const QString &family, double points, bool bold);
+    QString fontFamily() const { return m_family; }
+    double fontPoints() const { return m_points; }
+    bool fontBold() const { return m_bold; }
+    double textWidth(const QString &text) const;
+    double textHeight(const QString &text) const;
+
+    virtual void drawText(double x, double y, const QString &text);
+    // A picture with its top left at (x, y), size twips on the page, of which only the
+    // top clipHeight twips show. A null picture draws nothing.
+    virtual void drawPicture(const QImage &image, double x, double y, const QSizeF &size, double clipHeight);
+    virtual void drawLine(const QPointF &from, const QPointF &to, bool dashed = false, double width = 0);
+
+    const QList<QvReportOp> &ops() const { return m_ops; }
+    // Paints the recorded page; deviceUnitsPerTwip converts twips to the device.
+    void replay(QPainter &p, double deviceUnitsPerTwip) const;
+
+private:
+    QFont font() const;
+
+    QRectF m_scale;
+    QString m_family;
+    double m_points = 10;
+    bool m_bold = false;
+    QList<QvReportOp> m_ops;
+};

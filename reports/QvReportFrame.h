@@ -1,0 +1,102 @@
+#pragma once
+// The frame every printed report shares: the banner and the title at the top,
+// the footer near the bottom, the page-frame values the reports use as their
+// cursor, and the printing of a long reading line by line. Reports read what
+// the window beneath the print dialog shows through QvReportSource.
+
+#include <QImage>
+#include <QString>
+
+#include <array>
+
+class QvReportCanvas;
+class QWidget;
+
+// The print dialog's picture stores, at the sizes the reports print them.
+struct QvReportStores {
+    std::array<QImage, 10> stems; // Image12
+    std::array<QImage, 12> animals; // Image13
+    std::array<QImage, 5> elements; // Image1
+    QImage banner; // Image14
+    QSizeF pictureTwips { 960, 960 };
+    QSizeF bannerTwips { 4125, 1200 };
+    static const QvReportStores &standard();
+};
+
+class QvReportFrame {
+public:
+    QvReportFrame(QvReportCanvas &canvas, const QvReportStores &stores, const QString &fontFamily);
+
+    // Opens the page: banner, title in 18 pt bold; leaves the font at 18 pt bold.
+    void BeginReport(const QString &title);
+    // The footer, "The Vestamor" on the left and the footer text on the right.
+    void EndReport();
+    // Prints at the current position what fits in width and returns the rest, trimmed.
+    // A line with no blank or comma to break at is cut where the width ends.
+    QString PrintWrappedLine(double width, const QString &text);
+    // A reading block: the first line at (x, PrintY); every further line, each wrapped
+    // again, step twips lower. Leaves PrintY on the last line printed.
+    void PrintReading(double x, const QString &text, double step);
+
+    static QString FirstWord(const QString &text);
+    static QString AfterFirstWord(const QString &text);
+
+    // The printer's font, the current position and printing there.
+    void setFont(double points, bool bold);
+    void setFontSize(double points);
+    void setBold(bool bold);
+    double textWidth(const QString &text) const;
+    double textHeight(const QString &text) const;
+    void moveTo(double x, double y);
+    // Prints at the current position; the next line starts at the left edge
+    // one text height lower, unless sameLine keeps the position after the text.
+    void print(const QString &text, bool sameLine = false);
+    void printAt(double x, double y, const QString &text);
+    // Centred on the page as every report centres: (PageWidth - width) / 2.
+    void printCentred(double y, const QString &text);
+    // A store picture at (x, y), clipped to PictureClipHeight; a null picture is skipped.
+    void picture(const QImage &image, double x, double y);
+    void picture(const QImage &image, double x, double y, const QSizeF &size, double clipHeight);
+    void line(double x1, double y1, double x2, double y2, bool dashed = false);
+
+    const QvReportStores &stores() const { return m_stores; }
+    QvReportCanvas &canvas() { return m_canvas; }
+
+    // The page-frame values, in twips.
+    double PageLeft = 0;
+    double PageRight = 0;
+    double PageWidth = 0;
+    double PageBottom = 0;
+    double PrintY = 0;
+    double FooterY = 0;
+    double LineHeight = 0;
+    double ColumnX = 0;
+    double PictureClipHeight = 0;
+    double TextSpan = 0;
+    double CurrentX = 0;
+    double CurrentY = 0;
+
+    static const QString ReportFooterText;
+
+private:
+    QvReportCanvas &m_canvas;
+    const QvReportStores &m_stores;
+    QString m_family;
+};
+
+// The controls of the window whose print button was pressed, found by name.
+// A control that is not there is a run-time error that ends the report.
+class QvReportSource {
+public:
+    explicit QvReportSource(const QWidget *window);
+    QString caption(const QString &name) const; // a label's, button's or combo box's text
+    QString tooltip(const QString &name) const;
+    QImage picture(const QString &name) const; // a picture control's picture, null when it shows none
+    QSize size(const QString &name) const; // a control's size in pixels
+    bool visible(const QString &name) const;
+    const QWidget *window() const { return m_window; }
+
+private:
+    const QWidget *control(const QString &name) const;
+    const QWidget *m_window;
+};

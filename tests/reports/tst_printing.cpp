@@ -1,0 +1,430 @@
+// Printing: the page frame on a recording canvas, the print dialog's font
+// choice, failures and unknown codes, and the horoscope report printed to a
+// PDF file and read back as text.
+#include <QtTest>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+
+#include "QvCodes.h"
+#include "QvControls.h"
+#include "QvGlobal.h"
+#include "QvMainAccess.h"
+#include "QvPeople.h"
+#include "QvPerson.h"
+#include "QvPictures.h"
+#include "QvPlatform.h"
+#include "QvPrint.h"
+#include "QvPrinting.h"
+#include "QvReportCanvas.h"
+#include "QvReportFrame.h"
+#include "QvReportWindows.h"
+#include "QvReports.h"
+#include "QvTables.h"
+#include "QvTestSupport.h"
+#include "QvWindowTest.h"
+
+using namespace QvGlobal;
+
+namespace {
+const QRectF Letter(0, 0, 11520, 15120); // an 8 x 10.5 inch printable area
+
+QString pdfText(const QString &pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), pdf, QStringLiteral("-") });
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+int pdfPages(const QString &pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), { pdf });
+    p.waitForFinished(30000);
+    const QString info = QString::fromUtf8(p.readAllStandardOutput());
+    const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));
+    const auto m = pages.match(info);
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
+// The texts of a recording in the order they were printed.
+QStringList texts(const QvReportCanvas &canvas)
+{
+    QStringList out;
+    for (const QvReportOp &op : canvas.ops())
+        if (op.kind == QvReportOp::Text)
+            out << op.text;
+    return out;
+}
+
+const QvReportOp *textOp(const QvReportCanvas &canvas, const QString &text)
+{
+    for (const QvReportOp &op : canvas.ops())
+        if (op.kind == QvReportOp::Text && op.text == text)
+            return &op;
+    return nullptr;
+}
+
+void addPerson(const QString &first, const QString &surname, const QDate &birth, int band, int age)
+{
+    const int i = PersonCount;
+    FirstName(i) = first;
+    Surname(i) = surname;
+    BirthDate(i) = birth;
+    Sex(i) = QStringLiteral("F");
+    BirthHourBand(i) = static_cast<qint16>(band);
+    Age(i) = static_cast<qint16>(age);
+    PersonCount = static_cast<qint16>(i + 1);
+}
+
+// A canvas whose third text fails, as a printer that runs out of memory would.
+class FailingCanvas : public QvReportCanvas {
+public:
+    using QvReportCanvas::QvReportCanvas;
+    void drawText(double x, double y, const QString &text) override
+    {
+        if (++m_texts == 3)
+            throw QvRuntime::QvError(QvRuntime::ErrIo, QStringLiteral("Device I/O error"));
+        QvReportCanvas::drawText(x, y, text);
+    }
+
+private:
+    int m_texts = 0;
+};
+} // namespace
+
+class TestPrinting : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QvTestEnv> m_env;
+
+    QString pdfPath() const { return m_env->file(QStringLiteral("report.pdf")); }
+
+private slots:
+    void initTestCase()
+    {
+        FillAllTables();
+        QvMain::setStoreDrawer(&QvPictures::store);
+        RegisterReportWindows();
+    }
+    void init()
+    {
+        m_env = std::make_unique<QvTestEnv>();
+        qvRecordBoxesAndWindows();
+        QvWindows::setRecordOnly(false);
+        QvPrinting::setTestMode(true, pdfPath(), true, QStringList { "Liberation Sans", "Liberation Serif" });
+        PrintFont = QStringLiteral("Liberation Sans");
+    }
+    void cleanup()
+    {
+        QvPrinting::setTestMode(false);
+        m_env.reset();
+    }
+
+    void frameOfThePage()
+    {
+        QvReportCanvas canvas(Letter);
+        QvReportFrame f(canvas, QvReportStores::standard(), QStringLiteral("Liberation Sans"));
+        f.BeginReport(QStringLiteral("Chinese Horoscope"));
+        QCOMPARE(f.PageLeft, 420.0);
+        QCOMPARE(f.PageWidth, 11040.0);
+        QCOMPARE(f.PageRight, 11460.0);
+        QCOMPARE(f.PageBottom, 14820.0);
+        QCOMPARE(f.PictureClipHeight, 930.0);
+        const QvReportOp &banner = canvas.ops().at(0);
+        QCOMPARE(banner.kind, QvReportOp::Picture);
+        QCOMPARE(banner.at, QPointF((11040 - 4125) / 2.0, 30));
+        QCOMPARE(banner.size, QSizeF(4125, 1200));
+        QCOMPARE(banner.clipHeight, 1200.0);
+        const QvReportOp *title = textOp(canvas, QStringLiteral("Chinese Horoscope"));
+        QVERIFY(title);
+        QCOMPARE(title->at.y(), 1320.0);
+        QCOMPARE(title->points, 18.0);
+        QVERIFY(title->bold);
+        QCOMPARE(title->at.x(), (11040 - canvas.textWidth(QStringLiteral("Chinese Horoscope"))) / 2);
+        f.EndReport();
+        const QvReportOp *maker = textOp(canvas, QStringLiteral("The Vestamor"));
+        QVERIFY(maker);
+        QCOMPARE(maker->at.x(), 480.0);
+        QCOMPARE(maker->points, 8.0);
+        // The footer's lower edge stands 390 twips above the bottom of the printable area.
+        QCOMPARE(maker->at.y() + canvas.textHeight(QStringLiteral("The Vestamor")), 15120.0 - 390);
+        const QvReportOp *right = textOp(canvas, QvReportFrame::ReportFooterText);
+        QVERIFY(right);
+        QCOMPARE(right->at.x() + canvas.textWidth(QvReportFrame::ReportFooterText + QStringLiteral("  ")), 11460.0);
+    }
+
+    void wrappedLine_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("widthCase"); // 0 exact fit with two blanks, 1 fit without the blanks, 2 a fixed width
+        QTest::addColumn<QString>("printed");
+        QTest::addColumn<QString>("rest");
+        QTest::newRow("fits with two blanks exactly") << "Calm and Steady" << 0 << "Calm and Steady"
+                                                      << "";
+        QTest::newRow("fits only without the blanks") << "Calm and Steady" << 1 << "Calm and "
+                                                      << "Steady";
+        QTest::newRow("break at a comma") << "Loyal,Honest and Kind" << 2 << "Loyal,"
+                                          << "Honest and Kind";
+        QTest::newRow("empty text") << "" << 2 << ""
+                                    << "";
+        QTest::newRow("no blank or comma: cut at the width") << "Wwwwwwwwwwwwwwwwwwww" << 2 << "Wwwww"
+                                                             << "wwwwwwwwwwwwwww";
+    }
+    void wrappedLine()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, widthCase);
+        QFETCH(QString, printed);
+        QFETCH(QString, rest);
+        QvReportCanvas canvas(Letter);
+        QvReportFrame f(canvas, QvReportStores::standard(), QStringLiteral("Liberation Sans"));
+        f.setFont(10, false);
+        double width = 0;
+        if (widthCase == 0)
+            width = canvas.textWidth(text + QStringLiteral("  "));
+        else if (widthCase == 1)
+            width = canvas.textWidth(text) + 1;
+        else
+            width = canvas.textWidth(printed.isEmpty() ? QStringLiteral("Wwwww") : printed) + 1;
+        if (text.startsWith(QLatin1String("Loyal")))
+            width = canvas.textWidth(QStringLiteral("Loyal,Hon"));
+        f.moveTo(480, 100);
+        QCOMPARE(f.PrintWrappedLine(width, text), rest);
+        QCOMPARE(texts(canvas), QStringList { printed });
+    }
+
+    void longReadingWrapsAgain()
+    {
+        QvReportCanvas canvas(Letter);
+        QvReportFrame f(canvas, QvReportStores::standard(), QStringLiteral("Liberation Sans"));
+        f.setFont(10, false);
+        f.PageWidth = canvas.textWidth(QStringLiteral("Nature speaks few Words,")) + 10;
+        f.PrintY = 1000;
+        f.PrintReading(480, QStringLiteral("Nature speaks few Words, no Whirlwind lasts for a whole Morning"), 200);
+        QCOMPARE(
+            texts(canvas), (QStringList { "Nature speaks few Words,", "no Whirlwind lasts for a ", "whole Morning" }));
+        QCOMPARE(f.PrintY, 1400.0);
+    }
+
+    void firstWord_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("two words") << "Yin Metal"
+                                   << "Yin"
+                                   << "Metal";
+        QTest::newRow("one word") << "Metal"
+                                  << "Metal"
+                                  << "";
+        QTest::newRow("two blanks") << "Yang  Wood"
+                                    << "Yang"
+                                    << " Wood";
+    }
+    void firstWord()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, first);
+        QFETCH(QString, after);
+        QCOMPARE(QvReportFrame::FirstWord(text), first);
+        QCOMPARE(QvReportFrame::AfterFirstWord(text), after);
+    }
+
+    void fontChoice_data()
+    {
+        QTest::addColumn<QStringList>("fonts");
+        QTest::addColumn<QString>("printFont");
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<int>("selectedIndex");
+        QTest::newRow("found") << QStringList { "Liberation Serif", "Liberation Sans" } << "Liberation Serif"
+                               << "Liberation Serif" << 1;
+        QTest::newRow("not there: the first of the sorted list")
+            << QStringList { "Liberation Serif", "Liberation Mono" } << "Nowhere Chancery"
+            << "Liberation Mono" << 0;
+        QTest::newRow("listed twice: the later one")
+            << QStringList { "Liberation Sans", "DejaVu Sans", "Liberation Sans" } << "Liberation Sans"
+            << "Liberation Sans" << 2;
+        QTest::newRow("case matters") << QStringList { "DejaVu Sans", "liberation serif" } << "Liberation Serif"
+                                      << "DejaVu Sans" << 0;
+        QTest::newRow("no fonts") << QStringList {} << "Liberation Sans"
+                                  << "" << -1;
+    }
+    void fontChoice()
+    {
+        QFETCH(QStringList, fonts);
+        QFETCH(QString, printFont);
+        QFETCH(QString, selected);
+        QFETCH(int, selectedIndex);
+        QvPrinting::setTestMode(true, pdfPath(), true, fonts);
+        PrintFont = printFont;
+        QvPrint dialog;
+        auto *list = qvControl<QvComboBox>(&dialog, "Combo1");
+        QCOMPARE(list->currentIndex(), selectedIndex);
+        QCOMPARE(list->currentText(), selected);
+        QCOMPARE(qvControl<QLabel>(&dialog, "Label2")->text(), QStringLiteral("Print Manager"));
+        QCOMPARE(DialogCancelled, qint16(-1));
+    }
+
+    void designFontFindsItsFace()
+    {
+        QvPrinting::setTestMode(true, pdfPath(), true, QStringList { "DejaVu Sans", "Liberation Sans" });
+        PrintFont = QStringLiteral("Arial");
+        QvPrint dialog;
+        QCOMPARE(qvControl<QvComboBox>(&dialog, "Combo1")->currentText(), QStringLiteral("Liberation Sans"));
+    }
+
+    void noPrinterAvailable()
+    {
+        QvPrinting::setTestMode(true, pdfPath(), true, std::nullopt);
+        QvPrint dialog;
+        QCOMPARE(QvMessage::beepCount(), 1);
+        auto *status = qvControl<QLabel>(&dialog, "Label2");
+        QCOMPARE(status->text(), QStringLiteral("No Printer Available"));
+        QCOMPARE(status->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QVERIFY(!qvControl(&dialog, "Command1")->isEnabled());
+        QVERIFY(!qvControl(&dialog, "Command2")->isEnabled());
+        QVERIFY(!qvControl(&dialog, "Combo1")->isEnabled());
+        QVERIFY(qvControl(&dialog, "Command3")->isEnabled());
+    }
+
+    void setupCancelledKeepsTheList()
+    {
+        QvPrinting::setTestMode(true, pdfPath(), false, QStringList { "DejaVu Sans", "Liberation Sans" });
+        QvPrint dialog;
+        auto *list = qvControl<QvComboBox>(&dialog, "Combo1");
+        list->setCurrentIndex(0);
+        QTest::mouseClick(qvControl(&dialog, "Command1"), Qt::LeftButton);
+        QCOMPARE(QvPrinting::setupCount(), 1);
+        QCOMPARE(list->currentText(), QStringLiteral("DejaVu Sans"));
+    }
+
+    void codeWithoutAReport()
+    {
+        PrintChoice = 9;
+        QvPrint dialog;
+        dialog.show();
+        QTest::mouseClick(qvControl(&dialog, "Command2"), Qt::LeftButton);
+        QCOMPARE(QvMessage::recorded().size(), 1);
+        QVERIFY(dialog.isVisible());
+        QVERIFY(qvControl(&dialog, "Command2")->isEnabled());
+        QVERIFY(!QFile::exists(pdfPath()));
+    }
+
+    void failingReportSendsNothing()
+    {
+        QvReports::add(90, [](QvReportFrame &f, const QvReportSource &) {
+            f.BeginReport(QStringLiteral("Test"));
+            throw QvRuntime::QvError(QvRuntime::ErrIo, QStringLiteral("Device I/O error"));
+        });
+        PrintChoice = 90;
+        QvPrinting::setTestMode(true, pdfPath(), true, QStringList { "DejaVu Sans", "Liberation Serif" });
+        PrintFont = QStringLiteral("Liberation Serif");
+        QvPrint dialog;
+        dialog.show();
+        qvControl<QvComboBox>(&dialog, "Combo1")->setCurrentIndex(0);
+        QTest::mouseClick(qvControl(&dialog, "Command2"), Qt::LeftButton);
+        const auto boxes = QvMessage::recorded();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].text, QStringLiteral("Printing Error\nDevice I/O error\nPlease try a Different Font"));
+        QCOMPARE(boxes[0].title, QStringLiteral("Feng Shui Error"));
+        QCOMPARE(QvMessage::beepCount(), 1);
+        QVERIFY(dialog.isVisible());
+        for (const char *b : { "Command1", "Command2", "Command3" })
+            QVERIFY(qvControl(&dialog, b)->isEnabled());
+        QCOMPARE(qvControl<QLabel>(&dialog, "Label2")->text(), QStringLiteral("Print Manager"));
+        // The chosen font is kept for the next try; nothing reached the file.
+        QCOMPARE(PrintFont, QStringLiteral("DejaVu Sans"));
+        QCOMPARE(DialogCancelled, qint16(0));
+        QVERIFY(!QFile::exists(pdfPath()));
+    }
+
+    void failingCanvasEndsTheReport()
+    {
+        addPerson(QStringLiteral("Mei"), QStringLiteral("Lin"), QDate(1984, 6, 15), 5, 42);
+        QvPerson person;
+        FailingCanvas canvas(Letter);
+        QvReportFrame f(canvas, QvReportStores::standard(), QStringLiteral("Liberation Sans"));
+        QVERIFY_THROWS_EXCEPTION(QvRuntime::QvError, QvReports::PrintChineseHoroscope(f, QvReportSource(&person)));
+        QCOMPARE(texts(canvas).size(), 2);
+    }
+
+    void horoscopeOnTheRecordingCanvas()
+    {
+        addPerson(QStringLiteral("Mei"), QStringLiteral("Lin"), QDate(1984, 6, 15), 5, 42);
+        QvPerson person;
+        QvReportCanvas canvas(Letter);
+        QvReportFrame f(canvas, QvReportStores::standard(), QStringLiteral("Liberation Sans"));
+        QvReports::PrintChineseHoroscope(f, QvReportSource(&person));
+        const QStringList t = texts(canvas);
+        QCOMPARE(t.at(0), QStringLiteral("Chinese Horoscope"));
+        QCOMPARE(t.at(1), QStringLiteral("Horoscope for Mei Lin"));
+        QCOMPARE(t.at(2), QStringLiteral("Born Friday 15 June 1984   Between 11:00 and 12:59 [Life]   Age 42"));
+        // Year pillar: Chia Tzu; the stem picture is stem 0, the animal picture branch 0.
+        int pictures = 0;
+        for (const QvReportOp &op : canvas.ops())
+            if (op.kind == QvReportOp::Picture && op.size == QSizeF(960, 960)) {
+                ++pictures;
+                QCOMPARE(op.clipHeight, 930.0);
+            }
+        QCOMPARE(pictures, 8);
+        QVERIFY(t.contains(QStringLiteral("1984 ")));
+        QVERIFY(t.contains(QStringLiteral("June ")));
+        QVERIFY(t.contains(QStringLiteral("Friday 15 ")));
+        QVERIFY(t.contains(QStringLiteral("Between 11:00  ")));
+        QVERIFY(t.contains(QStringLiteral("and 12:59 [Life] ")));
+        QCOMPARE(t.last(), QvReportFrame::ReportFooterText);
+    }
+
+    void horoscopeReportToPdf_data()
+    {
+        QTest::addColumn<int>("band");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::newRow("midnight hour") << -1 << "Between 00:00"
+                                       << "and 00:59 [Life]";
+        QTest::newRow("last hour") << 11 << "Between 23:00"
+                                   << "and 23:59 [Life]";
+        QTest::newRow("morning") << 1 << "Between 03:00"
+                                 << "and 04:59 [Life]";
+    }
+    void horoscopeReportToPdf()
+    {
+        QFETCH(int, band);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        addPerson(QStringLiteral("Anna"), QStringLiteral("Berg"), QDate(1956, 4, 2), band, 70);
+        QvPerson person;
+        PrintChoice = ReportHoroscope;
+        QDialog *dialog = QvWindows::load(QStringLiteral("QvPrint"), &person);
+        QVERIFY(dialog);
+        QCOMPARE(QvWindows::callerOf(dialog), &person);
+        dialog->show();
+        QTest::mouseClick(qvControl(dialog, "Command2"), Qt::LeftButton);
+        QVERIFY(QvMessage::recorded().isEmpty());
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QvWindows::unload(QStringLiteral("QvPrint"));
+        QVERIFY(QFile::exists(pdfPath()));
+        QCOMPARE(pdfPages(pdfPath()), 1);
+        const QString text = pdfText(pdfPath());
+        // Every heading and value in reading order.
+        const QStringList inOrder { "Chinese Horoscope", "Horoscope for Anna Berg", "Born Monday 2 April 1956",
+            "Age 70", "The Four Pillars", "Heavenly Stem", "Earthly Branch", "Year of Birth", "1956", "(Heritage)",
+            "Month of Birth", "April", "(Upbringing)", "Day of Birth", "Monday 2", "(Self)", "Hour of Birth", first,
+            second, "(Life)", "Readings", "Positive Reading :", "When you are Happy, Fit and Relaxed",
+            "Negative Reading :", "When you are Unhappy, Sick or Stressed", "The Vestamor" };
+        int at = 0;
+        for (const QString &item : inOrder) {
+            const int found = text.indexOf(item, at);
+            QVERIFY2(found >= 0, qPrintable(QStringLiteral("missing or out of order: ") + item));
+            at = found + item.size();
+        }
+        // The reading texts come from the window's labels.
+        const QString likes = qvControl<QLabel>(&person, "Label32")->text();
+        QVERIFY(text.contains(likes));
+        QVERIFY(text.contains(QvReportFrame::FirstWord(qvControl<QLabel>(&person, "Label17")->text())));
+    }
+};
+
+QTEST_MAIN(TestPrinting)
+#include "tst_printing.moc"

@@ -1,0 +1,310 @@
+// The compatibility and the Pa Kua / Ba Gua reports, read from fixture
+// windows that hold the controls the reports read, on a recording canvas and
+// printed to PDF.
+#include <QtTest>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QProcess>
+
+#include "QvCodes.h"
+#include "QvControls.h"
+#include "QvGlobal.h"
+#include "QvMainAccess.h"
+#include "QvPeople.h"
+#include "QvPictures.h"
+#include "QvPlatform.h"
+#include "QvPrinting.h"
+#include "QvReportCanvas.h"
+#include "QvReportFrame.h"
+#include "QvReportWindows.h"
+#include "QvReports.h"
+#include "QvTables.h"
+#include "QvTestSupport.h"
+#include "QvWindowTest.h"
+
+using namespace QvGlobal;
+
+namespace {
+QString pdfText(const QString &pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), pdf, QStringLiteral("-") });
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+void expectInOrder(const QString &text, const QStringList &items)
+{
+    int at = 0;
+    for (const QString &item : items) {
+        const int found = text.indexOf(item, at);
+        QVERIFY2(found >= 0, qPrintable(QStringLiteral("missing or out of order: ") + item));
+        at = found + item.size();
+    }
+}
+
+QLabel *addLabel(QWidget *w, const QString &name, const QString &text, const QString &tip = QString())
+{
+    auto *l = new QLabel(text, w);
+    l->setObjectName(name);
+    l->setToolTip(tip);
+    return l;
+}
+
+// The controls of the relationships window that the compatibility report reads.
+void fillCompatibility(QWidget *w, const QString &partner, const QString &relation)
+{
+    const QString people[2] = { QStringLiteral("Mei Lin"), partner };
+    for (int k = 0; k < 2; ++k) {
+        auto *combo = new QComboBox(w);
+        combo->setObjectName(QStringLiteral("Combo1(%1)").arg(k));
+        combo->addItem(people[k]);
+    }
+    addLabel(w, "Label17(0)", "Born: 15 Jun 1984");
+    addLabel(w, "Label17(1)", "Born: 2 Apr 1956");
+    addLabel(w, "Label4(0)", "Lucky Number = 3");
+    addLabel(w, "Label4(1)", "Lucky Number = 8");
+    const char *animals[6] = { "Rat", "Tzu", "The Pioneer", "Monkey", "Shen", "The Idealist" };
+    const char *stems[6] = { "Tree Timber", "Chia", "", "Running Water", "Jen", "" };
+    const char *kua[6] = { "Tree Timber", "Chia", "", "Mountain Earth", "Wu", "" };
+    for (int n = 0; n < 6; ++n) {
+        addLabel(w, QStringLiteral("Label2(%1)").arg(n), QString::fromLatin1(animals[n]));
+        addLabel(w, QStringLiteral("Label6(%1)").arg(n), QString::fromLatin1(stems[n]));
+        addLabel(w, QStringLiteral("Label5(%1)").arg(n), QString::fromLatin1(kua[n]));
+    }
+    const char *suffix[3] = { " in Physical Matters", " in Spiritual Matters (Love, Hopes, Fears)", " at Home" };
+    for (int n = 0; n < 3; ++n)
+        addLabel(w, QStringLiteral("Image6(%1)").arg(n), QString(), relation + QString::fromLatin1(suffix[n]));
+    addLabel(w, "Label8(0)", "Positive: Charming, Sociable, Shrewd");
+    addLabel(w, "Label9(0)", "Positive: Inventive, Witty, Versatile");
+    addLabel(w, "Label10", "Rat and Monkey Share Energy and a Quick Wit, and Enjoy Planning Schemes Together.");
+    addLabel(w, "Label11", "Keep your Plans Honest and Share the Credit.");
+}
+
+// The controls of the compass school window that the Pa Kua report reads.
+void fillPaKua(QWidget *w, const QString &kuaNumber)
+{
+    addLabel(w, "Label8", kuaNumber);
+    addLabel(w, "Label5(2)", "Yang Wood");
+    addLabel(w, "Label5(0)", "'The Pioneer'");
+    addLabel(w, "Label3", "Chen");
+    addLabel(w, "Label43", "The Arousing");
+    addLabel(w, "Label7", "Eastern Life");
+    QLabel *picture = addLabel(w, "Image1(0)", QString());
+    picture->resize(84, 84);
+    picture->setPixmap(QvMain::storePicture(Store::Trigrams, 6));
+    const char *tips[8]
+        = { "Nien Yen : Longevity", "Ho Hai : Mishaps", "Sheng Chi : Generating Breath", "Tien Yi : Health",
+              "Fu Wei : Stability", "Wu Kuei : Five Ghosts", "Chueh Ming : Total Loss", "Lui Sha : Six Killings" };
+    for (int d = 0; d < 8; ++d)
+        addLabel(w, QStringLiteral("Label2(%1)").arg(d), QString(), QString::fromLatin1(tips[d]));
+}
+
+void person()
+{
+    FirstName(0) = QStringLiteral("Mei");
+    Surname(0) = QStringLiteral("Lin");
+    BirthDate(0) = QDate(1984, 6, 15);
+    Sex(0) = QStringLiteral("F");
+    Age(0) = 42;
+    PersonCount = 1;
+    CurrentPerson = 0;
+}
+} // namespace
+
+class TestReports1 : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QvTestEnv> m_env;
+
+    QString pdfPath() const { return m_env->file(QStringLiteral("report.pdf")); }
+    QString printFrom(QWidget *window, int code)
+    {
+        PrintChoice = static_cast<qint16>(code);
+        QDialog *dialog = QvWindows::load(QStringLiteral("QvPrint"), window);
+        dialog->show();
+        QTest::mouseClick(qvControl(dialog, "Command2"), Qt::LeftButton);
+        QvWindows::unload(QStringLiteral("QvPrint"));
+        return pdfText(pdfPath());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        FillAllTables();
+        QvMain::setStoreDrawer(&QvPictures::store);
+        RegisterReportWindows();
+    }
+    void init()
+    {
+        m_env = std::make_unique<QvTestEnv>();
+        qvRecordBoxesAndWindows();
+        QvWindows::setRecordOnly(false);
+        QvPrinting::setTestMode(true, pdfPath(), true, QStringList { "Liberation Sans" });
+        PrintFont = QStringLiteral("Liberation Sans");
+        person();
+        PillarBranches(0) = 0;
+        PillarBranches(1) = 8;
+        PillarStems(0) = 0;
+        PillarStems(1) = 8;
+        PillarStems(2) = 0;
+        PillarStems(3) = 4;
+    }
+    void cleanup()
+    {
+        QvPrinting::setTestMode(false);
+        m_env.reset();
+    }
+
+    void reportsAreAnswered()
+    {
+        for (int code : { ReportHoroscope, ReportCompatibility, ReportPaKua, ReportBaGua })
+            QVERIFY(QvWindows::reportAvailable(code));
+    }
+
+    void compatibilityToPdf()
+    {
+        QWidget window;
+        fillCompatibility(&window, QStringLiteral("Sam Wu"), QStringLiteral("Mei Helps Sam"));
+        const QString text = printFrom(&window, ReportCompatibility);
+        QVERIFY(QvMessage::recorded().isEmpty());
+        expectInOrder(text,
+            { "Compatibility Horoscope", "Horoscopes for Mei Lin", "and Sam Wu", "Born: 15 Jun 1984",
+                "Born: 2 Apr 1956", "Lucky Number = 3", "Lucky Number = 8", "Chinese Animal : Physical and Practical",
+                "Tzu", "Shen", "Rat", "Monkey", "Mei Helps Sam in Physical Matters",
+                "Heavenly Stem : Spiritual and Emotional", "Chia", "Jen",
+                "Mei Helps Sam in Spiritual Matters (Love, Hopes, Fears)", "Pa Kua Element : Home and Lifestyle",
+                "Mei Helps Sam at Home", "Readings", "Personal Reading for Mei Lin",
+                "Positive: Charming, Sociable, Shrewd", "Personal Reading for Sam Wu",
+                "Positive: Inventive, Witty, Versatile", "Joint Readings", "Rat and Monkey Share Energy",
+                "Keep your Plans Honest", "The Vestamor" });
+        QVERIFY(!text.contains(QStringLiteral("The Pioneer")));
+    }
+
+    void compatibilitySamePersonTwice()
+    {
+        QWidget window;
+        fillCompatibility(&window, QStringLiteral("Mei Lin"), QStringLiteral("Mei Balances Mei"));
+        const QString text = printFrom(&window, ReportCompatibility);
+        expectInOrder(text,
+            { "Horoscopes for Mei Lin", "and Mei Lin", "Mei Balances Mei in Physical Matters",
+                "Personal Reading for Mei Lin", "Personal Reading for Mei Lin" });
+    }
+
+    void compatibilityPictures()
+    {
+        QWidget window;
+        fillCompatibility(&window, QStringLiteral("Sam Wu"), QStringLiteral("Mei Helps Sam"));
+        QvReportCanvas canvas(QRectF(0, 0, 11500, 15000));
+        QvReportFrame f(canvas, QvReportStores::standard(), QStringLiteral("Liberation Sans"));
+        QvReports::PrintCompatibility(f, QvReportSource(&window));
+        QList<QPointF> places;
+        for (const QvReportOp &op : canvas.ops())
+            if (op.kind == QvReportOp::Picture && op.size == QSizeF(960, 960))
+                places << op.at;
+        QCOMPARE(places.size(), 6);
+        // Either side of the middle of the page width (11020 / 2 = 5510), a picture width apart.
+        for (int i = 0; i < 6; i += 2) {
+            QCOMPARE(places[i].x(), 5510.0 - 1440);
+            QCOMPARE(places[i + 1].x(), 5510.0 + 480);
+            QCOMPARE(places[i].y(), places[i + 1].y());
+        }
+    }
+
+    void paKuaOctagon()
+    {
+        QWidget window;
+        fillPaKua(&window, QStringLiteral("3"));
+        QvReportCanvas canvas(QRectF(0, 0, 11500, 15000));
+        QvReportFrame f(canvas, QvReportStores::standard(), QStringLiteral("Liberation Sans"));
+        QvReports::PrintPaKua(f, QvReportSource(&window), false);
+        double item7 = -1;
+        QList<QLineF> lines;
+        for (const QvReportOp &op : canvas.ops()) {
+            if (op.kind == QvReportOp::Text && op.text == QStringLiteral("Eastern Life"))
+                item7 = op.at.y();
+            if (op.kind == QvReportOp::Line)
+                lines << QLineF(op.at, op.to);
+        }
+        QVERIFY(item7 > 0);
+        const double cy = item7 + 4744 + 120;
+        // x: centre 5930; R 4744, r 2372, H 1964.9648, h 982.4824. y: offsets from the centre.
+        const QList<QLineF> expected {
+            { 3965.0352, -4744, 7894.9648, -4744 },
+            { 7894.9648, -4744, 10674, -1964.9648 },
+            { 10674, -1964.9648, 10674, 1964.9648 },
+            { 10674, 1964.9648, 7894.9648, 4744 },
+            { 7894.9648, 4744, 3965.0352, 4744 },
+            { 3965.0352, 4744, 1186, 1964.9648 },
+            { 1186, 1964.9648, 1186, -1964.9648 },
+            { 1186, -1964.9648, 3965.0352, -4744 },
+            { 3965.0352, -4744, 4947.5176, -2372 },
+            { 7894.9648, -4744, 6912.4824, -2372 },
+            { 1186, -1964.9648, 3558, -982.4824 },
+            { 1186, 1964.9648, 3558, 982.4824 },
+            { 3965.0352, 4744, 4947.5176, 2372 },
+            { 7894.9648, 4744, 6912.4824, 2372 },
+            { 10674, 1964.9648, 8302, 982.4824 },
+            { 10674, -1964.9648, 8302, -982.4824 },
+            { 4947.5176, -2372, 6912.4824, -2372 },
+            { 6912.4824, -2372, 8302, -982.4824 },
+            { 8302, -982.4824, 8302, 982.4824 },
+            { 8302, 982.4824, 6912.4824, 2372 },
+            { 6912.4824, 2372, 4947.5176, 2372 },
+            { 4947.5176, 2372, 3558, 982.4824 },
+            { 3558, 982.4824, 3558, -982.4824 },
+            { 3558, -982.4824, 4947.5176, -2372 },
+        };
+        QCOMPARE(lines.size(), 24);
+        for (int i = 0; i < 24; ++i) {
+            const QLineF &want = expected[i];
+            QVERIFY2(qAbs(lines[i].x1() - want.x1()) < 0.01 && qAbs(lines[i].y1() - (cy + want.y1())) < 0.01
+                    && qAbs(lines[i].x2() - want.x2()) < 0.01 && qAbs(lines[i].y2() - (cy + want.y2())) < 0.01,
+                qPrintable(QStringLiteral("line %1").arg(i + 1)));
+        }
+    }
+
+    void paKuaToPdf_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QStringList>("items");
+        QTest::newRow("compass school") << int(ReportPaKua)
+                                        << QStringList { "Compass School Pa Kua", "Pa Kua for Mei Lin", "Age 42",
+                                               "Born 15 June 1984", "Lucky Number = 3",
+                                               "Pa Kua Element : Yang Wood - 'The Pioneer'", "Pa Kua Trigram : Chen",
+                                               "The Arousing", "Eastern Life", "Fu Wei", "Stability", "K'an",
+                                               "The Vestamor" };
+        QTest::newRow("black hat") << int(ReportBaGua)
+                                   << QStringList { "Black Hat School Ba Gua", "Ba Gua for Mei Lin",
+                                          "Ba Gua Element : Yang Wood", "Recognition", "and Fame", "Li", "Front Door",
+                                          "Career", "Prospects", "The Vestamor" };
+    }
+    void paKuaToPdf()
+    {
+        QFETCH(int, code);
+        QFETCH(QStringList, items);
+        QWidget window;
+        fillPaKua(&window, code == ReportPaKua ? QStringLiteral("3") : QString());
+        const QString text = printFrom(&window, code);
+        QVERIFY(QvMessage::recorded().isEmpty());
+        for (const QString &item : items)
+            QVERIFY2(text.contains(item), qPrintable(item));
+        QCOMPARE(text.contains(QStringLiteral("Lucky Number")), code == ReportPaKua);
+        QCOMPARE(text.contains(QStringLiteral("South")), code == ReportPaKua);
+    }
+
+    void missingControlIsAPrintingError()
+    {
+        QWidget window;
+        fillPaKua(&window, QStringLiteral("3"));
+        delete window.findChild<QLabel *>(QStringLiteral("Label43"));
+        printFrom(&window, ReportPaKua);
+        const auto boxes = QvMessage::recorded();
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY(boxes[0].text.startsWith(QStringLiteral("Printing Error\n")));
+        QVERIFY(!QFile::exists(pdfPath()));
+    }
+};
+
+QTEST_MAIN(TestReports1)
+#include "tst_reports1.moc"
