@@ -10,6 +10,9 @@
 #include <array>
 #include <cmath>
 
+#include "QvCodes.h"
+#include "QvRuntime.h"
+
 namespace QvPictures {
 namespace {
 
@@ -325,31 +328,30 @@ void drawDirection(QPainter &p, int d)
 }
 
 struct StoreInfo {
-    const char *name;
+    const QString *name;
     int count;
     int twips;
     void (*draw)(QPainter &, int);
 };
 const std::array<StoreInfo, 7> kStores = { {
-    { "Image2", 8, 540, drawTrigram },
-    { "Image4", 9, 480, drawYinYang },
-    { "Image5", 10, 480, drawStem },
-    { "Image6", 12, 480, drawAnimal },
-    { "Image7", 5, 1020, drawElement },
-    { "Image8", 4, 480, drawDirection },
-    { "Image9", 8, 540, drawTrigramElement },
+    { &QvGlobal::Store::Trigrams, 8, 540, drawTrigram },
+    { &QvGlobal::Store::Coins, 9, 480, drawYinYang },
+    { &QvGlobal::Store::Stems, 10, 480, drawStem },
+    { &QvGlobal::Store::Animals, 12, 480, drawAnimal },
+    { &QvGlobal::Store::Elements, 5, 1020, drawElement },
+    { &QvGlobal::Store::Directions, 4, 480, drawDirection },
+    { &QvGlobal::Store::TrigramsAlt, 8, 540, drawTrigramElement },
 } };
 
 const StoreInfo *findStore(const QString &name)
 {
     for (const StoreInfo &s : kStores)
-        if (name == QLatin1String(s.name))
+        if (name == *s.name)
             return &s;
     return nullptr;
 }
 
-// Twips to logical pixels at 15 twips a pixel.
-constexpr qreal kTwipsPerPixel = 15.0;
+using QvRuntime::twipsToPixelsExact;
 
 QImage newImage(const QSize &pixels, const QColor &fill, qreal scale)
 {
@@ -456,7 +458,7 @@ QPixmap store(const QString &store, int index)
         return {};
     // Four device pixels a logical pixel: sharp when shown up to four times the design size.
     constexpr qreal ratio = 4.0;
-    const int logical = qRound(s->twips / kTwipsPerPixel);
+    const int logical = qRound(twipsToPixelsExact(s->twips));
     QPixmap pm = QPixmap::fromImage(storeImage(store, index, QSize(logical, logical) * ratio));
     pm.setDevicePixelRatio(ratio);
     cache.insert(key, pm);
@@ -469,7 +471,7 @@ QImage hexagramMember(int kingWen, qreal scale)
     if (lines < 0 || scale <= 0)
         return {};
     // 1980 x 1260 twips; the window writes the name over the top and the title over the bottom.
-    const QSizeF logical(1980 / kTwipsPerPixel, 1260 / kTwipsPerPixel);
+    const QSizeF logical(twipsToPixelsExact(1980), twipsToPixelsExact(1260));
     QImage img = newImage((logical * scale).toSize(), QColor(0xff, 0xfb, 0xf0), scale);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -488,7 +490,7 @@ QImage kuaMember(int kua, qreal scale)
         return {};
     const int own = kKuaTrigram[kua];
     // The compass-school window's diagram is 4680 twips square.
-    const int pixels = qRound(4680 / kTwipsPerPixel * scale);
+    const int pixels = qRound(twipsToPixelsExact(4680) * scale);
     QImage img = newImage(QSize(pixels, pixels), Qt::white, scale);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -586,7 +588,7 @@ QImage trigramCharacterMember(int trigram, qreal scale)
 {
     if (trigram < 0 || trigram > 7 || scale <= 0)
         return {};
-    const QSizeF logical(3930 / kTwipsPerPixel, 5325 / kTwipsPerPixel);
+    const QSizeF logical(twipsToPixelsExact(3930), twipsToPixelsExact(5325));
     QImage img = newImage((logical * scale).toSize(), kParchment, scale);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);

@@ -25,8 +25,8 @@ const char *const RatingWords[5] = { "Good", "Good", "Excellent", "Most Auspicio
 const char *const ForceNames[5] = { "Fate", "Seal", "Official", "Wealth", "Opportunity" };
 const int ForceSlot[5] = { 0, 2, 7, 1, 4 };
 const int ElementSlot[5] = { 2, 0, 1, 7, 4 };
-constexpr QvColour White = 0xFFFFFF;
-constexpr QvColour Blue = 0xFF0000;
+using QvColours::Blue;
+using QvColours::White;
 
 struct Stage {
     const char *caption;

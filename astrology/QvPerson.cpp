@@ -25,22 +25,21 @@
 #include "QvSymbolTables.h"
 
 using namespace QvGlobal;
-using QvRuntime::rgbColour;
+using QvColours::Black;
+using QvColours::Blue;
+using QvColours::Red;
 
 namespace {
-constexpr QvColour Red = 0x0000FF;
-constexpr QvColour Blue = 0xFF0000;
-constexpr QvColour Black = 0;
-// Palette slot of each element's colour: Wood green, Fire red, Earth yellow, Metal white, Water blue.
-const int ElementPaletteSlot[5] = { 2, 0, 1, 7, 4 };
+// What a symbol's three captions show, top to bottom.
+using Caption = QvPerson::Caption;
+constexpr QvPerson::CaptionOrder AnimalBranchPolarity { Caption::AnimalName, Caption::BranchName, Caption::Polarity };
+constexpr QvPerson::CaptionOrder AnimalPolarityBranch { Caption::AnimalName, Caption::Polarity, Caption::BranchName };
+constexpr QvPerson::CaptionOrder StemPolarityNature { Caption::StemName, Caption::Polarity, Caption::StemNature };
+constexpr QvPerson::CaptionOrder NatureStemPolarity { Caption::StemNature, Caption::StemName, Caption::Polarity };
 
-QLabel *makeHeading(QWidget *parent, const QString &name, int l, int t, int w, const QString &text = QString())
+QLabel *heading(QWidget *parent, const QString &name, int left, int top, int width, const QString &text = QString())
 {
-    QLabel *label = qvLabel(parent, name, l, t, w, 255, text);
-    QFont f = label->font();
-    f.setBold(true);
-    label->setFont(f);
-    return label;
+    return qvHeading(parent, name, left, top, width, 255, text);
 }
 
 // The window's background: warm paper with a faint border, behind every page.
@@ -128,27 +127,21 @@ QvPerson::QvPerson(QWidget *parent)
     auto *lifeCycle = new QPushButton(QStringLiteral("Chinese &Life Cycle"), this);
     lifeCycle->setObjectName(QStringLiteral("Command3"));
     qvPlaceTwips(lifeCycle, 120, 5730, 1920, 405);
-    connect(lifeCycle, &QPushButton::clicked, this, [this] { openWindow(QStringLiteral("QvLife")); });
-    lifeCycle->setEnabled(QvWindows::isRegistered(QStringLiteral("QvLife")));
+    wireOpener(lifeCycle, QStringLiteral("QvLife"));
 
     auto *print = new QvPictureButton(this);
     print->setObjectName(QStringLiteral("SSCommand1"));
     print->setToolTip(QStringLiteral("Print Personal Horoscope Report"));
     qvPlaceTwips(print, 2220, 5670, 525, 525);
     print->setPicture(QvButtonPictures::printer(28));
-    print->setEnabled(QvWindows::isRegistered(QStringLiteral("QvPrint")));
-    connect(print, &QvPictureButton::clicked, this, [this] {
-        PrintChoice = 0;
-        openWindow(QStringLiteral("QvPrint"));
-    });
+    wirePrint(print, ReportHoroscope);
 
     auto *cycles = new QvPictureButton(this);
     cycles->setObjectName(QStringLiteral("SSCommand8"));
     cycles->setToolTip(QStringLiteral("Element Cycles"));
     qvPlaceTwips(cycles, 2820, 5670, 525, 525);
-    cycles->setPicture(QvMain::storePicture(QStringLiteral("Image7"), 1));
-    cycles->setEnabled(QvWindows::isRegistered(QStringLiteral("QvElem")));
-    connect(cycles, &QvPictureButton::clicked, this, [this] { openWindow(QStringLiteral("QvElem")); });
+    cycles->setPicture(QvMain::storePicture(Store::Elements, 1));
+    wireOpener(cycles, QStringLiteral("QvElem"));
 
     m_help = new QPushButton(QStringLiteral("&Help >>"), this);
     m_help->setObjectName(QStringLiteral("Command2"));
@@ -176,20 +169,21 @@ QvPerson::QvPerson(QWidget *parent)
         paintBackground(page);
     m_yin->setToolTip(QStringLiteral("Yin : Dark, Passive, Earth, Rain, Winter, Cold, The Tiger"));
     m_yang->setToolTip(QStringLiteral("Yang : Light, Active, Heaven, Sun, Summer, Heat, The Dragon"));
-    qvFillPersonList(m_people);
+    // The people as the directory holds them, unsorted.
+    qvFillPersonList(m_people, PersonListOrder::Directory);
     for (int i = 0; i < 5; ++i) {
         m_elementPanel[i]->setToolTip(ElementTitles(i) + QStringLiteral(" : ") + ElementTraits(i));
         m_elementPicture[i]->setToolTip(
             ElementNames(i) + QStringLiteral(" - ") + ElementTitles(i) + QStringLiteral(" : ") + ElementTraits(i));
         qvSetBackColour(m_elementPanel[i], PaletteColour(ElementPaletteSlot[i]));
-        qvSetForeColour(m_elementPanel[i], i == 4 ? rgbColour(255, 255, 255) : Black);
+        qvSetForeColour(m_elementPanel[i], i == 4 ? QvColours::White : Black);
     }
     qvSelectCurrentPerson(m_people);
     centreOverMain();
     applyInitialHelp();
     m_instructions->setVisible(helpShown());
-    qvSetBackColour(m_reading[5], PaletteColour(3));
-    qvSetBackColour(m_reading[7], PaletteColour(6));
+    qvSetBackColour(m_reading[5], PaletteColour(PaletteCyan));
+    qvSetBackColour(m_reading[7], PaletteColour(PaletteGrey));
 }
 
 QvPerson::Symbol QvPerson::makeSymbol(QWidget *page, const QString &picture, const QString &caption, int left, int top)
@@ -217,12 +211,9 @@ void QvPerson::buildFourPillars(QWidget *page)
         "Life : Marriage, Family Life, Career, Successes" };
     const char *designText[4] = { "  Year", "  Month", "  Day", "  Hour" };
     for (int c = 0; c < 4; ++c) {
-        m_heading[c] = qvLabel(
+        m_heading[c] = qvHeading(
             page, QString::fromLatin1(headings[c]), c * 1875 + 30, 90, 1815, 480, QString::fromLatin1(designText[c]));
         m_heading[c]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        QFont f = m_heading[c]->font();
-        f.setBold(true);
-        m_heading[c]->setFont(f);
         m_heading[c]->setToolTip(QString::fromLatin1(tips[c]));
     }
     // Heavenly stems above, earthly branches (animals) below, one pillar a column.
@@ -236,38 +227,40 @@ void QvPerson::buildFourPillars(QWidget *page)
     m_hourAnimal = makeSymbol(page, QStringLiteral("Image4"), QStringLiteral("Label5"), 5625, 2460);
 
     const auto animal = [this](QvImage *pic, int slot) {
-        connect(pic, &QvImage::doubleClicked, this, [this, pic, slot] { openDetails(pic, 3, PillarBranches(slot)); });
+        connect(pic, &QvImage::doubleClicked, this,
+            [this, pic, slot] { openDetails(pic, DetailAnimal, PillarBranches(slot)); });
     };
     animal(m_yearAnimal.picture, 0);
     animal(m_dayAnimal.picture, 2);
     animal(m_monthAnimal.picture, 1);
     animal(m_hourAnimal.picture, 3);
     const auto stem = [this](QvImage *pic, int slot) {
-        connect(pic, &QvImage::doubleClicked, this, [this, pic, slot] { openDetails(pic, 2, PillarStems(slot)); });
+        connect(
+            pic, &QvImage::doubleClicked, this, [this, pic, slot] { openDetails(pic, DetailStem, PillarStems(slot)); });
     };
     stem(m_yearStem.picture, 0);
     stem(m_dayStem.picture, 2);
     stem(m_hourStem.picture, 3);
     // The month stem opens its details on a single click.
-    connect(
-        m_monthStem.picture, &QvImage::clicked, this, [this] { openDetails(m_monthStem.picture, 2, PillarStems(1)); });
+    connect(m_monthStem.picture, &QvImage::clicked, this,
+        [this] { openDetails(m_monthStem.picture, DetailStem, PillarStems(1)); });
 }
 
 void QvPerson::buildReading(QWidget *page)
 {
-    makeHeading(page, QStringLiteral("Label4"), 120, 90, 7230,
+    heading(page, QStringLiteral("Label4"), 120, 90, 7230,
         QStringLiteral("Positive : When you are Happy, Fit and Relaxed you are:"));
     m_reading[0] = qvLabel(page, QStringLiteral("Label12"), 120, 360, 7230, 690);
-    makeHeading(page, QStringLiteral("Label18"), 120, 1095, 7230,
+    heading(page, QStringLiteral("Label18"), 120, 1095, 7230,
         QStringLiteral("Negative: When you are Unhappy, Sick or Stressed you are:"));
     m_reading[1] = qvLabel(page, QStringLiteral("Label17"), 120, 1365, 7230, 690);
-    m_reading[4] = makeHeading(page, QStringLiteral("Label32"), 120, 2100, 3525);
+    m_reading[4] = heading(page, QStringLiteral("Label32"), 120, 2100, 3525);
     m_reading[5] = qvLabel(page, QStringLiteral("Label13"), 120, 2370, 3525, 720);
-    m_reading[6] = makeHeading(page, QStringLiteral("Label33"), 3825, 2100, 3525);
+    m_reading[6] = heading(page, QStringLiteral("Label33"), 3825, 2100, 3525);
     m_reading[7] = qvLabel(page, QStringLiteral("Label14"), 3825, 2370, 3525, 720);
     for (int k : { 5, 7 })
         m_reading[k]->setMargin(3);
-    m_reading[2] = makeHeading(page, QStringLiteral("Label19"), 120, 3180, 7230);
+    m_reading[2] = heading(page, QStringLiteral("Label19"), 120, 3180, 7230);
     m_reading[3] = qvLabel(page, QStringLiteral("Label16"), 120, 3450, 7230, 1080);
     m_reading[3]->setMargin(4);
 }
@@ -288,7 +281,7 @@ void QvPerson::buildBalance(QWidget *page)
     m_yinCount->setAlignment(Qt::AlignCenter);
     m_yangCount = qvLabel(page, QStringLiteral("Label22"), 1140, 945, 720, 255);
     m_yangCount->setAlignment(Qt::AlignCenter);
-    m_yinYangVerdict = makeHeading(page, QStringLiteral("Label44"), 2160, 300, 5100);
+    m_yinYangVerdict = heading(page, QStringLiteral("Label44"), 2160, 300, 5100);
     m_adjustYinYang = new QPushButton(page);
     m_adjustYinYang->setObjectName(QStringLiteral("SSCommand2"));
     qvPlaceTwips(m_adjustYinYang, 2160, 660, 1800, 375);
@@ -301,9 +294,9 @@ void QvPerson::buildBalance(QWidget *page)
         m_elementPicture[i]->setObjectName(qvArrayName(QStringLiteral("Image11"), i));
         m_elementPicture[i]->setStretch(true);
         qvPlaceTwips(m_elementPicture[i], x + 270, 1440, 720, 720);
-        m_elementPicture[i]->setPixmap(QvMain::storePicture(QStringLiteral("Image7"), i));
-        connect(
-            m_elementPicture[i], &QvImage::doubleClicked, this, [this, i] { openDetails(m_elementPicture[i], 0, i); });
+        m_elementPicture[i]->setPixmap(QvMain::storePicture(Store::Elements, i));
+        connect(m_elementPicture[i], &QvImage::doubleClicked, this,
+            [this, i] { openDetails(m_elementPicture[i], DetailElement, i); });
         m_elementPanel[i] = new QvPanel(page, QvPanel::Raised);
         m_elementPanel[i]->setObjectName(qvArrayName(QStringLiteral("SSPanel1"), i));
         qvPlaceTwips(m_elementPanel[i], x, 2235, 1260, 330);
@@ -313,7 +306,7 @@ void QvPerson::buildBalance(QWidget *page)
         m_elementButton[i]->setEnabled(false);
         connect(m_elementButton[i], &QPushButton::clicked, this, [this, i] { adjustElement(i); });
     }
-    m_elementVerdict = makeHeading(page, QStringLiteral("Label45"), 240, 3090, 7020);
+    m_elementVerdict = heading(page, QStringLiteral("Label45"), 240, 3090, 7020);
     qvLabel(page, QStringLiteral("Label34"), 240, 3390, 7020, 255,
         QStringLiteral("Hint: Click on the 'More' or 'Less' Buttons for Help on how to improve the Balance."));
     qvLabel(page, QStringLiteral("Label35"), 240, 3630, 7020, 255,
@@ -321,19 +314,17 @@ void QvPerson::buildBalance(QWidget *page)
     auto *matching = new QPushButton(QStringLiteral("Colour Matching"), page);
     matching->setObjectName(QStringLiteral("Command4"));
     qvPlaceTwips(matching, 240, 3990, 1800, 375);
-    matching->setEnabled(QvWindows::isRegistered(QStringLiteral("QvMatch")));
-    connect(matching, &QPushButton::clicked, this, [this] { openWindow(QStringLiteral("QvMatch")); });
+    wireOpener(matching, QStringLiteral("QvMatch"));
     auto *oils = new QPushButton(QStringLiteral("Essential Oils"), page);
     oils->setObjectName(QStringLiteral("Command5"));
     qvPlaceTwips(oils, 2220, 3990, 1800, 375);
-    oils->setEnabled(QvWindows::isRegistered(QStringLiteral("QvEOils")));
-    connect(oils, &QPushButton::clicked, this, [this] { openWindow(QStringLiteral("QvEOils")); });
+    wireOpener(oils, QStringLiteral("QvEOils"));
 }
 
 void QvPerson::buildHelpStrip()
 {
-    m_instructions = makeHeading(this, QStringLiteral("Label7"), 7860, 165, 2190, QStringLiteral("Instructions"));
-    qvSetForeColour(m_instructions, rgbColour(0, 0, 128));
+    m_instructions = heading(this, QStringLiteral("Label7"), 7860, 165, 2190, QStringLiteral("Instructions"));
+    qvSetForeColour(m_instructions, QvColours::Navy);
     struct Text {
         const char *name;
         const char *text;
@@ -376,18 +367,18 @@ QString parityPolarity(int index)
 }
 } // namespace
 
-void QvPerson::showAnimal(Symbol &symbol, int slot, int branch, const char *order)
+void QvPerson::showAnimal(Symbol &symbol, int slot, int branch, const CaptionOrder &order)
 {
     SymbolPolarity(slot) = polarityByParity(slot) ? parityPolarity(branch) : ListItem(AnimalAttributes(branch), 2);
     SymbolElement(slot) = ListItem(AnimalAttributes(branch), 0);
-    symbol.picture->setPixmap(QvMain::storePicture(QStringLiteral("Image6"), branch));
+    symbol.picture->setPixmap(QvMain::storePicture(Store::Animals, branch));
     for (int k = 0; k < 3; ++k) {
         QLabel *label = symbol.caption[k];
         switch (order[k]) {
-        case 'a':
+        case Caption::AnimalName:
             label->setText(AnimalNames(branch));
             break;
-        case 'b':
+        case Caption::BranchName:
             label->setText(BranchNames(branch));
             break;
         default:
@@ -400,18 +391,18 @@ void QvPerson::showAnimal(Symbol &symbol, int slot, int branch, const char *orde
         + QStringLiteral("' : ") + AnimalPositive(branch));
 }
 
-void QvPerson::showStem(Symbol &symbol, int slot, int stem, const char *order)
+void QvPerson::showStem(Symbol &symbol, int slot, int stem, const CaptionOrder &order)
 {
     SymbolPolarity(slot) = polarityByParity(slot) ? parityPolarity(stem) : ListItem(StemAttributes(stem), 4);
     SymbolElement(slot) = ElementNames(stem / 2);
-    symbol.picture->setPixmap(QvMain::storePicture(QStringLiteral("Image5"), stem));
+    symbol.picture->setPixmap(QvMain::storePicture(Store::Stems, stem));
     for (int k = 0; k < 3; ++k) {
         QLabel *label = symbol.caption[k];
         switch (order[k]) {
-        case 'n':
+        case Caption::StemNature:
             label->setText(StemNatures(stem));
             break;
-        case 's':
+        case Caption::StemName:
             label->setText(StemNames(stem));
             break;
         default:
@@ -467,27 +458,27 @@ void QvPerson::computeHoroscope()
     PillarBranches(0) = pillars.year.branch;
     PillarStems(0) = pillars.year.stem;
     const int b = PillarBranches(0);
-    showAnimal(m_yearAnimal, 0, b, "abp");
+    showAnimal(m_yearAnimal, 0, b, AnimalBranchPolarity);
     m_yearAnimal.picture->setToolTip(
         CycleYearName(row) + QStringLiteral(" '") + AnimalTitles(b) + QStringLiteral("' : ") + AnimalPositive(b));
     m_reading[4]->setText(QStringLiteral("The ") + AnimalNames(b) + QStringLiteral(" Likes:"));
     m_reading[6]->setText(QStringLiteral("The ") + AnimalNames(b) + QStringLiteral(" Dislikes:"));
 
     PillarStems(2) = pillars.day.stem;
-    showStem(m_dayStem, 1, PillarStems(2), "spn");
+    showStem(m_dayStem, 1, PillarStems(2), StemPolarityNature);
     PillarBranches(2) = pillars.day.branch;
-    showAnimal(m_dayAnimal, 6, PillarBranches(2), "abp");
+    showAnimal(m_dayAnimal, 6, PillarBranches(2), AnimalBranchPolarity);
     PillarBranches(1) = pillars.month.branch;
-    showAnimal(m_monthAnimal, 2, PillarBranches(1), "apb");
+    showAnimal(m_monthAnimal, 2, PillarBranches(1), AnimalPolarityBranch);
     PillarStems(1) = pillars.month.stem;
-    showStem(m_monthStem, 5, PillarStems(1), "nsp");
+    showStem(m_monthStem, 5, PillarStems(1), NatureStemPolarity);
 
     m_reading[0]->setText(QStringLiteral("'") + AnimalTitles(b) + QStringLiteral("' : ") + AnimalPositive(b));
     m_reading[1]->setText(AnimalNegative(b));
     m_reading[5]->setText(AnimalLikes(b));
     m_reading[7]->setText(AnimalDislikes(b));
 
-    showStem(m_yearStem, 3, PillarStems(0), "nsp");
+    showStem(m_yearStem, 3, PillarStems(0), NatureStemPolarity);
 
     // The hour pillar from the birth-hour band.
     int start = 0, end = 0;
@@ -500,9 +491,9 @@ void QvPerson::computeHoroscope()
     m_heading[3]->setText(QStringLiteral("  Between ") + QvDates::twoDigits(start) + QStringLiteral(":00 and ")
         + QvDates::twoDigits(end) + QStringLiteral(":59 [Life]"));
     PillarBranches(3) = pillars.hour.branch;
-    showAnimal(m_hourAnimal, 4, PillarBranches(3), "abp");
+    showAnimal(m_hourAnimal, 4, PillarBranches(3), AnimalBranchPolarity);
     PillarStems(3) = pillars.hour.stem;
-    showStem(m_hourStem, 7, PillarStems(3), "nsp");
+    showStem(m_hourStem, 7, PillarStems(3), NatureStemPolarity);
 
     const int yin = balance.yin;
     const int yang = balance.yang;
@@ -606,7 +597,7 @@ void QvPerson::computeHoroscope()
     QApplication::restoreOverrideCursor();
 }
 
-void QvPerson::openDetails(QWidget *picture, int kind, int index)
+void QvPerson::openDetails(QWidget *picture, DetailKindCode kind, int index)
 {
     picture->setEnabled(false);
     DetailKind = kind;

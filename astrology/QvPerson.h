@@ -3,6 +3,9 @@
 // and yang and of the five elements, and the reading of the year animal with
 // the dominant element.
 
+#include <array>
+
+#include "QvCodes.h"
 #include "QvDialog.h"
 #include "QvRuntime.h"
 
@@ -25,6 +28,10 @@ public:
     qint16 yinYangAdjustTopic() const { return m_yinYangAdjustTopic; }
     qint16 elementAdjustMode(int element) const { return m_elementAdjustModes(element); }
 
+    // What a symbol's three captions show, top to bottom.
+    enum class Caption { AnimalName, BranchName, StemNature, StemName, Polarity };
+    using CaptionOrder = std::array<Caption, 3>;
+
 private:
     struct Symbol {
         QvImage *picture = nullptr;
@@ -35,11 +42,10 @@ private:
     void buildBalance(QWidget *page);
     void buildHelpStrip();
     Symbol makeSymbol(QWidget *page, const QString &picture, const QString &caption, int left, int top);
-    // Fills a symbol's picture and captions; order lists what stands in captions 0, 1, 2:
-    // 'a' animal name, 'b' branch name, 'n' stem nature, 's' stem name, 'p' polarity-element.
-    void showAnimal(Symbol &symbol, int slot, int branch, const char *order);
-    void showStem(Symbol &symbol, int slot, int stem, const char *order);
-    void openDetails(QWidget *picture, int kind, int index);
+    // Fills a symbol's picture and captions (the polarity caption reads "Yang Wood").
+    void showAnimal(Symbol &symbol, int slot, int branch, const CaptionOrder &order);
+    void showStem(Symbol &symbol, int slot, int stem, const CaptionOrder &order);
+    void openDetails(QWidget *picture, QvGlobal::DetailKindCode kind, int index);
     void openWindow(const QString &name);
     void adjustYinYang();
     void adjustElement(int element);

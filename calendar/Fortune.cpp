@@ -32,11 +32,11 @@ using QvRuntime::rgbColour;
 using QvRuntime::twipsToPixels;
 
 namespace {
-constexpr QvColour LightYellow = 0xC0FFFF;
+using QvColours::LightYellow;
 constexpr QvColour LightOrange = 0xB0E0FF;
-constexpr QvColour White = 0xFFFFFF;
-constexpr QvColour Red = 0x0000FF;
-constexpr QvColour DarkRed = 0x000080;
+using QvColours::Red;
+using QvColours::White;
+constexpr QvColour DarkRed = QvColours::Maroon;
 constexpr int PageWidth = 6360;
 // Rating 0..4 (worst to best) takes the colour of these palette slots.
 constexpr int RatingSlots[5] = { PaletteGrey, PaletteCyan, PaletteGreen, PaletteYellow, PaletteRed };

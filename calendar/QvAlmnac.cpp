@@ -25,9 +25,9 @@ using namespace QvGlobal;
 using QvRuntime::rgbColour;
 
 namespace {
-constexpr QvColour LightGreen = 0xC0FFC0;
-constexpr QvColour White = 0xFFFFFF;
-constexpr QvColour DarkBlue = 0xC00000;
+using QvColours::DarkBlue;
+using QvColours::LightGreen;
+using QvColours::White;
 constexpr int Narrow = 7110;
 constexpr int Wide = 9855;
 

@@ -34,10 +34,10 @@ constexpr int CellWidth = 915;
 constexpr int CellHeight = 795;
 constexpr int IconTwips = 360;
 
-constexpr QvColour Red = 0x0000FF;
-constexpr QvColour Yellow = 0x00FFFF;
-constexpr QvColour White = 0xFFFFFF;
-constexpr QvColour Blue = 0xFF0000;
+using QvColours::Blue;
+using QvColours::Red;
+using QvColours::White;
+using QvColours::Yellow;
 constexpr QvColour Paper = 0xE8F6FF; // warm cream behind everything
 
 int cellLeft(int cell)

@@ -24,13 +24,13 @@ using namespace QvMonthPage;
 using QvRuntime::twipsToPixels;
 
 namespace {
-constexpr QvColour Black = 0;
-constexpr QvColour White = 0xFFFFFF;
-constexpr QvColour Red = 0x0000FF;
-constexpr QvColour Yellow = 0x00FFFF;
-constexpr QvColour Blue = 0xFF0000;
-constexpr QvColour DarkBlue = 0xC00000;
-constexpr QvColour LightGreen = 0xC0FFC0;
+using QvColours::Black;
+using QvColours::Blue;
+using QvColours::DarkBlue;
+using QvColours::LightGreen;
+using QvColours::Red;
+using QvColours::White;
+using QvColours::Yellow;
 
 constexpr int GridLeft = 1200;
 constexpr int GridTop = 960;
@@ -77,7 +77,7 @@ QvDaily::QvDaily(QWidget *parent)
     auto *side = new QvPanel(this, QvPanel::Raised);
     side->setObjectName(QStringLiteral("SSPanel1"));
     qvPlaceTwips(side, 0, 0, 1080, 4440);
-    qvSetBackColour(side, 0x80C0FF);
+    qvSetBackColour(side, QvColours::Orange);
     const char *characters[2] = { "\u98a8", "\u6c34" };
     const char *tips[2] = { "Feng : \"Wind\"", "Shui : \"Water\"" };
     for (int k = 0; k < 2; ++k) {
@@ -257,7 +257,7 @@ void QvDaily::buildBranchBlock(int k, int left, const QString &heading, const QS
     m_roman[k] = qvLabel(this, qvArrayName(QStringLiteral("Label26"), k), left, 1380, 720, 660);
     m_roman[k]->setAlignment(Qt::AlignCenter);
     m_roman[k]->setFont(qvFont(QStringLiteral("Times New Roman"), 18, true));
-    qvSetForeColour(m_roman[k], 0x000080);
+    qvSetForeColour(m_roman[k], QvColours::Maroon);
     m_animal[k] = new QvImage(this);
     m_animal[k]->setObjectName(qvArrayName(QStringLiteral("Image1"), k));
     m_animal[k]->setStretch(true);

@@ -27,9 +27,9 @@ using QvRuntime::QvArray;
 using QvRuntime::twipsToPixels;
 
 namespace {
-constexpr QvColour Red = 0x0000FF;
-constexpr QvColour Blue = 0xFF0000;
-constexpr QvColour White = 0xFFFFFF;
+using QvColours::Blue;
+using QvColours::Red;
+using QvColours::White;
 constexpr QvColour Black = 0;
 constexpr QvColour WindowBack = 0xE0F0FF;
 
@@ -124,7 +124,7 @@ QvPanel *starPanel(QWidget *parent, const QString &name, int l, int t, const QSt
     panel->setFont(qvFont(QStringLiteral("Arial"), 12, true));
     panel->setText(caption);
     qvPlaceTwips(panel, l, t, 375, 375);
-    qvSetBackColour(panel, 0xC0C0C0);
+    qvSetBackColour(panel, QvColours::Silver);
     return panel;
 }
 } // namespace
@@ -449,7 +449,7 @@ void Qv9Star::buildHelp()
     bold.setBold(true);
     m_help->setFont(bold);
     qvSetBackColour(m_help, 0xF0FFFF);
-    qvSetForeColour(m_help, 0x800000);
+    qvSetForeColour(m_help, QvColours::Navy);
     struct Text {
         const char *name;
         const char *text;

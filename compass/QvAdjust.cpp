@@ -121,7 +121,7 @@ QvAdjust::QvAdjust(QWidget *parent)
 {
     setWindowTitle(QStringLiteral("Adjustments"));
     setClientTwips(7425, 3705);
-    qvSetBackColour(this, 0xC0FFFF);
+    qvSetBackColour(this, QvColours::LightYellow);
 
     QLabel *balance = qvLabel(this, QStringLiteral("Label1"), 120, 30, 5640, 600,
         QStringLiteral("This screen provides some Hints and Tips for improving the Balance of your Horoscope Reading. "

@@ -31,7 +31,7 @@ QvEnrich::QvEnrich(QWidget *parent)
     : QvDialog(QStringLiteral("QvEnrich"), parent)
 {
     setClientTwips(6030, 3915);
-    qvSetBackColour(this, 0xC0E0FF);
+    qvSetBackColour(this, QvColours::LightOrange);
 
     const char *const characterTips[2] = { "Feng - 'Wind'", "Shui - 'Water'" };
     for (int k = 0; k < 2; ++k) {
@@ -46,12 +46,12 @@ QvEnrich::QvEnrich(QWidget *parent)
     heading->setFrameStyle(QFrame::Box | QFrame::Plain);
     heading->setAlignment(Qt::AlignCenter);
     heading->setFont(qvFont(QStringLiteral("Arial"), 9.75, true));
-    qvSetBackColour(heading, 0x0000FF);
-    qvSetForeColour(heading, 0x00FFFF);
+    qvSetBackColour(heading, QvColours::Red);
+    qvSetForeColour(heading, QvColours::Yellow);
     QLabel *intro = qvLabel(this, QStringLiteral("Label2"), 1080, 480, 4830, 570);
     QLabel *note = qvLabel(this, QStringLiteral("Label4"), 120, 1050, 2535, 600,
         QStringLiteral("Each Enrichment Direction is shown here, with the Trigram and Compass."));
-    qvSetForeColour(note, 0xFF0000);
+    qvSetForeColour(note, QvColours::Blue);
 
     for (int i = 0; i < 8; ++i) {
         auto *picture = new QvImage(this);
@@ -100,7 +100,7 @@ QvEnrich::QvEnrich(QWidget *parent)
         qvSetBackColour(areas[i], AspirationColours(i));
         // Dark areas (the blue of the North) carry white text.
         const QColor back = qvColor(AspirationColours(i));
-        qvSetForeColour(areas[i], qGray(back.rgb()) < 100 ? 0xFFFFFF : 0);
+        qvSetForeColour(areas[i], qGray(back.rgb()) < 100 ? QvColours::White : 0);
         areas[i]->setToolTip(TrigramNames(t) + QStringLiteral(" : ") + TrigramPlaces(t).mid(4));
     }
     for (int k = 0; k < 4; ++k)

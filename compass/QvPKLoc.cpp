@@ -21,10 +21,10 @@ using QvRuntime::QvArray;
 using QvRuntime::twipsToPixels;
 
 namespace {
-constexpr QvColour Red = 0x0000FF;
-constexpr QvColour Blue = 0xFF0000;
-constexpr QvColour Yellow = 0x00FFFF;
-constexpr QvColour White = 0xFFFFFF;
+using QvColours::Blue;
+using QvColours::Red;
+using QvColours::White;
+using QvColours::Yellow;
 constexpr QvColour Black = 0;
 
 // Room check, by RoomIndex then LocationType: 2 best location, 0 auspicious, 1 inauspicious.
@@ -115,7 +115,7 @@ QvPKLoc::QvPKLoc(QWidget *parent)
 {
     setWindowTitle(QStringLiteral("Pa Kua Location"));
     setClientTwips(5880, 5010);
-    qvSetBackColour(this, 0xC0FFC0);
+    qvSetBackColour(this, QvColours::LightGreen);
 
     auto *background = new QLabel(this);
     background->setObjectName(QStringLiteral("Image1"));

@@ -29,10 +29,10 @@ using namespace QvGlobal;
 using QvRuntime::twipsToPixels;
 
 namespace {
-constexpr QvColour Red = 0x0000FF;
-constexpr QvColour Blue = 0xFF0000;
-constexpr QvColour Yellow = 0x00FFFF;
-constexpr QvColour White = 0xFFFFFF;
+using QvColours::Blue;
+using QvColours::Red;
+using QvColours::White;
+using QvColours::Yellow;
 constexpr QvColour LightGrey = 0xE0E0E0;
 constexpr QvColour WindowBack = 0xC0FFFF; // light yellow
 constexpr QvColour AuspiciousBack = 0xC0E0FF;
@@ -247,7 +247,7 @@ void QvPaKua::buildDiagram()
     m_kua = new QLabel(QStringLiteral("1"), this);
     m_kua->setObjectName(QStringLiteral("Label8"));
     m_kua->setFont(qvFont(QStringLiteral("Times New Roman"), 18, true));
-    qvSetForeColour(m_kua, 0x000080);
+    qvSetForeColour(m_kua, QvColours::Maroon);
     qvPlaceTwips(m_kua, DiagramLeft + 90, DiagramTop + 30, 600, 480);
 
     m_captionBar = new QLabel(QStringLiteral("Trigram"), this);

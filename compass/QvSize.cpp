@@ -61,7 +61,7 @@ constexpr int StripHeight = 240;
 void showColour(QLabel *label, QvRuntime::QvColour colour)
 {
     qvSetBackColour(label, colour);
-    qvSetForeColour(label, qGray(qvColor(colour).rgb()) < 100 ? 0xFFFFFF : 0);
+    qvSetForeColour(label, qGray(qvColor(colour).rgb()) < 100 ? QvColours::White : 0);
 }
 
 QLabel *colourLabel(QWidget *parent, const QString &name, int l, int t, int w, int h, bool centred)
@@ -70,7 +70,7 @@ QLabel *colourLabel(QWidget *parent, const QString &name, int l, int t, int w, i
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
     label->setAlignment(centred ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter));
     label->setIndent(3);
-    qvSetBackColour(label, 0xFFFFFF);
+    qvSetBackColour(label, QvColours::White);
     return label;
 }
 } // namespace
@@ -175,7 +175,7 @@ QvSize::QvSize(QWidget *parent)
     QFont bold = nature->font();
     bold.setBold(true);
     nature->setFont(bold);
-    qvSetForeColour(nature, 0x0000FF);
+    qvSetForeColour(nature, QvColours::Red);
     qvLabel(measure, QStringLiteral("Label1"), 120, 690, 5520, 255,
         QStringLiteral("Enter the measurements of the object in the boxes below:"));
     const char *dimensions[3] = { "Height", "Length", "Width" };
@@ -200,7 +200,7 @@ QvSize::QvSize(QWidget *parent)
         QStringLiteral("Click here to determine Feng Shui categories. The measurements determine the auspicious (or "
                        "inauspicious) nature of the object. The key below relates the colours to the various "
                        "readings."));
-    qvSetForeColour(hint, 0xFF0000);
+    qvSetForeColour(hint, QvColours::Blue);
 
     // The second tab: ten strips, then the read-out.
     for (int i = 0; i < 10; ++i) {
@@ -262,7 +262,7 @@ QvSize::QvSize(QWidget *parent)
     m_help->setMargin(3);
     m_help->setFont(bold);
     qvSetBackColour(m_help, 0xF0FFFF);
-    qvSetForeColour(m_help, 0x800000);
+    qvSetForeColour(m_help, QvColours::Navy);
     struct Text {
         const char *name;
         const char *text;

@@ -5,6 +5,7 @@
 // Reference tables and the person arrays have headers of their own, included
 // at the end so that one include gives a window the whole module.
 
+#include "QvCodes.h"
 #include "QvDates.h"
 #include "QvRuntime.h"
 #include "QvSystem.h"
@@ -37,39 +38,120 @@ inline qint16 GreyBack = 0;
 inline qint16 WestColour = 0;
 inline qint16 LotteryNum = 0;
 inline qint16 LotteryMax = 0;
-inline QString PrintFont;
+// PrintFont is a setting too; it travels with the print request below.
 
 // --- directory state (the person arrays live in QvPeople.h) ---
 inline qint16 PersonCount = 0;
 inline qint16 CurrentPerson = 0;
 
 // --- request and result variables ---
-inline qint16 PassedIndex = 0;
-inline qint16 DialogCancelled = 0;
-inline QString EnteredName;
-inline QDate EnteredBirthDate;
-inline QString EnteredSex;
-inline QString FamousName;
-inline QDate FamousBirthDate;
-inline QString FamousSex;
-inline qint16 DetailKind = 0;
-inline qint16 DetailIndex = 0;
-inline qint16 PrintChoice = 0;
-inline qint16 ReadingUpper = 0;
-inline qint16 ReadingLower = 0;
-inline QString ReadingSubject;
-inline qint16 CastResult = 0;
-inline qint16 StopMainTimer = 0;
-inline QDate AlmanacDate;
-inline qint16 AlmanacForPerson = 0;
-inline qint16 AdjustMode = 0;
-inline qint16 SelectedDirection = 0;
-inline qint16 PresetRoom = 0;
-inline qint16 LocationInauspicious = 0;
-inline QvArray<qint16> ElementRelations(0, 5);
-inline qint16 FacingMountain = 0;
-inline qint16 CompassBearing = 0;
-inline qint16 BuildingPeriod = 0;
+// The variables that travel together between two windows are grouped by their
+// hand-over, so that one assignment (DetailRequest = {}) resets a group; each
+// keeps its own name as a reference into its group (DetailKind = DetailAnimal).
+
+// To the add-person dialog and back. PassedIndex is also the index of the
+// adjustment and location hand-overs, DialogCancelled the Cancel of the
+// famous-names picker and the print dialog.
+struct PersonEditData {
+    qint16 passedIndex = 0;
+    qint16 dialogCancelled = 0;
+    QString enteredName;
+    QDate enteredBirthDate;
+    QString enteredSex;
+};
+inline PersonEditData PersonEdit;
+inline qint16 &PassedIndex = PersonEdit.passedIndex;
+inline qint16 &DialogCancelled = PersonEdit.dialogCancelled;
+inline QString &EnteredName = PersonEdit.enteredName;
+inline QDate &EnteredBirthDate = PersonEdit.enteredBirthDate;
+inline QString &EnteredSex = PersonEdit.enteredSex;
+
+// Out of the famous-names picker.
+struct FamousPickData {
+    QString name;
+    QDate birthDate;
+    QString sex;
+};
+inline FamousPickData FamousPick;
+inline QString &FamousName = FamousPick.name;
+inline QDate &FamousBirthDate = FamousPick.birthDate;
+inline QString &FamousSex = FamousPick.sex;
+
+// To the details viewer: the kind of symbol (a DetailKindCode: DetailKind =
+// DetailAnimal; kept a 16-bit number, as it travels) and the symbol of that kind.
+struct DetailRequestData {
+    qint16 kind = DetailElement;
+    qint16 index = 0;
+};
+inline DetailRequestData DetailRequest;
+inline qint16 &DetailKind = DetailRequest.kind;
+inline qint16 &DetailIndex = DetailRequest.index;
+
+// To the print dialog: the report (a ReportCode) and the font setting.
+struct PrintRequestData {
+    qint16 choice = 0;
+    QString font;
+};
+inline PrintRequestData PrintRequest;
+inline qint16 &PrintChoice = PrintRequest.choice;
+inline QString &PrintFont = PrintRequest.font;
+
+// To the I Ching windows and back from the casting windows.
+struct IChingRequestData {
+    qint16 upper = 0;
+    qint16 lower = 0;
+    QString subject;
+    qint16 castResult = 0;
+    qint16 stopMainTimer = 0;
+};
+inline IChingRequestData IChingRequest;
+inline qint16 &ReadingUpper = IChingRequest.upper;
+inline qint16 &ReadingLower = IChingRequest.lower;
+inline QString &ReadingSubject = IChingRequest.subject;
+inline qint16 &CastResult = IChingRequest.castResult;
+inline qint16 &StopMainTimer = IChingRequest.stopMainTimer;
+
+// To the daily-elements window.
+struct AlmanacRequestData {
+    QDate date;
+    qint16 forPerson = 0;
+};
+inline AlmanacRequestData AlmanacRequest;
+inline QDate &AlmanacDate = AlmanacRequest.date;
+inline qint16 &AlmanacForPerson = AlmanacRequest.forPerson;
+
+// To the adjustment windows (with PassedIndex, the topic).
+struct AdjustRequestData {
+    qint16 mode = 0;
+};
+inline AdjustRequestData AdjustRequest;
+inline qint16 &AdjustMode = AdjustRequest.mode;
+
+// To the location-detail window (with PassedIndex, the location type) and on
+// from it to the enhancements page.
+struct LocationRequestData {
+    qint16 selectedDirection = 0;
+    qint16 presetRoom = 0;
+    qint16 inauspicious = 0;
+    QvArray<qint16> elementRelations { 0, 5 };
+};
+inline LocationRequestData LocationRequest;
+inline qint16 &SelectedDirection = LocationRequest.selectedDirection;
+inline qint16 &PresetRoom = LocationRequest.presetRoom;
+inline qint16 &LocationInauspicious = LocationRequest.inauspicious;
+inline QvArray<qint16> &ElementRelations = LocationRequest.elementRelations;
+
+// What the Lo Pan window leaves for the Flying Star chart.
+struct LoPanSelectionData {
+    qint16 facingMountain = 0;
+    qint16 compassBearing = 0;
+    qint16 buildingPeriod = 0;
+};
+inline LoPanSelectionData LoPanSelection;
+inline qint16 &FacingMountain = LoPanSelection.facingMountain;
+inline qint16 &CompassBearing = LoPanSelection.compassBearing;
+inline qint16 &BuildingPeriod = LoPanSelection.buildingPeriod;
+
 inline qint16 BlackHatSchool = 0;
 inline QString TopicTitle;
 inline QString HintSubject;
@@ -78,12 +160,24 @@ inline qint16 PreferredElement = 0;
 inline float CompassCentre = 0.0f;
 
 // --- results kept for other windows ---
-inline QvArray<qint16> PillarBranches(0, 4);
-inline QvArray<qint16> PillarStems(0, 4);
-inline QvArray<QString> SymbolPolarity(0, 8);
-inline QvArray<QString> SymbolElement(0, 8);
-inline QvArray<qint16> ElementCounts(0, 5);
-inline qint16 YearAnimalElement = 0;
+// What the horoscope window leaves for the life line, daily elements, colour
+// matching and the reports.
+struct HoroscopeSymbolsData {
+    QvArray<qint16> pillarBranches { 0, 4 };
+    QvArray<qint16> pillarStems { 0, 4 };
+    QvArray<QString> symbolPolarity { 0, 8 };
+    QvArray<QString> symbolElement { 0, 8 };
+    QvArray<qint16> elementCounts { 0, 5 };
+    qint16 yearAnimalElement = 0;
+};
+inline HoroscopeSymbolsData HoroscopeSymbols;
+inline QvArray<qint16> &PillarBranches = HoroscopeSymbols.pillarBranches;
+inline QvArray<qint16> &PillarStems = HoroscopeSymbols.pillarStems;
+inline QvArray<QString> &SymbolPolarity = HoroscopeSymbols.symbolPolarity;
+inline QvArray<QString> &SymbolElement = HoroscopeSymbols.symbolElement;
+inline QvArray<qint16> &ElementCounts = HoroscopeSymbols.elementCounts;
+inline qint16 &YearAnimalElement = HoroscopeSymbols.yearAnimalElement;
+
 inline QvArray<qint16> DirectionLocation(0, 8);
 inline QvArray<qint16> HelpedByStars(0, 3); // Nine Star Ki: palette cells of the stars that help the principal element
 inline QvArray<qint16> HinderedByStars(0, 3); // ... and of those that hinder it (-1 an empty slot)

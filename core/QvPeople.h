@@ -5,7 +5,7 @@
 // The file is the only thing the user types and keeps, so the reader keeps
 // every record it can read and the writer never leaves a half-written file.
 // The core shows no boxes: LoadNames and SaveNames return a report, and the
-// caller tells the user (see QvDirectoryFile.h in core/windows).
+// caller tells the user (see directory/QvDirectoryFile.h).
 
 #include "QvGlobal.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Run-time behaviours the program's data model relies on and C++ lacks:
 // bounded arrays, checked 16-bit arithmetic, banker's rounding, a
-// non-negative mod, twips and colour conversions.
+// non-negative mod and twips (colours: QvColours.h).
 
 #include <QString>
 #include <QtGlobal>
@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <stdexcept>
 #include <vector>
+
+#include "QvColours.h"
 
 namespace QvRuntime {
 
@@ -197,24 +199,10 @@ inline int pixelsToTwips(int px)
 {
     return px * TwipsPerPixel;
 }
-
-// Colours are stored as a number with red in the low byte (&HFF0000 is blue).
-using QvColour = quint32;
-constexpr QvColour rgbColour(int r, int g, int b)
+// The exact size for drawing, not rounded to whole pixels.
+constexpr double twipsToPixelsExact(double twips)
 {
-    return static_cast<QvColour>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
-}
-constexpr int colourRed(QvColour c)
-{
-    return static_cast<int>(c & 0xFF);
-}
-constexpr int colourGreen(QvColour c)
-{
-    return static_cast<int>((c >> 8) & 0xFF);
-}
-constexpr int colourBlue(QvColour c)
-{
-    return static_cast<int>((c >> 16) & 0xFF);
+    return twips / TwipsPerPixel;
 }
 
 } // namespace QvRuntime

@@ -17,8 +17,8 @@ using QvRuntime::QvColour;
 using QvRuntime::twipsToPixels;
 
 namespace {
-constexpr QvColour LightYellow = 0xC0FFFF;
-constexpr QvColour LightOrange = 0xC0E0FF;
+using QvColours::LightOrange;
+using QvColours::LightYellow;
 
 QSize twipsSize(int w, int h)
 {
@@ -277,7 +277,7 @@ QLabel *numberBox(QWidget *parent, const QString &name, int left, int top, const
     l->setAlignment(Qt::AlignCenter);
     l->setFrameStyle(QFrame::Box | QFrame::Plain);
     l->setAutoFillBackground(true);
-    qvSetBackColour(l, 0xFFFFFF);
+    qvSetBackColour(l, QvColours::White);
     l->setToolTip(tip);
     return l;
 }

@@ -22,8 +22,8 @@ using QvRuntime::QvColour;
 using QvRuntime::twipsToPixels;
 
 namespace {
-constexpr QvColour WindowBack = 0xC0E0FF;
-constexpr QvColour White = 0xFFFFFF;
+constexpr QvColour WindowBack = QvColours::LightOrange;
+using QvColours::White;
 constexpr QvColour DarkGreen = 0x004000;
 const char *const HeadingWords[5] = { "Green", "Spicy", "Earthy", "Acidic", "Floral" };
 const char *const AromaClasses[5] = { "Green", "Spicy", "Earthy", "Citrus", "Floral" };

@@ -17,10 +17,10 @@ using namespace QvGlobal;
 using QvRuntime::QvColour;
 
 namespace {
-constexpr QvColour LightGreen = 0xC0FFC0;
-constexpr QvColour Red = 0x0000FF;
-constexpr QvColour Blue = 0xFF0000;
-constexpr QvColour Yellow = 0x00FFFF;
+using QvColours::Blue;
+using QvColours::LightGreen;
+using QvColours::Red;
+using QvColours::Yellow;
 } // namespace
 
 QvHexa::QvHexa(QWidget *parent)

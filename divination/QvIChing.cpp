@@ -86,13 +86,13 @@ int LinesToTrigram(int bits)
 using namespace QvIChingShared;
 
 namespace {
-constexpr QvColour WindowBack = 0xC0E0FF;
-constexpr QvColour Orange = 0x80C0FF;
-constexpr QvColour LightYellow = 0xC0FFFF;
-constexpr QvColour Red = 0x0000FF;
-constexpr QvColour Blue = 0xFF0000;
-constexpr QvColour White = 0xFFFFFF;
-constexpr QvColour Yellow = 0x00FFFF;
+constexpr QvColour WindowBack = QvColours::LightOrange;
+using QvColours::Blue;
+using QvColours::LightYellow;
+using QvColours::Orange;
+using QvColours::Red;
+using QvColours::White;
+using QvColours::Yellow;
 constexpr int Narrow = 6585;
 constexpr int Wide = 9330;
 

@@ -19,7 +19,7 @@ using namespace QvGlobal;
 using QvRuntime::QvColour;
 
 namespace {
-constexpr QvColour White = 0xFFFFFF;
+using QvColours::White;
 const QvColour SlotColours[11]
     = { 0xC0C0FF, 0x80C0FF, 0x80FFFF, 0xC0FFC0, 0xFFFFC0, 0xFFC0C0, 0xFFC0FF, 0xE0E0E0, 0xFF8080, 0xFF80FF, 0x00FFFF };
 
@@ -43,7 +43,7 @@ QvLottery::QvLottery(QWidget *parent)
     auto *left = new QvPanel(this, QvPanel::Raised);
     left->setObjectName(QStringLiteral("SSPanel1"));
     qvPlaceTwips(left, 0, 0, 1095, 4890);
-    qvSetBackColour(left, 0xC0E0FF);
+    qvSetBackColour(left, QvColours::LightOrange);
     static const char *const sealTips[2] = { "Feng - 'Wind' : the unseen force that moves through the world",
         "Shui - 'Water' : the flow that carries life and fortune" };
     for (int k = 0; k < 2; ++k) {

@@ -22,9 +22,9 @@ using QvRuntime::twipsToPixels;
 
 namespace {
 constexpr QvColour Jade = 0xC8E4C8;
-constexpr QvColour Red = 0x0000FF;
-constexpr QvColour Blue = 0xFF0000;
-constexpr QvColour Green = 0x008000;
+using QvColours::Blue;
+using QvColours::Red;
+constexpr QvColour Green = QvColours::DarkGreen;
 constexpr int Narrow = 9480;
 constexpr int Wide = 11715;
 

@@ -9,7 +9,8 @@
 using namespace QvGameRules;
 
 QvGame1::QvGame1(QWidget *parent)
-    : QvGameWindow(QStringLiteral("QvGame1"), QStringLiteral("Ying Yang Shift Game"), 9960, 3045, 0xC0FFC0, parent)
+    : QvGameWindow(
+        QStringLiteral("QvGame1"), QStringLiteral("Ying Yang Shift Game"), 9960, 3045, QvColours::LightGreen, parent)
 {
     QLabel *strip = qvLabel(this, QStringLiteral("Label5"), 60, 60, 9825, 1275);
     strip->setAutoFillBackground(true);
@@ -31,7 +32,7 @@ QvGame1::QvGame1(QWidget *parent)
         cell->setFrameStyle(QFrame::Box | QFrame::Plain);
         cell->setAlignment(Qt::AlignCenter);
         cell->setAutoFillBackground(true);
-        qvSetBackColour(cell, 0xFFFFFF);
+        qvSetBackColour(cell, QvColours::White);
         qvPlaceTwips(cell, 150 + 1080 * i, 180, 1020, 1020);
         connect(cell, &QvImage::clicked, this, [this, i] { clickCell(i); });
         m_cellPictures[i] = cell;
@@ -42,12 +43,12 @@ QvGame1::QvGame1(QWidget *parent)
                        "Right Hand end. You can move a Yin Yang into an empty space, or you can jump over 1 other Yin "
                        "Yang."));
     rules->setFont(qvFont(QStringLiteral("MS Sans Serif"), 9.75));
-    qvSetForeColour(rules, 0xFF0000);
+    qvSetForeColour(rules, QvColours::Blue);
     QLabel *how = qvLabel(this, QStringLiteral("Label7"), 120, 1980, 9675, 555,
         QStringLiteral("Red Yin Yangs can only move to the Left, Black ones only towards the Right. Click on a Yin "
                        "Yang to make it move - if it can."));
     how->setFont(qvFont(QStringLiteral("MS Sans Serif"), 9.75));
-    qvSetForeColour(how, 0xFF0000);
+    qvSetForeColour(how, QvColours::Blue);
 
     addRestart(QStringLiteral("Command2"), 90, 2580);
     addClose(8580, 2580);

@@ -14,9 +14,9 @@ using namespace QvGlobal;
 using QvRuntime::QvColour;
 
 namespace {
-constexpr QvColour Grey = 0xC0C0C0;
-constexpr QvColour White = 0xFFFFFF;
-constexpr QvColour Black = 0x000000;
+constexpr QvColour Grey = QvColours::Silver;
+using QvColours::Black;
+using QvColours::White;
 // -1: the system's button-text colour.
 constexpr QvColour ButtonText = static_cast<QvColour>(-1);
 
@@ -83,24 +83,25 @@ QPointF QvGame2::slotPlace(int k)
 }
 
 QvGame2::QvGame2(QWidget *parent)
-    : QvGameWindow(QStringLiteral("QvGame2"), QStringLiteral("Lo Shu Tiles Game"), 7860, 4215, 0xC0E0FF, parent)
+    : QvGameWindow(
+        QStringLiteral("QvGame2"), QStringLiteral("Lo Shu Tiles Game"), 7860, 4215, QvColours::LightOrange, parent)
 {
     makeStrip(this, QStringLiteral("Label4"), 60, 60, 7725, 1035, 0x80C0FF);
     QLabel *mine = makeStrip(this, QStringLiteral("Label1"), 60, 1200, 4395, 1215, 0xC0C0FF);
     QLabel *pc = makeStrip(this, QStringLiteral("Label2"), 60, 2460, 4395, 1275, 0xC0FFC0);
     pc->setText(QStringLiteral("PC's"));
-    qvSetForeColour(pc, 0x0000FF);
+    qvSetForeColour(pc, QvColours::Red);
     qvSetForeColour(mine, Black);
 
     QLabel *rules = qvLabel(this, QStringLiteral("Label3"), 4560, 1140, 3240, 1500,
         QStringLiteral("Take turns (You against the Computer) to select 1 card. The winner is the first to get any 3 "
                        "cards that total 15. To select a card (the line of Lucky Numbers at the top), click on it."));
     rules->setFont(qvFont(QStringLiteral("MS Sans Serif"), 9.75));
-    qvSetForeColour(rules, 0xFF0000);
+    qvSetForeColour(rules, QvColours::Blue);
     QLabel *note = qvLabel(this, QStringLiteral("Label5"), 4560, 2700, 3240, 960,
         QStringLiteral("This game is based on the Lo Shu Magic Square - originally discovered from the patterns on "
                        "the back of a tortoise."));
-    qvSetForeColour(note, 0x0000FF);
+    qvSetForeColour(note, QvColours::Red);
 
     for (int k = 0; k < 10; ++k) {
         m_slots[k] = makeCard(this, qvArrayName(QStringLiteral("SSPanel2"), k), slotPlace(k));

@@ -20,12 +20,13 @@ constexpr int CoinTwips = 480;
 } // namespace
 
 QvGame3::QvGame3(QWidget *parent)
-    : QvGameWindow(QStringLiteral("QvGame3"), QStringLiteral("Chinese Coins Game"), 7635, 3645, 0xC0E0FF, parent)
+    : QvGameWindow(
+        QStringLiteral("QvGame3"), QStringLiteral("Chinese Coins Game"), 7635, 3645, QvColours::LightOrange, parent)
 {
     QLabel *board = qvLabel(this, QStringLiteral("Label1"), 60, 60, 4755, 3075);
     board->setAutoFillBackground(true);
     board->setFrameStyle(QFrame::Box | QFrame::Plain);
-    qvSetBackColour(board, 0x80C0FF);
+    qvSetBackColour(board, QvColours::Orange);
 
     for (int pile = 0; pile < 2; ++pile) {
         const QPixmap picture = QvGamePictures::coin(pile == 1 ? QvGamePictures::BlueCoin : QvGamePictures::BronzeCoin);
@@ -52,10 +53,10 @@ QvGame3::QvGame3(QWidget *parent)
                        "coins as you like - either all from one Pile or the same number of coins from both piles. "
                        "Click on a Coin to select it - then click on OK to end your turn"));
     rules->setFont(qvFont(QStringLiteral("MS Sans Serif"), 9.75));
-    qvSetForeColour(rules, 0xFF0000);
+    qvSetForeColour(rules, QvColours::Blue);
     QLabel *loser = qvLabel(this, QStringLiteral("Label2"), 4920, 2340, 2595, 975,
         QStringLiteral("The Loser is the Player who is forced to take the Last Coin on the table."));
-    qvSetForeColour(loser, 0x0000FF);
+    qvSetForeColour(loser, QvColours::Red);
 
     addRestart(QStringLiteral("Command1"), 60, 3180);
     addClose(6300, 3180);
@@ -181,15 +182,15 @@ QvTurn::QvTurn(QWidget *parent)
 
     QLabel *chosen = qvLabel(this, QStringLiteral("Label1"), 60, 240, 2475, 855,
         QStringLiteral("For My Turn I have chosen to remove the highlighted coin(s)."));
-    qvSetForeColour(chosen, 0xFF0000);
+    qvSetForeColour(chosen, QvColours::Blue);
     QLabel *go = qvLabel(this, QStringLiteral("Label2"), 60, 1080, 2475, 1215,
         QStringLiteral("Click on 'Continue' to complete my turn, and then select the coins you wish to remove for "
                        "your turn."));
-    qvSetForeColour(go, 0x0000FF);
+    qvSetForeColour(go, QvColours::Red);
     QLabel *lost = qvLabel(this, QStringLiteral("Label3"), 60, 1080, 2475, 1215,
         QStringLiteral("Bad Luck ! As there is now only 1 coin left for you to pick, you Lose. Press 'Restart' to "
                        "try again."));
-    qvSetForeColour(lost, 0x0000FF);
+    qvSetForeColour(lost, QvColours::Red);
     auto *cont = new QPushButton(QStringLiteral("Continue"), this);
     cont->setObjectName(QStringLiteral("Command1"));
     cont->setDefault(true);

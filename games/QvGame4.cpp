@@ -47,7 +47,8 @@ QPixmap boardPicture(int px)
 } // namespace
 
 QvGame4::QvGame4(QWidget *parent)
-    : QvGameWindow(QStringLiteral("QvGame4"), QStringLiteral("Pa Kua Solitaire Game"), 7275, 4455, 0xFFFFFF, parent)
+    : QvGameWindow(
+        QStringLiteral("QvGame4"), QStringLiteral("Pa Kua Solitaire Game"), 7275, 4455, QvColours::White, parent)
 {
     auto *board = new QvImage(this);
     board->setObjectName(QStringLiteral("Image1"));
@@ -86,15 +87,15 @@ QvGame4::QvGame4(QWidget *parent)
         QStringLiteral("Each move consists of jumping over one Yin Yang into an empty space. The Yin Yang that you "
                        "jump over is removed. You may only move Horizontally or Vertically."));
     rules->setFont(qvFont(QStringLiteral("MS Sans Serif"), 9.75));
-    qvSetForeColour(rules, 0xFF0000);
+    qvSetForeColour(rules, QvColours::Blue);
     QLabel *aim = qvLabel(this, QStringLiteral("Label1"), 4080, 1320, 3135, 1275,
         QStringLiteral("The aim of the Game is to end up with only One Yin Yang left on the board. The Best solution "
                        "is to have the last one in the Centre - but anywhere will do!"));
-    qvSetForeColour(aim, 0xFF0000);
+    qvSetForeColour(aim, QvColours::Blue);
     QLabel *handling = qvLabel(this, QStringLiteral("Label2"), 4080, 2580, 3135, 1035,
         QStringLiteral("Click on the one you wish to move. You will be prompted if there is more than one jump "
                        "possible."));
-    qvSetForeColour(handling, 0x0000FF);
+    qvSetForeColour(handling, QvColours::Red);
 
     addRestart(QStringLiteral("Command1"), 60, 4020);
     addInformation(

@@ -11,7 +11,8 @@
 using namespace QvGlobal;
 
 QvGame5::QvGame5(QWidget *parent)
-    : QvGameWindow(QStringLiteral("QvGame5"), QStringLiteral("Trigram Puzzle Game"), 5175, 2670, 0xC0FFC0, parent)
+    : QvGameWindow(
+        QStringLiteral("QvGame5"), QStringLiteral("Trigram Puzzle Game"), 5175, 2670, QvColours::LightGreen, parent)
 {
     QLabel *frame = qvLabel(this, QStringLiteral("Label1"), 60, 60, 2085, 2085);
     frame->setAutoFillBackground(true);
@@ -46,10 +47,10 @@ QvGame5::QvGame5(QWidget *parent)
         QStringLiteral("Rearrange the Trigrams into the Later Heaven sequence. You can move a trigram Horizontally or "
                        "Vertically into the empty space. Click on the Trigram to make it move into the space."));
     rules->setFont(qvFont(QStringLiteral("MS Sans Serif"), 9.75));
-    qvSetForeColour(rules, 0xFF0000);
+    qvSetForeColour(rules, QvColours::Blue);
     QLabel *hint = qvLabel(this, QStringLiteral("Label2"), 2220, 1560, 2895, 555,
         QStringLiteral("Hint: Click on the ? to see the required layout"));
-    qvSetForeColour(hint, 0x0000FF);
+    qvSetForeColour(hint, QvColours::Red);
 
     addRestart(QStringLiteral("Command1"), 60, 2220);
     addInformation(

@@ -62,22 +62,22 @@ protected:
 } // namespace
 
 QvGame6::QvGame6(QWidget *parent)
-    : QvGameWindow(
-        QStringLiteral("QvGame6"), QStringLiteral("P'ang Ho Chi - The Elements Game"), 7680, 5445, 0xC0E0FF, parent)
+    : QvGameWindow(QStringLiteral("QvGame6"), QStringLiteral("P'ang Ho Chi - The Elements Game"), 7680, 5445,
+        QvColours::LightOrange, parent)
 {
     auto *frame = new BoardLines(this);
     frame->setObjectName(QStringLiteral("Label1"));
     frame->setAutoFillBackground(true);
     frame->setFrameStyle(QFrame::Box | QFrame::Plain);
     qvPlaceTwips(frame, 60, 60, 4815, 4815);
-    qvSetBackColour(frame, 0x80C0FF);
+    qvSetBackColour(frame, QvColours::Orange);
 
     for (int k = 0; k < 5; ++k) {
         auto *point = new QvImage(this);
         point->setObjectName(qvArrayName(QStringLiteral("Image1"), k));
         point->setFrameStyle(QFrame::Box | QFrame::Plain);
         point->setAutoFillBackground(true);
-        qvSetBackColour(point, 0xFFFFFF);
+        qvSetBackColour(point, QvColours::White);
         point->setStretch(true);
         point->setPixmap(QvMain::storePicture(Store::Elements, Points[k].element));
         qvPlaceTwips(point, Points[k].x, Points[k].y, PointTwips, PointTwips);
@@ -105,17 +105,17 @@ QvGame6::QvGame6(QWidget *parent)
     you->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     QLabel *pcLabel = qvLabel(this, QStringLiteral("Label4"), 360, 4020, 735, 255, QStringLiteral("PC's"));
     pcLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    qvSetForeColour(pcLabel, 0x0000FF);
+    qvSetForeColour(pcLabel, QvColours::Red);
     QLabel *rules = qvLabel(this, QStringLiteral("Label3"), 4980, 60, 2595, 2595,
         QStringLiteral("Taking turns (You against the Computer), start by placing your two (Blue) Coins on any empty "
                        "Element symbol. Once the two Coins are placed, then move along any Line to a vacant Element, "
                        "if possible. The Loser is the first player who is unable to move."));
     rules->setFont(qvFont(QStringLiteral("MS Sans Serif"), 9.75));
-    qvSetForeColour(rules, 0xFF0000);
+    qvSetForeColour(rules, QvColours::Blue);
     QLabel *handling = qvLabel(this, QStringLiteral("Label2"), 4980, 2520, 2595, 1875,
         QStringLiteral("To Place the Coins to start with, click on an empty Element symbol. To Move a Coin once both "
                        "are placed, click on the Coin to be moved and it will slide to the vacant Element."));
-    qvSetForeColour(handling, 0xFF0000);
+    qvSetForeColour(handling, QvColours::Blue);
 
     addRestart(QStringLiteral("Command1"), 60, 4980);
     addInformation(4500, 4980, QStringLiteral("QvElem"));

@@ -31,9 +31,9 @@ constexpr float PointerLength = 2660.0f;
 constexpr int Pitch = 1140; // between palace centres, in twips
 constexpr int RightColumn = 6060;
 constexpr int RightWidth = 2370;
-constexpr QvColour Red = 0x0000FF;
-constexpr QvColour Blue = 0xFF0000;
-constexpr QvColour White = 0xFFFFFF;
+using QvColours::Blue;
+using QvColours::Red;
+using QvColours::White;
 // DirectionIndex of each palace but the centre.
 const int PalaceDirection[9] = { 3, 4, 5, 2, -1, 6, 1, 0, 7 };
 
@@ -63,7 +63,7 @@ QvChart::QvChart(QWidget *parent)
 {
     setWindowTitle(QStringLiteral("Flying Star : Geomantic Chart"));
     setClientTwips(11130, 7770);
-    qvSetBackColour(this, 0xC0FFFF);
+    qvSetBackColour(this, QvColours::LightYellow);
     const QFont bold = boldOf(font());
 
     // The toolbar along the top.

@@ -47,7 +47,7 @@ QvEnergy::QvEnergy(QWidget *parent)
 {
     setWindowTitle(QStringLiteral("Earth Base Energy Cycle"));
     setClientTwips(8595, 3615);
-    qvSetBackColour(this, 0xC0FFC0);
+    qvSetBackColour(this, QvColours::LightGreen);
     QFont bold = font();
     bold.setBold(true);
 
@@ -61,21 +61,21 @@ QvEnergy::QvEnergy(QWidget *parent)
     m_era->setFont(bold);
     m_cycle = framed(this, QStringLiteral("Label51"), 4530, 75, 1335, 330, QStringLiteral("Seventh Cycle"));
     for (QLabel *l : { m_era, m_cycle })
-        qvSetBackColour(l, 0xFFFFFF);
+        qvSetBackColour(l, QvColours::White);
 
     QLabel *frame
         = framed(this, QStringLiteral("Label6"), 120, 495, 5745, 1545, QStringLiteral("Earth Base Energy Cycle"));
     frame->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     frame->setFont(bold);
-    qvSetBackColour(frame, 0xC0E0FF);
+    qvSetBackColour(frame, QvColours::LightOrange);
     qvSetForeColour(frame, rgbColour(0, 0, 255));
     m_marker = framed(this, QStringLiteral("Label12"), 2010, 795, 615, 1050);
-    qvSetBackColour(m_marker, 0xFFFFFF);
+    qvSetBackColour(m_marker, QvColours::White);
     for (int i = 0; i < 9; ++i) {
         const int left = 240 + 600 * i;
         m_star[i] = framed(this, qvArrayName(QStringLiteral("Label7"), i), left, 840, 555, 300);
         m_star[i]->setFont(bold);
-        qvSetBackColour(m_star[i], 0xFFFFFF);
+        qvSetBackColour(m_star[i], QvColours::White);
         m_level[i] = framed(this, qvArrayName(QStringLiteral("Label10"), i), left, 1170, 555, 345);
         m_level[i]->setFont(bold);
         m_firstYear[i] = qvLabel(this, qvArrayName(QStringLiteral("Label11"), i), left, 1545, 555, 240);
@@ -87,7 +87,7 @@ QvEnergy::QvEnergy(QWidget *parent)
         = framed(this, QStringLiteral("Label8"), 120, 2130, 5745, 945, QStringLiteral("Energy Cycle Legend"));
     legend->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     legend->setFont(bold);
-    qvSetBackColour(legend, 0xC0FFFF);
+    qvSetBackColour(legend, QvColours::LightYellow);
     for (int k = 0; k < 7; ++k) {
         QLabel *swatch = framed(this, qvArrayName(QStringLiteral("Label2"), k), 300 + 780 * k, 2415, 600, 285);
         qvSetBackColour(swatch, LevelColours[k]);
@@ -107,7 +107,7 @@ QvEnergy::QvEnergy(QWidget *parent)
     m_instructions = framed(this, QStringLiteral("Label71"), 6030, 75, 2565, 3480, QStringLiteral("Instructions"));
     m_instructions->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_instructions->setFont(bold);
-    qvSetBackColour(m_instructions, 0xFFFFFF);
+    qvSetBackColour(m_instructions, QvColours::White);
     const char *texts[3] = {
         "The diagram shows how the energy of a building flows from the period in which it was begun through the "
         "eight 20-year periods that follow.",
@@ -169,7 +169,7 @@ void QvEnergy::showEnergyCycle(int period)
         const int lv = level(period, star);
         qvSetBackColour(m_level[i], LevelColours[lv]);
         // Dark levels carry their initial in white so it can be read.
-        qvSetForeColour(m_level[i], lv >= 5 ? 0xFFFFFF : 0);
+        qvSetForeColour(m_level[i], lv >= 5 ? QvColours::White : 0);
         m_level[i]->setToolTip(levelName(lv));
         m_level[i]->setText(levelName(lv).left(1));
         star = star == 9 ? 1 : star + 1;

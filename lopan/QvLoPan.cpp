@@ -23,7 +23,7 @@ using QvRuntime::rgbColour;
 
 namespace {
 constexpr QvColour Black = 0;
-constexpr QvColour White = 0xFFFFFF;
+using QvColours::White;
 // The compass: its centre in the picture, the reach of the cross-hairs and of the drawn face.
 constexpr float Reach = LoPanCentre - 180.0f;
 constexpr float FaceRadius = LoPanCentre - 20.0f;

@@ -37,7 +37,7 @@ constexpr int ManTop = 2190;
 constexpr int HeavenTop = 3600;
 constexpr int PlateHeight = 1350;
 constexpr int TotalsTop = 5040;
-constexpr QvColour White = 0xFFFFFF;
+using QvColours::White;
 
 int columnLeft(int column)
 {
@@ -342,8 +342,8 @@ void QvReading::colourAndCount(QLabel *polarity)
 {
     const QString text = polarity->text();
     const bool yin = text.left(3) == QLatin1String("Yin");
-    qvSetForeColour(polarity, yin ? 0xFFFFFF : 0);
-    qvSetBackColour(polarity, yin ? 0 : 0xFFFFFF);
+    qvSetForeColour(polarity, yin ? QvColours::White : 0);
+    qvSetBackColour(polarity, yin ? 0 : QvColours::White);
     ++m_totals[text.contains(QLatin1String("Yin")) ? 0 : 1];
     const char *elements[5] = { "Wood", "Fire", "Earth", "Metal", "Water" };
     for (int e = 0; e < 5; ++e) {

@@ -12,6 +12,9 @@ bool QvApplication::notify(QObject *receiver, QEvent *event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception &e) {
+        // A handler that failed half way may have left the hourglass on.
+        while (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
         QvGuard::report(e);
     }
     return false;

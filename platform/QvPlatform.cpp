@@ -222,15 +222,20 @@ QSet<int> &reports()
 }
 const char *const CallerProperty = "qvCaller";
 
+void setCaller(QDialog *dlg, QWidget *parent)
+{
+    QWidget *caller = parent ? parent : QvMain::widget();
+    dlg->setProperty(CallerProperty, QVariant::fromValue(QPointer<QWidget>(caller)));
+}
+
 QDialog *create(const QString &name, QWidget *parent)
 {
     const auto it = factories().constFind(name);
     if (it == factories().constEnd())
         return nullptr;
-    QWidget *caller = parent ? parent : QvMain::widget();
-    QDialog *dlg = (*it)(caller);
+    QDialog *dlg = (*it)(parent ? parent : QvMain::widget());
     if (dlg)
-        dlg->setProperty(CallerProperty, QVariant::fromValue(QPointer<QWidget>(caller)));
+        setCaller(dlg, parent);
     return dlg;
 }
 } // namespace
@@ -243,25 +248,34 @@ int showModal(const QString &name, QWidget *parent)
             g_hook(name);
         return 0;
     }
-    QPointer<QDialog> dlg = loadedWindows().take(name);
-    if (!dlg)
-        dlg = create(name, parent);
+    const bool wasLoaded = loaded(name) != nullptr;
+    // Shown, the window stays loaded under its name, so that what it opens finds it.
+    QPointer<QDialog> dlg = load(name, parent);
     if (!dlg)
         return -1;
+    // A window on screen cannot be shown modally a second time.
+    if (dlg->isVisible())
+        return -1;
+    if (wasLoaded)
+        setCaller(dlg, parent);
     g_opened.append(name);
     const int result = dlg->exec();
+    if (loadedWindows().value(name) == dlg)
+        loadedWindows().remove(name);
     delete dlg.data();
     return result;
 }
 
 QDialog *load(const QString &name, QWidget *parent)
 {
-    QPointer<QDialog> &slot = loadedWindows()[name];
-    if (!slot)
-        slot = create(name, parent);
-    if (!slot)
+    if (QDialog *dlg = loaded(name))
+        return dlg;
+    QDialog *dlg = create(name, parent);
+    if (dlg)
+        loadedWindows().insert(name, dlg);
+    else
         loadedWindows().remove(name);
-    return slot.data();
+    return dlg;
 }
 
 QDialog *loaded(const QString &name)
@@ -271,7 +285,14 @@ QDialog *loaded(const QString &name)
 
 void unload(const QString &name)
 {
-    delete loadedWindows().take(name).data();
+    QPointer<QDialog> dlg = loadedWindows().take(name);
+    if (!dlg)
+        return;
+    // A window on screen closes; showModal deletes it once its loop has ended.
+    if (dlg->isVisible())
+        dlg->reject();
+    else
+        delete dlg.data();
 }
 
 QWidget *callerOf(const QWidget *window)
@@ -307,20 +328,20 @@ void clearOpened()
 } // namespace QvWindows
 
 namespace QvGuard {
-void report(const std::exception &e)
+void report(const std::exception &e, QWidget *parent)
 {
     const auto *qv = dynamic_cast<const QvRuntime::QvError *>(&e);
     const QString text = qv ? qv->description() : QString::fromLocal8Bit(e.what());
-    QvMessage::warn(text, QStringLiteral("Feng Shui Error"));
+    QvMessage::warn(text, QStringLiteral("Feng Shui Error"), parent);
 }
 
-void run(const std::function<void()> &handler, bool ignoreErrors)
+void run(const std::function<void()> &handler, bool ignoreErrors, QWidget *parent)
 {
     try {
         handler();
     } catch (const std::exception &e) {
         if (!ignoreErrors)
-            report(e);
+            report(e, parent);
     }
 }
 } // namespace QvGuard

@@ -71,7 +71,9 @@ void registerWindow(const QString &name, Factory factory);
 bool isRegistered(const QString &name);
 
 // Opens the named window modally over parent (the main window when null) and
-// returns its result code; -1 when no such window is registered.
+// returns its result code; -1 when no such window is registered or the window
+// is on screen already. A loaded window is shown as it was loaded (its state
+// kept); either way the window is loaded while on screen and unloaded after.
 int showModal(const QString &name, QWidget *parent = nullptr);
 
 // Creates the named window without showing it, or returns the one already
@@ -81,10 +83,11 @@ int showModal(const QString &name, QWidget *parent = nullptr);
 QDialog *load(const QString &name, QWidget *parent = nullptr);
 // The window loaded under this name, or null.
 QDialog *loaded(const QString &name);
-// Deletes a loaded window that was never shown.
+// Deletes a loaded window that was never shown; a window on screen is closed.
 void unload(const QString &name);
-// The window that opened this one (the parent given to showModal or load);
-// a report reads the window whose print button was pressed this way.
+// The window that opened this one: the parent given to showModal, or to load
+// while it was not shown yet (the main window when that was null); a report
+// reads the window whose print button was pressed this way.
 QWidget *callerOf(const QWidget *window);
 
 // Reports: the print dialog answers these codes (registered by the reports).
@@ -101,8 +104,8 @@ void clearOpened();
 
 namespace QvGuard {
 // Runs a handler; a run-time error it raises shows the "Feng Shui Error" box
-// (or is swallowed when ignoreErrors) and the window goes on.
-void run(const std::function<void()> &handler, bool ignoreErrors = false);
+// over parent (or is swallowed when ignoreErrors) and the window goes on.
+void run(const std::function<void()> &handler, bool ignoreErrors = false, QWidget *parent = nullptr);
 // The box for an error that escaped a handler.
-void report(const std::exception &e);
+void report(const std::exception &e, QWidget *parent = nullptr);
 } // namespace QvGuard

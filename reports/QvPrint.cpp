@@ -21,10 +21,10 @@
 using namespace QvGlobal;
 
 namespace {
-constexpr QvRuntime::QvColour Red = 0x0000FF;
-constexpr QvRuntime::QvColour Black = 0x000000;
+using QvColours::Black;
+using QvColours::Red;
 
-QPushButton *button(QWidget *parent, const QString &name, const QString &text, int left)
+QPushButton *dialogButton(QWidget *parent, const QString &name, const QString &text, int left)
 {
     auto *b = new QPushButton(text, parent);
     b->setObjectName(name);
@@ -60,7 +60,7 @@ QvPrint::QvPrint(QWidget *parent)
     auto *strip = new QvPanel(this, QvPanel::Raised);
     strip->setObjectName(QStringLiteral("SSPanel1"));
     strip->setAutoFillBackground(true);
-    qvSetBackColour(strip, 0xC0E0FF);
+    qvSetBackColour(strip, QvColours::LightOrange);
     qvPlaceTwips(strip, 0, 0, 1095, 2445);
     const struct {
         const char *name;
@@ -93,10 +93,10 @@ QvPrint::QvPrint(QWidget *parent)
     m_status->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_status->setFont(qvFont(QStringLiteral("MS Sans Serif"), 9.75, true));
 
-    m_print = button(this, QStringLiteral("Command2"), QStringLiteral("&Print"), 1200);
+    m_print = dialogButton(this, QStringLiteral("Command2"), QStringLiteral("&Print"), 1200);
     m_print->setDefault(true);
-    m_setup = button(this, QStringLiteral("Command1"), QStringLiteral("Printer &Setup"), 2580);
-    m_cancel = button(this, QStringLiteral("Command3"), QStringLiteral("&Cancel"), 3960);
+    m_setup = dialogButton(this, QStringLiteral("Command1"), QStringLiteral("Printer &Setup"), 2580);
+    m_cancel = dialogButton(this, QStringLiteral("Command3"), QStringLiteral("&Cancel"), 3960);
     qvLabel(this, QStringLiteral("Label1"), 1260, 2100, 1000, 255, QStringLiteral("Select Font"));
     m_fonts = new QvComboBox(this);
     m_fonts->setObjectName(QStringLiteral("Combo1"));

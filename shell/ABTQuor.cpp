@@ -18,7 +18,7 @@ ABTQuor::ABTQuor(QWidget *parent)
     : QvDialog(QStringLiteral("ABTQuor"), parent)
 {
     setClientTwips(7860, 7815);
-    qvSetBackColour(this, QvRuntime::rgbColour(255, 255, 255));
+    qvSetBackColour(this, QvColours::White);
 
     auto *picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("Image4"));
@@ -31,7 +31,7 @@ ABTQuor::ABTQuor(QWidget *parent)
     greeting->setAlignment(Qt::AlignCenter);
     greeting->setWordWrap(true);
     greeting->setFont(qvFont(QStringLiteral("MS Sans Serif"), 9.75, true));
-    qvSetForeColour(greeting, QvRuntime::rgbColour(128, 0, 0));
+    qvSetForeColour(greeting, QvColours::Maroon);
     qvPlaceTwips(greeting, 180, 210, 7500, 540);
 
     m_name = new QLabel(QStringLiteral("Pelmora"), this);
@@ -47,7 +47,7 @@ ABTQuor::ABTQuor(QWidget *parent)
     linkFont.setUnderline(true);
     m_address->setFont(linkFont);
     m_address->setCursor(Qt::CrossCursor);
-    qvSetForeColour(m_address, QvRuntime::rgbColour(0, 0, 192));
+    qvSetForeColour(m_address, QvColours::DarkBlue);
     qvPlaceTwips(m_address, 1980, 6720, 3900, 255);
 
     auto *close = new QPushButton(QStringLiteral("Close"), this);

@@ -14,7 +14,7 @@ InstErr::InstErr(QWidget *parent)
 {
     setWindowTitle(QStringLiteral("Installation Error"));
     setClientTwips(7905, 2280);
-    qvSetBackColour(this, QvRuntime::rgbColour(255, 255, 255));
+    qvSetBackColour(this, QvColours::White);
 
     auto *picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("Image1"));
@@ -26,7 +26,7 @@ InstErr::InstErr(QWidget *parent)
     headline->setAlignment(Qt::AlignCenter);
     headline->setFrameStyle(QFrame::Box | QFrame::Plain);
     headline->setFont(qvFont(QStringLiteral("MS Sans Serif"), 9.75));
-    qvSetForeColour(headline, QvRuntime::rgbColour(255, 0, 0));
+    qvSetForeColour(headline, QvColours::Red);
     qvPlaceTwips(headline, 720, 150, 7065, 360);
 
     auto *reasons = new QLabel(QStringLiteral("There are a number of reasons why this problem may occur:"), this);

@@ -26,20 +26,16 @@
 #include "QvTips.h"
 
 using namespace QvGlobal;
+using QvRuntime::pixelsToTwips;
 using QvRuntime::twipsToPixels;
 
 namespace {
 
-constexpr int TwipsPerPixel = QvRuntime::TwipsPerPixel;
 // The landscape's designed size.
 constexpr int LandscapeWidth = 12225;
 constexpr int LandscapeHeight = 12735;
 // Width of each side toolbar.
 constexpr int ToolbarWidth = 975;
-int tw(int px)
-{
-    return px * TwipsPerPixel;
-}
 
 // A layout step that would need a negative size ends the layout there (a negative
 // place is allowed: the control is only partly shown).
@@ -64,19 +60,19 @@ void setWidth(QWidget *w, int twips)
 }
 int leftOf(const QWidget *w)
 {
-    return tw(w->x());
+    return pixelsToTwips(w->x());
 }
 int topOf(const QWidget *w)
 {
-    return tw(w->y());
+    return pixelsToTwips(w->y());
 }
 int widthOf(const QWidget *w)
 {
-    return tw(w->width());
+    return pixelsToTwips(w->width());
 }
 int heightOf(const QWidget *w)
 {
-    return tw(w->height());
+    return pixelsToTwips(w->height());
 }
 
 // A toolbar picture: framed while a mouse button is held on it; the click runs its command.
@@ -112,7 +108,7 @@ private:
 // width beside the right toolbar, and the designed proportions.
 QSize landscapeSize(int clientWidth)
 {
-    const int width = checked(tw(clientWidth) - ToolbarWidth);
+    const int width = checked(pixelsToTwips(clientWidth) - ToolbarWidth);
     return { twipsToPixels(width), twipsToPixels(int(qint64(LandscapeHeight) * width / LandscapeWidth)) };
 }
 
@@ -308,14 +304,14 @@ void Quorvale::buildBars()
     m_tip = panel(m_statusBar, QStringLiteral("SSPanel12"), QStringLiteral("Feng Shui Tip :"), QvPanel::Inset);
     m_tip->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_tip->setIndent(4);
-    qvSetForeColour(m_tip, QvRuntime::rgbColour(0, 0, 255));
-    qvSetBackColour(m_tip, QvRuntime::rgbColour(192, 192, 192));
+    qvSetForeColour(m_tip, QvColours::Blue);
+    qvSetBackColour(m_tip, QvColours::Silver);
     qvPlaceTwips(m_tip, 420, 30, 3000, 315);
     connect(m_tip, &QvPanel::doubleClicked, this, [this] { runCommand(QStringLiteral("SSPanel12")); });
 
     m_hour = panel(m_statusBar, QStringLiteral("SSPanel13"), QStringLiteral("Time"), QvPanel::Inset);
-    qvSetForeColour(m_hour, QvRuntime::rgbColour(0, 128, 0));
-    qvSetBackColour(m_hour, QvRuntime::rgbColour(192, 192, 192));
+    qvSetForeColour(m_hour, QvColours::DarkGreen);
+    qvSetBackColour(m_hour, QvColours::Silver);
     qvPlaceTwips(m_hour, 0, 30, 1275, 315);
     connect(m_hour, &QvPanel::doubleClicked, this, [this] { runCommand(QStringLiteral("SSPanel13")); });
 }
@@ -369,7 +365,7 @@ void Quorvale::buildWorkArea()
     m_title->setObjectName(QStringLiteral("Label22"));
     m_title->setAlignment(Qt::AlignCenter);
     m_title->setFont(qvFont(QStringLiteral("Times New Roman"), 20, true));
-    qvSetForeColour(m_title, QvRuntime::rgbColour(128, 0, 0));
+    qvSetForeColour(m_title, QvColours::Maroon);
     qvPlaceTwips(m_title, 0, 420, 3735, 495);
 
     const QString webTexts[2] = { QStringLiteral("Pelmora"), QvAddresses::DistributorWebPage };
@@ -392,18 +388,18 @@ void Quorvale::buildWorkArea()
         return img;
     };
     for (int i = 0; i < 5; ++i) {
-        auto *img = overlay(QStringLiteral("Image7"), i, 1020);
-        connect(img, &QvImage::doubleClicked, this, [this, img, i] { openDetail(img, 0, i, true); });
+        auto *img = overlay(Store::Elements, i, 1020);
+        connect(img, &QvImage::doubleClicked, this, [this, img, i] { openDetail(img, DetailElement, i, true); });
         m_elements[i] = img;
     }
     for (int i = 0; i < 8; ++i) {
-        auto *img = overlay(QStringLiteral("Image2"), i, 540);
-        connect(img, &QvImage::doubleClicked, this, [this, img, i] { openDetail(img, 4, i, true); });
+        auto *img = overlay(Store::Trigrams, i, 540);
+        connect(img, &QvImage::doubleClicked, this, [this, img, i] { openDetail(img, DetailTrigram, i, true); });
         m_trigrams[i] = img;
     }
     for (int i = 0; i < 4; ++i) {
-        auto *img = overlay(QStringLiteral("Image8"), i, 480);
-        connect(img, &QvImage::doubleClicked, this, [this, img, i] { openDetail(img, 1, i, false); });
+        auto *img = overlay(Store::Directions, i, 480);
+        connect(img, &QvImage::doubleClicked, this, [this, img, i] { openDetail(img, DetailCompassPoint, i, false); });
         m_directions[i] = img;
     }
 }
@@ -415,7 +411,7 @@ void Quorvale::buildHintsPanel()
     m_hints->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_hints->setMargin(4);
     m_hints->setFont(qvFont(QStringLiteral("MS Sans Serif"), 9.75, true));
-    qvSetBackColour(m_hints, QvRuntime::rgbColour(255, 255, 225));
+    qvSetBackColour(m_hints, QvColours::InfoYellow);
     qvPlaceTwips(m_hints, 0, 0, 7695, 7335);
     const QFont small = qvFont(QStringLiteral("MS Sans Serif"), 8.25);
 
@@ -453,7 +449,7 @@ void Quorvale::buildHintsPanel()
     auto *hint = new QLabel(QStringLiteral("Hint: Double Click on Symbols to Display Details"), m_hints);
     hint->setObjectName(QStringLiteral("Label12"));
     hint->setFont(qvFont(QStringLiteral("MS Sans Serif"), 7.5));
-    qvSetForeColour(hint, QvRuntime::rgbColour(255, 0, 0));
+    qvSetForeColour(hint, QvColours::Red);
     qvPlaceTwips(hint, 240, 6930, 3450, 300);
 
     m_hintCheck = new QCheckBox(QStringLiteral("Always Show Hints on Start Up"), m_hints);
@@ -473,21 +469,21 @@ void Quorvale::buildHintsPanel()
 
 void Quorvale::buildStores()
 {
-    struct Store {
+    struct StoreHolder {
         const char *panel;
-        const char *store;
+        const QString &store;
         int count;
     };
-    const Store stores[] = { { "SSPanel5", "Image4", 9 }, { "SSPanel6", "Image5", 10 }, { "SSPanel7", "Image6", 12 },
-        { "SSPanel77", "Image9", 8 } };
-    for (const Store &s : stores) {
+    const StoreHolder stores[] = { { "SSPanel5", Store::Coins, 9 }, { "SSPanel6", Store::Stems, 10 },
+        { "SSPanel7", Store::Animals, 12 }, { "SSPanel77", Store::TrigramsAlt, 8 } };
+    for (const StoreHolder &s : stores) {
         auto *holder = new QWidget(m_client);
         holder->setObjectName(QLatin1String(s.panel));
         holder->hide();
         // Drawn on first use: most runs read only a few of them.
         for (int i = 0; i < s.count; ++i) {
             auto *img = new QLabel(holder);
-            img->setObjectName(qvArrayName(QLatin1String(s.store), i));
+            img->setObjectName(qvArrayName(s.store, i));
         }
     }
     auto *palettes = new QWidget(m_client);
@@ -582,17 +578,13 @@ void Quorvale::execute(const QvCommands::Command &c)
 {
     using A = QvCommands::Action;
     auto open = [this, &c] {
-        try {
-            if (c.setFirst)
-                c.setFirst();
-            QvWindows::showModal(c.window, this);
-        } catch (const QvRuntime::QvError &e) {
-            if (!c.ignoreErrors)
-                QvMessage::warn(e.description(), QStringLiteral("Feng Shui Error"), this);
-        } catch (const std::exception &e) {
-            if (!c.ignoreErrors)
-                QvMessage::warn(QString::fromLocal8Bit(e.what()), QStringLiteral("Feng Shui Error"), this);
-        }
+        QvGuard::run(
+            [this, &c] {
+                if (c.setFirst)
+                    c.setFirst();
+                QvWindows::showModal(c.window, this);
+            },
+            c.ignoreErrors, this);
     };
     switch (c.action) {
     case A::Open:
@@ -647,36 +639,33 @@ void Quorvale::execute(const QvCommands::Command &c)
 void Quorvale::openDirectory(bool withSurname)
 {
     // Every step ignores errors: the main window goes on whatever the dialog left.
-    try {
-        QvWindows::showModal(QStringLiteral("QvNames"), this);
-    } catch (const std::exception &) {
-    }
-    try {
-        LastUser = 0;
-        if (PersonCount == 0)
-            return;
-        fillPeopleList(withSurname);
-        for (int p = 0; p < PersonCount; ++p)
-            if (m_people->itemDatum(p) == CurrentPerson)
-                LastUser = static_cast<qint16>(p);
-        CurrentPerson = static_cast<qint16>(m_people->itemDatum(LastUser));
-        SelectPerson(CurrentPerson);
-    } catch (const std::exception &) {
-    }
+    const bool ignoreErrors = true;
+    QvGuard::run([this] { QvWindows::showModal(QStringLiteral("QvNames"), this); }, ignoreErrors);
+    QvGuard::run(
+        [this, withSurname] {
+            LastUser = 0;
+            if (PersonCount == 0)
+                return;
+            fillPeopleList(withSurname);
+            for (int p = 0; p < PersonCount; ++p)
+                if (m_people->itemDatum(p) == CurrentPerson)
+                    LastUser = static_cast<qint16>(p);
+            CurrentPerson = static_cast<qint16>(m_people->itemDatum(LastUser));
+            SelectPerson(CurrentPerson);
+        },
+        ignoreErrors);
 }
 
-void Quorvale::openDetail(QLabel *picture, int kind, int index, bool ignoreErrors)
+void Quorvale::openDetail(QLabel *picture, DetailKindCode kind, int index, bool ignoreErrors)
 {
     picture->setEnabled(false);
-    try {
-        DetailKind = static_cast<qint16>(kind);
-        DetailIndex = static_cast<qint16>(index);
-        QvWindows::showModal(QStringLiteral("QvDetail"), this);
-    } catch (const QvRuntime::QvError &e) {
-        if (!ignoreErrors)
-            QvMessage::warn(e.description(), QStringLiteral("Feng Shui Error"), this);
-    } catch (const std::exception &) {
-    }
+    QvGuard::run(
+        [this, kind, index] {
+            DetailKind = kind;
+            DetailIndex = static_cast<qint16>(index);
+            QvWindows::showModal(QStringLiteral("QvDetail"), this);
+        },
+        ignoreErrors, this);
     picture->setEnabled(true);
 }
 
@@ -698,8 +687,8 @@ void Quorvale::setDatePanel(const QString &caption, bool newYearsDay)
 {
     m_date->setText(caption);
     if (newYearsDay) {
-        qvSetBackColour(m_date, QvRuntime::rgbColour(255, 0, 0));
-        qvSetForeColour(m_date, QvRuntime::rgbColour(255, 255, 0));
+        qvSetBackColour(m_date, QvColours::Red);
+        qvSetForeColour(m_date, QvColours::Yellow);
     } else {
         m_date->setPalette(QPalette());
         m_date->setAutoFillBackground(false);
@@ -767,7 +756,7 @@ void Quorvale::toggleDirections()
 {
     const bool v = m_directions[0]->isVisible();
     if (!v)
-        ensureOverlayPictures(m_directions, 4, QStringLiteral("Image8"));
+        ensureOverlayPictures(m_directions, 4, Store::Directions);
     for (int i = 0; i < 4; ++i) {
         m_directions[i]->setVisible(!v);
         m_directions[i]->setToolTip(CelestialAnimals(i));
@@ -802,43 +791,44 @@ void Quorvale::popupAt(const QPoint &globalPos)
 }
 
 namespace {
-struct Frame {
-    int sw, sh, h9, h4, x0, w, hw;
+// The client area in twips, and the work area between the bars and the toolbars.
+struct WorkArea {
+    int clientWidth, clientHeight, topBarHeight, statusBarHeight, left, width, height;
 };
 } // namespace
 
-static Frame frameOf(
+static WorkArea workAreaOf(
     const QWidget *client, const QWidget *top, const QWidget *status, const QWidget *left, const QWidget *right)
 {
-    Frame f;
-    f.sw = tw(client->width());
-    f.sh = tw(client->height());
-    f.h9 = heightOf(top);
-    f.h4 = heightOf(status);
-    f.x0 = widthOf(left) + 60;
-    f.w = f.sw - f.x0 - widthOf(right) - 60;
-    f.hw = f.sh - f.h4 - f.h9;
-    return f;
+    WorkArea area;
+    area.clientWidth = pixelsToTwips(client->width());
+    area.clientHeight = pixelsToTwips(client->height());
+    area.topBarHeight = heightOf(top);
+    area.statusBarHeight = heightOf(status);
+    area.left = widthOf(left) + 60;
+    area.width = area.clientWidth - area.left - widthOf(right) - 60;
+    area.height = area.clientHeight - area.statusBarHeight - area.topBarHeight;
+    return area;
 }
 
 void Quorvale::layoutElementRing()
 {
-    const Frame f = frameOf(m_client, m_topBar, m_statusBar, m_leftBar, m_rightBar);
+    const WorkArea area = workAreaOf(m_client, m_topBar, m_statusBar, m_leftBar, m_rightBar);
     const bool v = m_elements[0]->isVisible();
     for (QLabel *e : m_elements)
         e->hide();
-    const int we = widthOf(m_elements[0]), he = heightOf(m_elements[0]);
+    const int elementWidth = widthOf(m_elements[0]), elementHeight = heightOf(m_elements[0]);
     const QPoint places[5] = {
-        { f.x0 + 60, f.h9 + (f.hw - he) / 2 },
-        { f.x0 + (f.w - we) / 2, f.h9 + 60 + heightOf(m_title) },
-        { f.x0 + (f.w - we) / 2, f.h9 + (f.hw - he) / 2 },
-        { f.x0 + f.w - we - 60, f.h9 + (f.hw - he) / 2 },
-        { f.x0 + (f.w - we) / 2, f.h9 + f.hw - he - 60 },
+        { area.left + 60, area.topBarHeight + (area.height - elementHeight) / 2 },
+        { area.left + (area.width - elementWidth) / 2, area.topBarHeight + 60 + heightOf(m_title) },
+        { area.left + (area.width - elementWidth) / 2, area.topBarHeight + (area.height - elementHeight) / 2 },
+        { area.left + area.width - elementWidth - 60, area.topBarHeight + (area.height - elementHeight) / 2 },
+        { area.left + (area.width - elementWidth) / 2, area.topBarHeight + area.height - elementHeight - 60 },
     };
     for (int i = 0; i < 5; ++i)
         m_elements[i]->move(twipsToPixels(places[i].x()), twipsToPixels(places[i].y()));
     if (v)
-        ensureOverlayPictures(m_elements, 5, QStringLiteral("Image7"));
+        ensureOverlayPictures(m_elements, 5, Store::Elements);
     for (int i = 0; i < 5; ++i) {
         m_elements[i]->setVisible(v);
         m_elements[i]->setToolTip(ElementNames(i) + QStringLiteral(" : ") + ElementInfo(i));
@@ -850,28 +840,29 @@ void Quorvale::layoutElementRing()
 
 void Quorvale::layoutTrigramRing()
 {
-    const Frame f = frameOf(m_client, m_topBar, m_statusBar, m_leftBar, m_rightBar);
-    const int we = widthOf(m_elements[0]), he = heightOf(m_elements[0]);
-    const int ex = f.x0 + (f.w - we) / 2, ey = f.h9 + (f.hw - he) / 2;
+    const WorkArea area = workAreaOf(m_client, m_topBar, m_statusBar, m_leftBar, m_rightBar);
+    const int elementWidth = widthOf(m_elements[0]), elementHeight = heightOf(m_elements[0]);
+    const int centreLeft = area.left + (area.width - elementWidth) / 2,
+              centreTop = area.topBarHeight + (area.height - elementHeight) / 2;
     const bool v = m_trigrams[0]->isVisible();
     for (QLabel *t : m_trigrams)
         t->hide();
     const bool d = m_directions[0]->isVisible();
     for (QLabel *l : m_directions)
         l->hide();
-    const int wt = widthOf(m_trigrams[0]), ht = heightOf(m_trigrams[0]);
+    const int trigramWidth = widthOf(m_trigrams[0]), trigramHeight = heightOf(m_trigrams[0]);
     int left[8], top[8];
-    left[4] = f.x0 + (f.w - wt) / 2;
-    top[4] = ey + he + 120;
-    left[5] = ex - 120 - wt;
+    left[4] = area.left + (area.width - trigramWidth) / 2;
+    top[4] = centreTop + elementHeight + 120;
+    left[5] = centreLeft - 120 - trigramWidth;
     top[5] = top[4];
     left[6] = left[5];
-    top[6] = f.h9 + (f.hw - ht) / 2;
+    top[6] = area.topBarHeight + (area.height - trigramHeight) / 2;
     left[7] = left[5];
-    top[7] = ey - 120 - ht;
+    top[7] = centreTop - 120 - trigramHeight;
     left[0] = left[4];
     top[0] = top[7];
-    left[1] = ex + we + 120;
+    left[1] = centreLeft + elementWidth + 120;
     top[1] = top[7];
     left[2] = left[1];
     top[2] = top[6];
@@ -879,17 +870,17 @@ void Quorvale::layoutTrigramRing()
     top[3] = top[4];
     for (int i = 0; i < 8; ++i)
         m_trigrams[i]->move(twipsToPixels(left[i]), twipsToPixels(top[i]));
-    const int wd = widthOf(m_directions[0]), hd = heightOf(m_directions[0]);
-    const int l0 = f.x0 + (f.w - wd) / 2, t0 = top[4] + ht + 120;
-    const int l1 = left[6] - wd - 120, t1 = f.h9 + (f.hw - hd) / 2;
-    const int l2 = l0, t2 = top[0] - hd - 120;
-    const int l3 = left[2] + wt + 120, t3 = t1;
+    const int letterWidth = widthOf(m_directions[0]), letterHeight = heightOf(m_directions[0]);
+    const int l0 = area.left + (area.width - letterWidth) / 2, t0 = top[4] + trigramHeight + 120;
+    const int l1 = left[6] - letterWidth - 120, t1 = area.topBarHeight + (area.height - letterHeight) / 2;
+    const int l2 = l0, t2 = top[0] - letterHeight - 120;
+    const int l3 = left[2] + trigramWidth + 120, t3 = t1;
     m_directions[0]->move(twipsToPixels(l0), twipsToPixels(t0));
     m_directions[1]->move(twipsToPixels(l1), twipsToPixels(t1));
     m_directions[2]->move(twipsToPixels(l2), twipsToPixels(t2));
     m_directions[3]->move(twipsToPixels(l3), twipsToPixels(t3));
     if (v)
-        ensureOverlayPictures(m_trigrams, 8, QStringLiteral("Image2"));
+        ensureOverlayPictures(m_trigrams, 8, Store::Trigrams);
     for (int i = 0; i < 8; ++i) {
         m_trigrams[i]->setVisible(v);
         m_trigrams[i]->setToolTip(TrigramNames(i) + QStringLiteral(" [") + TrigramImages(i) + QStringLiteral("] : ")
@@ -898,7 +889,7 @@ void Quorvale::layoutTrigramRing()
     if (v)
         m_hints->hide();
     if (d)
-        ensureOverlayPictures(m_directions, 4, QStringLiteral("Image8"));
+        ensureOverlayPictures(m_directions, 4, Store::Directions);
     for (QLabel *l : m_directions)
         l->setVisible(d);
 }
@@ -913,44 +904,44 @@ void Quorvale::layoutWindow()
     }
     setMainCaption();
     // The docked bars first, as the runtime aligns them.
-    const int sw = tw(m_client->width()), sh = tw(m_client->height());
-    qvPlaceTwips(m_topBar, 0, 0, sw, 435);
-    qvPlaceTwips(m_statusBar, 0, qMax(0, sh - 375), sw, 375);
-    const int barHeight = qMax(0, sh - 435 - 375);
+    const int clientWidth = pixelsToTwips(m_client->width()), clientHeight = pixelsToTwips(m_client->height());
+    qvPlaceTwips(m_topBar, 0, 0, clientWidth, 435);
+    qvPlaceTwips(m_statusBar, 0, qMax(0, clientHeight - 375), clientWidth, 375);
+    const int barHeight = qMax(0, clientHeight - 435 - 375);
     qvPlaceTwips(m_leftBar, 0, 435, 975, barHeight);
-    qvPlaceTwips(m_rightBar, qMax(0, sw - 975), 435, 975, barHeight);
+    qvPlaceTwips(m_rightBar, qMax(0, clientWidth - 975), 435, 975, barHeight);
     try {
-        const int h9 = heightOf(m_topBar), h4 = heightOf(m_statusBar);
-        // 1. The landscape keeps its designed proportions (taken from the design, so that
+        const int topBarHeight = heightOf(m_topBar), statusBarHeight = heightOf(m_statusBar);
+        // The landscape keeps its designed proportions (taken from the design, so that
         // a window once sized to nothing, or rounding to pixels, cannot lose them).
         m_background->resize(landscapeSize(m_client->width()));
-        // 2.-4.
-        setTop(m_side, (sh - h4 - heightOf(m_side)) / 2);
-        setLeft(m_title, (sw - widthOf(m_title)) / 2);
-        setTop(m_decoration, sh - 240 - h9 - h4);
-        // 5.-8. The top bar.
+        // The side scroll centred in height, the title centred across, the ornament at the foot.
+        setTop(m_side, (clientHeight - statusBarHeight - heightOf(m_side)) / 2);
+        setLeft(m_title, (clientWidth - widthOf(m_title)) / 2);
+        setTop(m_decoration, clientHeight - 240 - topBarHeight - statusBarHeight);
+        // The top bar: calendar button, date panel, the "For" panel and the people list.
         QWidget *calendar = m_topBar->findChild<QWidget *>(QStringLiteral("SSCommand12"));
-        setLeft(calendar, sw - widthOf(calendar) - 60);
-        setLeft(m_date, sw - widthOf(m_date) - 120 - widthOf(calendar));
-        setWidth(m_forPanel, sw - leftOf(m_forPanel) - widthOf(m_date) - 180 - widthOf(calendar));
+        setLeft(calendar, clientWidth - widthOf(calendar) - 60);
+        setLeft(m_date, clientWidth - widthOf(m_date) - 120 - widthOf(calendar));
+        setWidth(m_forPanel, clientWidth - leftOf(m_forPanel) - widthOf(m_date) - 180 - widthOf(calendar));
         setWidth(m_people, leftOf(m_forPanel) + widthOf(m_forPanel) - leftOf(m_people));
-        // 9. The hints panel in the middle of the work area.
-        setLeft(m_hints, (sw - 795 - widthOf(m_hints)) / 2 + 795);
-        setTop(m_hints, (sh - h9 - h4 - heightOf(m_hints)) / 2 + h9);
-        // 10. The status bar.
-        setLeft(m_hour, sw - widthOf(m_hour) - 60);
+        // The hints panel in the middle of the work area.
+        setLeft(m_hints, (clientWidth - 795 - widthOf(m_hints)) / 2 + 795);
+        setTop(m_hints, (clientHeight - topBarHeight - statusBarHeight - heightOf(m_hints)) / 2 + topBarHeight);
+        // The status bar: the hour panel at the right, the tip filling the rest.
+        setLeft(m_hour, clientWidth - widthOf(m_hour) - 60);
         setWidth(m_tip, leftOf(m_hour) - 60 - leftOf(m_tip));
-        // 11. The exit picture and its label.
+        // The exit picture and its label.
         QWidget *exitPicture = m_pictures[16];
-        setTop(exitPicture, sh - heightOf(exitPicture) - h9 - h4 - 180);
+        setTop(exitPicture, clientHeight - heightOf(exitPicture) - topBarHeight - statusBarHeight - 180);
         setTop(m_exitLabel, topOf(exitPicture) + heightOf(exitPicture) - 45);
-        // 12. The distributor's two lines, lower right of the work area.
+        // The distributor's two lines, lower right of the work area.
         QvPanel *l0 = m_webLabels[0], *l1 = m_webLabels[1];
-        setTop(l1, sh - h4 - heightOf(l1) * 3 / 2);
+        setTop(l1, clientHeight - statusBarHeight - heightOf(l1) * 3 / 2);
         setTop(l0, topOf(l1) - heightOf(l0));
-        setLeft(l0, sw - widthOf(l0) - widthOf(m_rightBar));
+        setLeft(l0, clientWidth - widthOf(l0) - widthOf(m_rightBar));
         setLeft(l1, leftOf(l0));
-        // 13.
+        // The element and trigram rings in the middle of the work area.
         layoutElementRing();
         layoutTrigramRing();
     } catch (const QvRuntime::QvError &) {

@@ -9,6 +9,7 @@
 
 #include <functional>
 
+#include "QvCodes.h"
 #include "QvMainAccess.h"
 
 class QAction;
@@ -90,7 +91,7 @@ private:
     void buildStores();
     void execute(const QvCommands::Command &c);
     void openDirectory(bool withSurname);
-    void openDetail(QLabel *picture, int kind, int index, bool ignoreErrors);
+    void openDetail(QLabel *picture, QvGlobal::DetailKindCode kind, int index, bool ignoreErrors);
     QLabel *control(const QString &name) const;
     static void ensurePicture(QLabel *l, const QString &store, int index);
     static void ensureOverlayPictures(QLabel *const *pictures, int count, const QString &store);

@@ -82,8 +82,8 @@ QvOption::QvOption(QWidget *parent)
                        "change you make to your home or your plans, at your own discretion."));
     disclaimer->setAlignment(Qt::AlignCenter);
     disclaimer->setFrameStyle(QFrame::Box | QFrame::Plain);
-    qvSetBackColour(disclaimer, QvRuntime::rgbColour(255, 255, 255));
-    qvSetForeColour(disclaimer, QvRuntime::rgbColour(0, 128, 0));
+    qvSetBackColour(disclaimer, QvColours::White);
+    qvSetForeColour(disclaimer, QvColours::DarkGreen);
 
     auto *applyButton = new QPushButton(QStringLiteral("&Apply"), this);
     applyButton->setObjectName(QStringLiteral("Command2"));

@@ -5,7 +5,7 @@
 #include <QScreen>
 
 #include "QvCalendar.h"
-#include "QvCoreWindows.h"
+#include "QvProgramEnd.h"
 #include "QvDirectoryFile.h"
 #include "QvGlobal.h"
 #include "QvHelpers.h"

@@ -296,5 +296,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestQvFame)
+QV_TEST_MAIN(TestQvFame)
 #include "tst_qvfame.moc"

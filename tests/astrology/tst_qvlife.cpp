@@ -519,5 +519,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestQvLife)
+QV_TEST_MAIN(TestQvLife)
 #include "tst_qvlife.moc"

@@ -372,5 +372,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestQvMatch)
+QV_TEST_MAIN(TestQvMatch)
 #include "tst_qvmatch.moc"

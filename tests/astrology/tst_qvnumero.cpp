@@ -305,5 +305,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestQvNumero)
+QV_TEST_MAIN(TestQvNumero)
 #include "tst_qvnumero.moc"

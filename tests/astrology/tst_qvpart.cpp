@@ -652,5 +652,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestQvPart)
+QV_TEST_MAIN(TestQvPart)
 #include "tst_qvpart.moc"

@@ -64,15 +64,15 @@ QColor captionColour(QWidget *w, const char *base, int k)
 }
 QColor foreColour(QWidget *w, const QString &name)
 {
-    return w->findChild<QWidget *>(name)->palette().color(QPalette::Active, QPalette::WindowText);
+    return qvControl(w, name)->palette().color(QPalette::Active, QPalette::WindowText);
 }
 QPushButton *button(QWidget *w, const QString &name)
 {
-    return w->findChild<QPushButton *>(name);
+    return qvControl<QPushButton>(w, name);
 }
 QvComboBox *people(QWidget *w)
 {
-    return w->findChild<QvComboBox *>(QStringLiteral("Combo1"));
+    return qvControl<QvComboBox>(w, QStringLiteral("Combo1"));
 }
 
 // Picks a person in the window's list as the user would.
@@ -100,19 +100,7 @@ QStringList eightSymbols(QvArray<QString> &a)
 class TestQvPerson : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        FillAllTables();
-        QvMain::setStoreDrawer(&QvPictures::store);
-        QvMessage::setTestMode(true);
-    }
-    void init()
-    {
-        QvMessage::clearRecorded();
-        QvWindows::setRecordOnly(false);
-        QvWindows::setOpenHook(nullptr);
-        QvWindows::clearOpened();
-    }
+    void init() { QvWindows::setOpenHook(nullptr); }
 
     // 15 June 1984, 11:00 to 12:59: year Chia Tzu (Wood Rat); the day is 30816 days after
     // 31 January 1900 (Chia Ch'en), so stem 6 Keng and branch 4 Ch'en; the month after
@@ -131,7 +119,7 @@ private slots:
         QFETCH(int, calYear);
         QFETCH(QString, calendar);
         QFETCH(QColor, calendarColour);
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         CalYear = static_cast<qint16>(calYear);
         onlyPerson(QDate(1984, 6, 15), 5);
         PillarBranches(4) = 7;
@@ -262,7 +250,7 @@ private slots:
         QFETCH(QString, yinYang);
         QFETCH(QString, elements);
         QFETCH(QString, heading);
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         CalYear = static_cast<qint16>(calYear);
         onlyPerson(QDate(1984, 2, 3), 5);
         QvPerson w;
@@ -377,7 +365,7 @@ private slots:
         QFETCH(int, yin);
         QFETCH(QList<int>, counts);
         QFETCH(int, preferred);
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         CalYear = static_cast<qint16>(calYear);
         AstroKi = static_cast<qint16>(astroKi);
         onlyPerson(birth, band);
@@ -402,17 +390,28 @@ private slots:
         QTest::addColumn<QString>("hours");
         QTest::addColumn<int>("branch");
         QTest::addColumn<int>("stem");
+        QTest::addColumn<QString>("animal");
+        QTest::addColumn<QString>("stemName");
         // 15 June 1984 has day stem 6 (Keng), 14 June stem 5, 16 June stem 7, 19 June stem 0.
-        QTest::newRow("band -1") << QDate(1984, 6, 15) << -1 << "  Between 00:00 and 00:59 [Life]" << 0 << 2;
-        QTest::newRow("band 0") << QDate(1984, 6, 15) << 0 << "  Between 01:00 and 02:59 [Life]" << 1 << 3;
-        QTest::newRow("band 4") << QDate(1984, 6, 15) << 4 << "  Between 09:00 and 10:59 [Life]" << 5 << 7;
-        QTest::newRow("band 10") << QDate(1984, 6, 15) << 10 << "  Between 21:00 and 22:59 [Life]" << 11 << 3;
-        QTest::newRow("band 11") << QDate(1984, 6, 15) << 11 << "  Between 23:00 and 23:59 [Life]" << 0 << 2;
-        QTest::newRow("day stem 7, band 5") << QDate(1984, 6, 16) << 5 << "  Between 11:00 and 12:59 [Life]" << 6 << 0;
+        QTest::newRow("band -1") << QDate(1984, 6, 15) << -1 << "  Between 00:00 and 00:59 [Life]" << 0 << 2 << "Rat"
+                                 << "Ping";
+        QTest::newRow("band 0") << QDate(1984, 6, 15) << 0 << "  Between 01:00 and 02:59 [Life]" << 1 << 3 << "Ox"
+                                << "Ting";
+        QTest::newRow("band 4") << QDate(1984, 6, 15) << 4 << "  Between 09:00 and 10:59 [Life]" << 5 << 7 << "Snake"
+                                << "Hsin";
+        QTest::newRow("band 10") << QDate(1984, 6, 15) << 10 << "  Between 21:00 and 22:59 [Life]" << 11 << 3 << "Pig"
+                                 << "Ting";
+        QTest::newRow("band 11") << QDate(1984, 6, 15) << 11 << "  Between 23:00 and 23:59 [Life]" << 0 << 2 << "Rat"
+                                 << "Ping";
+        QTest::newRow("day stem 7, band 5")
+            << QDate(1984, 6, 16) << 5 << "  Between 11:00 and 12:59 [Life]" << 6 << 0 << "Horse"
+            << "Chia";
         QTest::newRow("day stem 5, band -1")
-            << QDate(1984, 6, 14) << -1 << "  Between 00:00 and 00:59 [Life]" << 0 << 0;
+            << QDate(1984, 6, 14) << -1 << "  Between 00:00 and 00:59 [Life]" << 0 << 0 << "Rat"
+            << "Chia";
         QTest::newRow("day stem 0, band -1")
-            << QDate(1984, 6, 19) << -1 << "  Between 00:00 and 00:59 [Life]" << 0 << 0;
+            << QDate(1984, 6, 19) << -1 << "  Between 00:00 and 00:59 [Life]" << 0 << 0 << "Rat"
+            << "Chia";
     }
     void hourPillar()
     {
@@ -421,20 +420,22 @@ private slots:
         QFETCH(QString, hours);
         QFETCH(int, branch);
         QFETCH(int, stem);
-        QvTestEnv env;
+        QFETCH(QString, animal);
+        QFETCH(QString, stemName);
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         onlyPerson(birth, band);
         QvPerson w;
         QCOMPARE(text(&w, "Label37"), hours);
         QCOMPARE(int(PillarBranches(3)), branch);
         QCOMPARE(int(PillarStems(3)), stem);
-        QCOMPARE(caption(&w, "Label5", 0), AnimalNames(branch));
-        QCOMPARE(caption(&w, "Label15", 1), StemNames(stem));
+        QCOMPARE(caption(&w, "Label5", 0), animal);
+        QCOMPARE(caption(&w, "Label15", 1), stemName);
     }
 
     // 20 December 1984 is in the solar month 12, the Rat month, stem Ping in a Chia year.
     void ratMonth()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         onlyPerson(QDate(1984, 12, 20), 5);
         QCOMPARE(ChineseMonth(QDate(1984, 12, 20), 0), qint16(12));
         QvPerson w;
@@ -449,7 +450,7 @@ private slots:
     // 16 October 1960, band 6: Wood 0, Fire 3, Earth 3, Metal 1, Water 1; four Yin, four Yang.
     void elementBalance()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         QvWindows::registerWindow(QStringLiteral("QvAdjustE"), [](QWidget *) { return nullptr; });
         onlyPerson(QDate(1960, 10, 16), 6);
         QvPerson w;
@@ -467,6 +468,7 @@ private slots:
         const char *prefixes[5] = { "Missing Aspects : ", "Excessive Aspects : ", "Excessive Aspects : ",
             "Balanced Aspects : ", "Balanced Aspects : " };
         const qint16 modes[5] = { 1, -1, -1, 0, 0 };
+        const char *panelTexts[5] = { "Wood 0", "Fire 3", "Earth 3", "Metal 1", "Water 1" };
         for (int e = 0; e < 5; ++e) {
             QPushButton *b = button(&w, qvArrayName(QStringLiteral("SSCommand3"), e));
             QCOMPARE(b->text(), QString::fromLatin1(captions[e]));
@@ -474,7 +476,7 @@ private slots:
             QCOMPARE(b->palette().color(QPalette::Active, QPalette::ButtonText), colours[e]);
             QCOMPARE(w.elementAdjustMode(e), modes[e]);
             QLabel *panel = label(&w, qvArrayName(QStringLiteral("SSPanel1"), e));
-            QCOMPARE(panel->text(), ElementNames(e) + QStringLiteral(" ") + QString::number(counts[e]));
+            QCOMPARE(panel->text(), QString::fromLatin1(panelTexts[e]));
             QCOMPARE(panel->toolTip(), QString::fromLatin1(prefixes[e]) + ElementTraits(e));
         }
 
@@ -521,7 +523,7 @@ private slots:
         QFETCH(int, preferred);
         QFETCH(QString, heading);
         QFETCH(QString, list);
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         onlyPerson(birth, band);
         QvPerson w;
         QCOMPARE(int(PreferredElement), preferred);
@@ -534,7 +536,7 @@ private slots:
     // The yin/yang topic: a balanced result keeps the previous one.
     void yinYangTopicKept()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         QvWindows::registerWindow(QStringLiteral("QvAdjust"), [](QWidget *) { return nullptr; });
         const int yang = addPerson(QStringLiteral("Mei"), QStringLiteral("Lin"), QDate(1984, 6, 15), 5);
         const int balanced = addPerson(QStringLiteral("Bo"), QStringLiteral("Chen"), QDate(1960, 10, 16), 6);
@@ -567,10 +569,11 @@ private slots:
         QCOMPARE(CurrentPerson, qint16(yang));
     }
 
-    // The list is sorted; the person preselected is the current one, not the item at LastUser.
+    // The list is in directory order, unsorted; the person preselected is the
+    // current one, not the item at LastUser.
     void listPreselectsCurrentPerson()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         addPerson(QStringLiteral("Zoe"), QStringLiteral("Marsh"), QDate(1960, 10, 16), 6);
         addPerson(QStringLiteral("Ada"), QStringLiteral("Quill"), QDate(1960, 3, 12), 2);
         const int mei = addPerson(QStringLiteral("Mei"), QStringLiteral("Lin"), QDate(1984, 6, 15), 5);
@@ -579,8 +582,9 @@ private slots:
         QvPerson w;
         QvComboBox *list = people(&w);
         QCOMPARE(list->count(), 3);
-        QCOMPARE(list->itemText(0), QStringLiteral("Ada Quill : 12 Mar 1960"));
-        QCOMPARE(list->itemText(2), QStringLiteral("Zoe Marsh : 16 Oct 1960"));
+        QCOMPARE(list->itemText(0), QStringLiteral("Zoe Marsh : 16 Oct 1960"));
+        QCOMPARE(list->itemText(1), QStringLiteral("Ada Quill : 12 Mar 1960"));
+        QCOMPARE(list->itemText(2), QStringLiteral("Mei Lin : 15 Jun 1984"));
         QCOMPARE(list->currentText(), QStringLiteral("Mei Lin : 15 Jun 1984"));
         QCOMPARE(CurrentPerson, qint16(mei));
         QCOMPARE(caption(&w, "Label2", 0), QStringLiteral("Rat"));
@@ -593,7 +597,7 @@ private slots:
 
     void lastUserBeyondList()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         addPerson(QStringLiteral("Mei"), QStringLiteral("Lin"), QDate(1984, 6, 15), 5);
         addPerson(QStringLiteral("Bo"), QStringLiteral("Chen"), QDate(1960, 10, 16), 6);
         CurrentPerson = 1;
@@ -621,7 +625,7 @@ private slots:
     // 3 February 1900 comes before the first solar year of the tables.
     void yearNotFoundAtLoad()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         onlyPerson(QDate(1900, 2, 3), 5);
         PillarBranches(0) = 9;
         PillarStems(0) = 9;
@@ -646,7 +650,7 @@ private slots:
     // Lunar years start on the New Year's Day: 31 January 1900 opens the first row.
     void year1900FoundInLunarMode()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         CalYear = 1;
         onlyPerson(QDate(1900, 2, 3), 5);
         QvPerson w;
@@ -659,7 +663,7 @@ private slots:
     // its own person, as the current person everywhere.
     void yearNotFoundKeepsShownPerson()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         const int mei = addPerson(QStringLiteral("Mei"), QStringLiteral("Lin"), QDate(1984, 6, 15), 5);
         const int old = addPerson(QStringLiteral("Arthur"), QStringLiteral("Penhallow"), QDate(1900, 2, 3), 5);
         CurrentPerson = static_cast<qint16>(mei);
@@ -706,13 +710,13 @@ private slots:
         QFETCH(bool, doubleClick);
         QFETCH(int, kind);
         QFETCH(int, index);
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         onlyPerson(QDate(1960, 10, 16), 6);
         QvPerson w;
         w.show();
         QLabel *pic = label(&w, picture);
         if (picture.startsWith(QStringLiteral("Image11")))
-            w.findChild<QTabWidget *>(QStringLiteral("SSTab1"))->setCurrentIndex(2);
+            qvControl<QTabWidget>(w, QStringLiteral("SSTab1"))->setCurrentIndex(2);
         QvWindows::setRecordOnly(true);
         int seenKind = -1, seenIndex = -1;
         bool enabledWhileOpen = true;
@@ -740,9 +744,10 @@ private slots:
         QTest::addColumn<QDate>("birth");
         QTest::addColumn<int>("band");
         QTest::addColumn<int>("slot");
-        QTest::newRow("Water, bright") << false << QDate(1960, 3, 13) << 5 << 4;
-        QTest::newRow("Water, pastel") << true << QDate(1960, 3, 13) << 5 << 4;
-        QTest::newRow("Fire, bright") << false << QDate(1960, 10, 16) << 6 << 0;
+        QTest::addColumn<QColor>("back");
+        QTest::newRow("Water, bright") << false << QDate(1960, 3, 13) << 5 << 4 << QColor(0, 0, 255);
+        QTest::newRow("Water, pastel") << true << QDate(1960, 3, 13) << 5 << 4 << QColor(128, 128, 255);
+        QTest::newRow("Fire, bright") << false << QDate(1960, 10, 16) << 6 << 0 << QColor(255, 0, 0);
     }
     void readingColours()
     {
@@ -750,13 +755,14 @@ private slots:
         QFETCH(QDate, birth);
         QFETCH(int, band);
         QFETCH(int, slot);
-        QvTestEnv env;
+        QFETCH(QColor, back);
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         WestColour = west ? QvRuntime::True : QvRuntime::False;
         onlyPerson(birth, band);
         QvPerson w;
         QLabel *reading = label(&w, "Label16");
         const QColor plainText = label(&w, "Label17")->palette().color(QPalette::WindowText);
-        QCOMPARE(reading->palette().color(QPalette::Window), qvColor(PaletteColour(slot)));
+        QCOMPARE(reading->palette().color(QPalette::Window), back);
         QVERIFY(reading->autoFillBackground());
         if (west)
             QCOMPARE(reading->palette().color(QPalette::WindowText), plainText);
@@ -770,7 +776,7 @@ private slots:
 
     void loadState()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         Instruct = QvRuntime::True;
         OilsAvailable = QvRuntime::False;
         onlyPerson(QDate(1984, 6, 15), 5);
@@ -781,16 +787,18 @@ private slots:
         // Windows not built yet: their buttons are disabled.
         QCOMPARE(button(&w, "Command3")->isEnabled(), QvWindows::isRegistered(QStringLiteral("QvLife")));
         QCOMPARE(button(&w, "Command3")->text(), QStringLiteral("Chinese &Life Cycle"));
-        QCOMPARE(label(&w, "Label13")->palette().color(QPalette::Window), qvColor(PaletteColour(3)));
-        QCOMPARE(label(&w, "Label14")->palette().color(QPalette::Window), qvColor(PaletteColour(6)));
-        const int panelSlots[5] = { 2, 0, 1, 7, 4 };
+        // Bright palette: cyan likes, grey dislikes; the elements green, red, yellow, white, blue.
+        QCOMPARE(label(&w, "Label13")->palette().color(QPalette::Window), QColor(0, 255, 255));
+        QCOMPARE(label(&w, "Label14")->palette().color(QPalette::Window), QColor(128, 128, 128));
+        const QColor panelColours[5]
+            = { QColor(0, 255, 0), QColor(255, 0, 0), QColor(255, 255, 0), QColor(255, 255, 255), QColor(0, 0, 255) };
         for (int e = 0; e < 5; ++e) {
             QCOMPARE(label(&w, qvArrayName(QStringLiteral("SSPanel1"), e))->palette().color(QPalette::Window),
-                qvColor(PaletteColour(panelSlots[e])));
+                panelColours[e]);
             QCOMPARE(label(&w, qvArrayName(QStringLiteral("Image11"), e))->toolTip(),
                 ElementNames(e) + QStringLiteral(" - ") + ElementTitles(e) + QStringLiteral(" : ") + ElementTraits(e));
         }
-        auto *tabs = w.findChild<QTabWidget *>(QStringLiteral("SSTab1"));
+        auto *tabs = qvControl<QTabWidget>(w, QStringLiteral("SSTab1"));
         QCOMPARE(tabs->count(), 3);
         QCOMPARE(tabs->tabText(0), QStringLiteral(" The Four Pillars"));
         QCOMPARE(tabs->tabText(1), QStringLiteral("Your Horoscope"));
@@ -818,12 +826,12 @@ private slots:
 
     void helpClosedAtLoad()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         Instruct = QvRuntime::False;
         OilsAvailable = QvRuntime::True;
         onlyPerson(QDate(1984, 6, 15), 5);
         QvPerson w;
-        QCOMPARE(w.width(), QvRuntime::twipsToPixels(7800));
+        QCOMPARE(w.width(), 520); // 7800 twips
         QVERIFY(label(&w, "Label7")->isHidden());
         QCOMPARE(button(&w, "Command2")->text(), QStringLiteral("Help >>"));
         QVERIFY(!button(&w, "Command5")->isHidden());
@@ -831,19 +839,20 @@ private slots:
         const QStringList inside
             = { "Combo1", "SSTab1", "Command1", "Command2", "Command3", "SSCommand1", "SSCommand8", "Label42" };
         for (const QString &name : inside) {
-            QWidget *c = w.findChild<QWidget *>(name);
+            QWidget *c = qvControl(w, name);
             QVERIFY2(w.rect().contains(c->geometry()), qPrintable(name));
         }
     }
 
     void printButton()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         QvWindows::registerWindow(QStringLiteral("QvPrint"), [](QWidget *) { return nullptr; });
+        QvWindows::registerReport(ReportHoroscope);
         onlyPerson(QDate(1984, 6, 15), 5);
         PrintChoice = 4;
         QvPerson w;
-        auto *print = w.findChild<QvPictureButton *>(QStringLiteral("SSCommand1"));
+        auto *print = qvControl<QvPictureButton>(w, QStringLiteral("SSCommand1"));
         QCOMPARE(print->toolTip(), QStringLiteral("Print Personal Horoscope Report"));
         QVERIFY(print->isEnabled());
         QvWindows::setRecordOnly(true);
@@ -854,6 +863,34 @@ private slots:
         QCOMPARE(choice, qint16(0));
     }
 
+    // A run-time error in a handler of the window (the list's click reading a
+    // person slot past the directory's end) shows the error box; the window
+    // stays on screen, without the hourglass, and the next pick works.
+    void errorInAHandlerLeavesTheWindowUsable()
+    {
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
+        addPerson(QStringLiteral("Ann"), QStringLiteral("Lee"), QDate(1960, 10, 16), 6);
+        onlyPerson(QDate(1984, 6, 15), 5);
+        LastUser = 1;
+        QvPerson w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QvComboBox *list = people(&w);
+        QCOMPARE(list->currentText(), QStringLiteral("Mei Lin : 15 Jun 1984"));
+        list->addItemData(QStringLiteral("Zed Gone : 1 Jan 1990"), 9999);
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(QvMessage::recorded().size(), 1);
+        QCOMPARE(QvMessage::recorded().at(0).title, QStringLiteral("Feng Shui Error"));
+        QCOMPARE(QvMessage::recorded().at(0).text, QStringLiteral("Subscript out of range"));
+        QVERIFY(w.isVisible());
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+        QTest::keyClick(list, Qt::Key_Home);
+        QCOMPARE(list->currentText(), QStringLiteral("Ann Lee : 16 Oct 1960"));
+        QCOMPARE(text(&w, "Label9"), QStringLiteral("  Year : 1960 [Heritage]"));
+        QCOMPARE(QvMessage::recorded().size(), 1);
+    }
+
     // Pictures of each page, help open and closed, for a look by eye:
     // QV_SCREENSHOT_DIR=/some/dir runs it.
     void screenshots()
@@ -861,14 +898,14 @@ private slots:
         const QString dir = qEnvironmentVariable("QV_SCREENSHOT_DIR");
         if (dir.isEmpty())
             QSKIP("QV_SCREENSHOT_DIR not set");
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         onlyPerson(QDate(1960, 10, 16), 6);
         addPerson(QStringLiteral("Mei"), QStringLiteral("Lin"), QDate(1984, 6, 15), 5);
         for (int help = 0; help < 2; ++help) {
             Instruct = help ? QvRuntime::True : QvRuntime::False;
             QvPerson w;
             w.show();
-            auto *tabs = w.findChild<QTabWidget *>(QStringLiteral("SSTab1"));
+            auto *tabs = qvControl<QTabWidget>(w, QStringLiteral("SSTab1"));
             for (int t = 0; t < 3; ++t) {
                 tabs->setCurrentIndex(t);
                 QVERIFY(w.grab().save(QStringLiteral("%1/qvperson-tab%2-help%3.png").arg(dir).arg(t).arg(help)));
@@ -877,5 +914,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestQvPerson)
+QV_TEST_MAIN(TestQvPerson)
 #include "tst_qvperson.moc"

@@ -8,6 +8,7 @@
 #include "QvGlobal.h"
 #include "QvPlatform.h"
 #include "QvTestSupport.h"
+#include "QvWindowTest.h"
 
 using namespace QvGlobal;
 
@@ -52,7 +53,7 @@ private slots:
         QFETCH(QString, source);
         QFETCH(QString, window);
         QFETCH(bool, setsAlmanac);
-        QvTestEnv env(QDateTime(QDate(2021, 2, 12), QTime(23, 30)));
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered, QDateTime(QDate(2021, 2, 12), QTime(23, 30)));
         const QvCommands::Command *c = QvCommands::find(source);
         QVERIFY(c);
         QCOMPARE(c->window, window);
@@ -66,5 +67,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCalendarCommands)
+QV_TEST_MAIN(TestCalendarCommands)
 #include "tst_calendarcommands.moc"

@@ -54,6 +54,7 @@ QvComboBox *list(QWidget *w, const char *name)
 }
 QString fixture(const QString &name)
 {
+    // By the tests' own folder, not __FILE__: a compiler cache may make that relative.
     return QStringLiteral(QV_TEST_DATA_DIR "/../calendar/data/") + name;
 }
 } // namespace
@@ -66,7 +67,7 @@ private slots:
 
     void reading()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Record);
         QvSystem::setProgramDir(env.dir());
         QvSystem::queueDraws({ 0.0 });
         onlyPerson(QDate(1984, 6, 15));
@@ -121,7 +122,7 @@ private slots:
     {
         QFETCH(int, westColour);
         QFETCH(QList<QColor>, colours);
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Record);
         QvSystem::setProgramDir(env.dir());
         WestColour = static_cast<qint16>(westColour);
         onlyPerson(QDate(1984, 6, 15));
@@ -144,7 +145,7 @@ private slots:
     {
         QFETCH(int, greyBack);
         QFETCH(bool, yellow);
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Record);
         QvSystem::setProgramDir(env.dir());
         GreyBack = static_cast<qint16>(greyBack);
         onlyPerson(QDate(1984, 6, 15));
@@ -155,7 +156,7 @@ private slots:
     // The day moves with the spin, the lists and Today; the hour stays the clock's.
     void changingTheDay()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Record);
         QvSystem::setProgramDir(env.dir());
         onlyPerson(QDate(1984, 6, 15));
         Fortune w;
@@ -207,7 +208,7 @@ private slots:
         QFETCH(QDate, birth);
         QFETCH(QDate, day);
         QFETCH(QString, title);
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Record);
         QvSystem::setProgramDir(env.dir());
         onlyPerson(birth, QStringLiteral("Ann"));
         Fortune w;
@@ -231,7 +232,7 @@ private slots:
         QFETCH(QDate, from);
         QFETCH(int, month);
         QFETCH(QString, message);
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Record);
         QvSystem::setProgramDir(env.dir());
         onlyPerson(QDate(1984, 6, 15));
         Fortune w;
@@ -248,7 +249,7 @@ private slots:
 
     void proverbs()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Record);
         QvSystem::setProgramDir(env.dir());
         onlyPerson(QDate(1984, 6, 15));
         Fortune w;
@@ -263,7 +264,7 @@ private slots:
     // left (3120 - 2400) / 2 + 60 = 420 twips, top (5580 - 1800) / 2 + 480 = 2370.
     void painting()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Record);
         QvSystem::setProgramDir(env.dir());
         env.copyFixture(QStringLiteral("painting.dat"));
         QvSystem::queueDraws({ 0.0, 0.5 });
@@ -285,7 +286,7 @@ private slots:
     // becomes 3120 x 1040 twips (208 x 69 pixels), its proportions kept.
     void widePaintingFitted()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Record);
         QvSystem::setProgramDir(env.dir());
         QFile::copy(fixture(QStringLiteral("painting_wide.dat")), env.file(QStringLiteral("painting.dat")));
         onlyPerson(QDate(1984, 6, 15));
@@ -305,7 +306,7 @@ private slots:
     void noPainting()
     {
         QFETCH(QString, archive);
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Record);
         QvSystem::setProgramDir(env.dir());
         const QString target = env.file(QStringLiteral("painting.dat"));
         if (archive == QLatin1String("empty")) {
@@ -327,7 +328,7 @@ private slots:
 
     void renders()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Record);
         QvSystem::setProgramDir(env.dir());
         env.copyFixture(QStringLiteral("painting.dat"));
         onlyPerson(QDate(1984, 6, 15));
@@ -350,5 +351,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFortune)
+QV_TEST_MAIN(TestFortune)
 #include "tst_fortune.moc"

@@ -96,7 +96,7 @@ private slots:
         QFETCH(QStringList, month);
         QFETCH(QStringList, dayPillar);
         QFETCH(QStringList, ki);
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Record);
         AlmanacForPerson = 0;
         AlmanacDate = day;
         QvAlmnac w;
@@ -123,7 +123,7 @@ private slots:
 
     void captionsColoursAndTips()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Record);
         AlmanacForPerson = 0;
         AlmanacDate = QDate(2004, 2, 29);
         QvAlmnac w;
@@ -151,7 +151,7 @@ private slots:
     // A change of year or month keeps the day, or takes the month's last.
     void listsKeepTheDay()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Record);
         AlmanacForPerson = 0;
         AlmanacDate = QDate(2004, 2, 29);
         QvAlmnac w;
@@ -165,7 +165,7 @@ private slots:
 
     void personCaption()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Record);
         FirstName(0) = QStringLiteral("Mei");
         PersonCount = 1;
         CurrentPerson = 0;
@@ -188,7 +188,7 @@ private slots:
     {
         QFETCH(QDate, day);
         QFETCH(QString, message);
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Record);
         AlmanacForPerson = 0;
         AlmanacDate = day;
         QvAlmnac w;
@@ -203,7 +203,7 @@ private slots:
     // A day no year holds keeps the values of the day shown before.
     void notFoundKeepsTheDayBefore()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Record);
         AlmanacForPerson = 0;
         AlmanacDate = QDate(1900, 2, 10);
         QvAlmnac w;
@@ -226,7 +226,7 @@ private slots:
     void dayOutsideTheList()
     {
         QFETCH(QDate, stored);
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Record);
         AlmanacDate = stored;
         QvAlmnac w;
         QCOMPARE(list(&w, "Combo1")->currentText(), QStringLiteral("2026"));
@@ -246,7 +246,7 @@ private slots:
     {
         QFETCH(int, instruct);
         QFETCH(bool, wide);
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Record);
         Instruct = static_cast<qint16>(instruct);
         AlmanacDate = QDate(2004, 2, 29);
         QvAlmnac w;
@@ -259,7 +259,7 @@ private slots:
 
     void renders()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Record);
         Instruct = -1;
         AlmanacForPerson = 0;
         AlmanacDate = QDate(2004, 2, 29);
@@ -279,5 +279,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestQvAlmnac)
+QV_TEST_MAIN(TestQvAlmnac)
 #include "tst_qvalmnac.moc"

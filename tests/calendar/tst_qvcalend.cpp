@@ -81,7 +81,7 @@ private slots:
     // 12 Feb 28 (r 36), 13 Feb 29 (r 37), 28 Feb 44 (r 52).
     void monthForTheReport()
     {
-        QvTestEnv env(QDateTime(QDate(2021, 2, 12), QTime(10, 0)));
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Record, QDateTime(QDate(2021, 2, 12), QTime(10, 0)));
         addPerson(QStringLiteral("Mei"), QStringLiteral("Lin"), QDate(1965, 1, 1));
         QvCalend w;
 
@@ -112,7 +112,7 @@ private slots:
     // frame and border stay; a birthday's cyan covers a festival's colour.
     void dayMarksAndTodayFrame()
     {
-        QvTestEnv env(QDateTime(QDate(2021, 2, 12), QTime(10, 0)));
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Record, QDateTime(QDate(2021, 2, 12), QTime(10, 0)));
         addPerson(QStringLiteral("Mei"), QStringLiteral("Lin"), QDate(1965, 1, 1));
         addPerson(QStringLiteral("Ann"), QStringLiteral("Cole"), QDate(1990, 2, 14));
         QvCalend w;
@@ -140,7 +140,7 @@ private slots:
 
     void monthHexagram()
     {
-        QvTestEnv env(QDateTime(QDate(2021, 5, 20), QTime(10, 0)));
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Record, QDateTime(QDate(2021, 5, 20), QTime(10, 0)));
         addPerson(QStringLiteral("Mei"), QStringLiteral("Lin"), QDate(1965, 1, 1));
         QvCalend w;
         QCOMPARE(ReadingUpper, qint16(3));
@@ -172,7 +172,7 @@ private slots:
         QFETCH(QTime, clock);
         QFETCH(int, doubleHour);
         QFETCH(double, fraction);
-        QvTestEnv env(QDateTime(QDate(2021, 3, 9), clock));
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Record, QDateTime(QDate(2021, 3, 9), clock));
         addPerson(QStringLiteral("Mei"), QStringLiteral("Lin"), QDate(1965, 1, 1));
         QvCalend w;
         for (int i = 0; i < 12; ++i) {
@@ -193,7 +193,7 @@ private slots:
     // The month buttons stop at the ends of the tables; no day outside them is looked up.
     void navigationEdges()
     {
-        QvTestEnv env(QDateTime(QDate(1900, 2, 10), QTime(10, 0)));
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Record, QDateTime(QDate(1900, 2, 10), QTime(10, 0)));
         addPerson(QStringLiteral("Mei"), QStringLiteral("Lin"), QDate(1965, 1, 1));
         QvCalend w;
         QVERIFY(stepButton(&w, 0)->isEnabled());
@@ -219,7 +219,7 @@ private slots:
     // January 2021 fills cells 4..34; February 2021 only 0..27.
     void monthButtonsClearTheGrid()
     {
-        QvTestEnv env(QDateTime(QDate(2021, 1, 20), QTime(10, 0)));
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Record, QDateTime(QDate(2021, 1, 20), QTime(10, 0)));
         addPerson(QStringLiteral("Mei"), QStringLiteral("Lin"), QDate(1965, 1, 1));
         QvCalend w;
         QVERIFY(!cellLabel(&w, "Label2", 30)->isHidden());
@@ -237,7 +237,7 @@ private slots:
     // 12 February 2021: solar month 2, day stem 7, so star (2 - 7) mod 12 = 7.
     void dayStarAndDoubleClick()
     {
-        QvTestEnv env(QDateTime(QDate(2021, 2, 12), QTime(10, 0)));
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Record, QDateTime(QDate(2021, 2, 12), QTime(10, 0)));
         addPerson(QStringLiteral("Mei"), QStringLiteral("Lin"), QDate(1965, 1, 1));
         QvCalend w;
         w.show();
@@ -265,7 +265,7 @@ private slots:
     // A person chosen in the list redraws the same month and becomes current.
     void personChangeKeepsTheMonth()
     {
-        QvTestEnv env(QDateTime(QDate(2021, 2, 12), QTime(10, 0)));
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Record, QDateTime(QDate(2021, 2, 12), QTime(10, 0)));
         addPerson(QStringLiteral("Mei"), QStringLiteral("Lin"), QDate(1965, 1, 1));
         const int bo = addPerson(QStringLiteral("Bo"), QStringLiteral("Ang"), QDate(1965, 1, 2));
         QvCalend w;
@@ -283,7 +283,7 @@ private slots:
     // The window as a user sees it; QV_SCREENSHOTS names a folder to keep the picture in.
     void renders()
     {
-        QvTestEnv env(QDateTime(QDate(2021, 2, 12), QTime(0, 30)));
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Record, QDateTime(QDate(2021, 2, 12), QTime(0, 30)));
         addPerson(QStringLiteral("Mei"), QStringLiteral("Lin"), QDate(1965, 1, 1));
         addPerson(QStringLiteral("Ann"), QStringLiteral("Cole"), QDate(1990, 2, 14));
         QvCalend w;
@@ -300,7 +300,7 @@ private slots:
     // the reading (both pictures disabled meanwhile) and the print button the dialog.
     void openersOnceTheirWindowsExist()
     {
-        QvTestEnv env(QDateTime(QDate(2021, 2, 12), QTime(10, 0)));
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Record, QDateTime(QDate(2021, 2, 12), QTime(10, 0)));
         addPerson(QStringLiteral("Mei"), QStringLiteral("Lin"), QDate(1965, 1, 1));
         const QvWindows::Factory none = [](QWidget *) -> QDialog * { return nullptr; };
         QvWindows::registerWindow(QStringLiteral("QvIChing"), none);
@@ -339,5 +339,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestQvCalend)
+QV_TEST_MAIN(TestQvCalend)
 #include "tst_qvcalend.moc"

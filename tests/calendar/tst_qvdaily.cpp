@@ -82,7 +82,7 @@ private slots:
 
     void opensOnToday()
     {
-        QvTestEnv env(QDateTime(QDate(2021, 2, 12), QTime(10, 0)));
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Record, QDateTime(QDate(2021, 2, 12), QTime(10, 0)));
         onlyPerson(QDate(1984, 6, 15));
         QvDaily w;
         QCOMPARE(w.windowTitle(), QStringLiteral("Daily Almanac for Mei Lin"));
@@ -116,7 +116,7 @@ private slots:
     // 12 February 2021: Tiger month (2), Hare day (3), officer 1.
     void dayOfTheAlmanac()
     {
-        QvTestEnv env(QDateTime(QDate(2021, 2, 12), QTime(10, 0)));
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Record, QDateTime(QDate(2021, 2, 12), QTime(10, 0)));
         onlyPerson(QDate(1984, 6, 15));
         QvDaily w;
         QCOMPARE(label(&w, "Label21")->text(), QStringLiteral("Ch'u"));
@@ -161,7 +161,7 @@ private slots:
         QFETCH(QDate, birth);
         QFETCH(int, cell);
         QFETCH(bool, shown);
-        QvTestEnv env(QDateTime(QDate(2021, 2, 12), QTime(10, 0)));
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Record, QDateTime(QDate(2021, 2, 12), QTime(10, 0)));
         onlyPerson(birth);
         QvDaily w;
         w.clickDay(cell);
@@ -194,7 +194,7 @@ private slots:
         QFETCH(QColor, digits);
         QFETCH(QColor, background);
         QFETCH(QString, tip);
-        QvTestEnv env(QDateTime(QDate(2021, 2, 12), QTime(10, 0)));
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Record, QDateTime(QDate(2021, 2, 12), QTime(10, 0)));
         onlyPerson(QDate(1984, 6, 15));
         QvDaily w;
         qvControl<QvComboBox>(&w, "Combo6")->setListIndex(entry);
@@ -210,7 +210,7 @@ private slots:
     // Next Month from 31 January shows February (the 1st selected), Today goes back.
     void navigationAndToday()
     {
-        QvTestEnv env(QDateTime(QDate(2021, 1, 31), QTime(10, 0)));
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Record, QDateTime(QDate(2021, 1, 31), QTime(10, 0)));
         onlyPerson(QDate(1984, 6, 15));
         QvDaily w;
         QCOMPARE(label(&w, "Label23")->pos(), cell(&w, 34)->pos() - QPoint(1, 2));
@@ -255,7 +255,7 @@ private slots:
         QFETCH(QString, blockedMonth);
         QFETCH(QString, blockedYear);
         QFETCH(int, step);
-        QvTestEnv env(QDateTime(today, QTime(10, 0)));
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Record, QDateTime(today, QTime(10, 0)));
         onlyPerson(QDate(1984, 6, 15));
         QvDaily w;
         QVERIFY(!button(&w, blockedMonth)->isEnabled());
@@ -271,7 +271,7 @@ private slots:
 
     void renders()
     {
-        QvTestEnv env(QDateTime(QDate(2021, 2, 15), QTime(10, 0)));
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Record, QDateTime(QDate(2021, 2, 15), QTime(10, 0)));
         onlyPerson(QDate(1984, 6, 15));
         QvDaily w;
         w.show();
@@ -290,5 +290,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestQvDaily)
+QV_TEST_MAIN(TestQvDaily)
 #include "tst_qvdaily.moc"

@@ -668,5 +668,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestQv9Star)
+QV_TEST_MAIN(TestQv9Star)
 #include "tst_qv9star.moc"

@@ -371,5 +371,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestQvAdjust)
+QV_TEST_MAIN(TestQvAdjust)
 #include "tst_qvadjust.moc"

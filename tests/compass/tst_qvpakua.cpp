@@ -753,5 +753,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestQvPaKua)
+QV_TEST_MAIN(TestQvPaKua)
 #include "tst_qvpakua.moc"

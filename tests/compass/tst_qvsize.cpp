@@ -377,5 +377,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestQvSize)
+QV_TEST_MAIN(TestQvSize)
 #include "tst_qvsize.moc"

@@ -132,6 +132,8 @@ private slots:
                 : defaults[i];
             QCOMPARE(int(*settings[i].second), others);
         }
+    }
+
     // The shutdown's save: every value in one write, in the order given, the last of a key winning.
     void saveManyInOneGo()
     {

@@ -12,6 +12,7 @@
 #include "QvRegisterWindows.h"
 #include "QvTables.h"
 #include "QvTestSupport.h"
+#include "QvWindowTest.h"
 
 using namespace QvGlobal;
 
@@ -27,23 +28,23 @@ private slots:
 
     void commandsAreLive()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         Quorvale w;
         for (const char *name : { "v_throw", "v_lottery", "v_mahjong", "p_mahjong", "p_lottery" })
             QVERIFY2(w.action(QString::fromLatin1(name))->isEnabled(), name);
         for (int k : { 5, 9, 10, 11 })
-            QVERIFY(w.findChild<QWidget *>(QStringLiteral("Image10(%1)").arg(k))->isEnabled());
+            QVERIFY(qvControl(w, QStringLiteral("Image10(%1)").arg(k))->isEnabled());
     }
 
     void throwIChingHoldsTheMainTimer()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         FirstName(0) = QStringLiteral("Mei");
         Surname(0) = QStringLiteral("Lin");
         PersonCount = 1;
         CurrentPerson = 0;
         Quorvale w;
-        QTimer *timer = w.findChild<QTimer *>(QStringLiteral("Timer1"));
+        QTimer *timer = qvControl<QTimer>(w, QStringLiteral("Timer1"));
         timer->start();
         QString title;
         bool runningWhileOpen = true;
@@ -67,5 +68,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDivinationCommands)
+QV_TEST_MAIN(TestDivinationCommands)
 #include "tst_divinationcommands.moc"

@@ -73,7 +73,7 @@ private slots:
     {
         QFETCH(QString, faces);
         QFETCH(int, line);
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         QvCoins w;
         QvSystem::queueDraws(coins(faces.toLatin1().constData()));
         button(&w, "Command1")->click();
@@ -105,7 +105,7 @@ private slots:
             { { "hhh", "ttt", "ttt", "ttt", "ttt", "hhh" }, 27 }, // Hsun below Tui: Ta Kuo
         };
         for (const Row &r : rows) {
-            QvTestEnv env;
+            QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
             QvCoins w;
             QCOMPARE(CastResult, qint16(-1));
             for (const char *t : r.throws) {
@@ -122,7 +122,7 @@ private slots:
 
     void coinsClosedOrRestartedGiveNoCast()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         QvCoins w;
         for (int k = 0; k < 6; ++k)
             button(&w, "Command1")->click();
@@ -157,7 +157,7 @@ private slots:
     // Draws 0, 0, 0: piles 5 | 44, then 5 | 39, then 5 | 35; pass totals 5, 4, 4: a yang line (3 + 3 + 3).
     void yarrowStepByStep()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         QvYarrow w;
         QCOMPARE(text(&w, "Label4"), QStringLiteral("Creating Hexagram Lines. Start with 49 sticks:"));
         QVERIFY(!qvControl(&w, "Command1(0)")->isHidden());
@@ -227,7 +227,7 @@ private slots:
         QFETCH(int, line);
         QFETCH(int, hexagram);
         QFETCH(QString, name);
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         QvYarrow w;
         for (int b = 0; b < 6; ++b) {
             QvSystem::queueDraws({ firstSplit, 0.0, 0.0 });
@@ -251,7 +251,7 @@ private slots:
     // the first split leaves 5..39 on the left, and every line sum is 6 to 9.
     void yarrowPilesStayInRange()
     {
-        QvTestEnv env(QDateTime(QDate(2026, 6, 15), QTime(10, 30)), 7);
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered, QDateTime(QDate(2026, 6, 15), QTime(10, 30)), 7);
         QvYarrow w;
         for (int cast = 0; cast < 30; ++cast) {
             for (int b = 0; b < 6; ++b) {
@@ -278,7 +278,7 @@ private slots:
 
     void cycleRunsToTheEndOnItsTimer()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         QvYarrow w;
         w.setCycleInterval(0);
         button(&w, "Command6")->click();
@@ -295,7 +295,7 @@ private slots:
 
     void stopEndsTheCycle()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         QvYarrow w;
         w.setCycleInterval(0);
         w.cycle();
@@ -314,7 +314,7 @@ private slots:
 
     void fastRunsWithoutPause()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         QvYarrow w;
         button(&w, "Command7")->click();
         QVERIFY(!button(&w, "Command6")->isEnabled());
@@ -341,7 +341,7 @@ private slots:
     {
         QFETCH(bool, fast);
         QFETCH(bool, quit);
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         QvYarrow w;
         w.setCycleInterval(0);
         if (fast)
@@ -370,7 +370,7 @@ private slots:
 
     void closingStopsTheRun()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         QvYarrow w;
         w.setCycleInterval(0);
         w.fast();
@@ -385,7 +385,7 @@ private slots:
     // Restart after a finished cast abandons it: closing then returns no cast.
     void restartClearsTheLastCast()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         QvYarrow w;
         for (int b = 0; b < 6; ++b)
             oneLine(w);
@@ -401,7 +401,7 @@ private slots:
 
     void splashClosesOnItsButton()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         QvThrow w;
         QVERIFY(w.windowFlags() & Qt::FramelessWindowHint);
         auto *go = qvControl<QAbstractButton>(&w, "SSCommand1");
@@ -411,5 +411,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestQvCasting)
+QV_TEST_MAIN(TestQvCasting)
 #include "tst_qvcasting.moc"

@@ -116,7 +116,7 @@ private slots:
         QFETCH(QString, latin);
         QFETCH(QString, aroma);
         QFETCH(QString, details);
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         const QvOilFile::Details d = QvOilFile::find(write(env, "roses.oil", Roses), oil);
         QCOMPARE(d.found, found);
         QCOMPARE(d.latinName, latin);
@@ -147,7 +147,7 @@ private slots:
         QFETCH(QByteArray, data);
         QFETCH(bool, found);
         QFETCH(QString, aroma);
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         const QvOilFile::Details d = QvOilFile::find(write(env, "test.oil", data), QStringLiteral("Neroli"));
         QCOMPARE(d.found, found);
         QCOMPARE(d.aroma, aroma);
@@ -155,7 +155,7 @@ private slots:
 
     void oversizedAndMissingFiles()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         QByteArray big = Roses;
         big += QByteArray(QvOilFile::MaxFileSize, ' ');
         QVERIFY(!QvOilFile::find(write(env, "big.oil", big), QStringLiteral("Rose Otto")).found);
@@ -166,7 +166,7 @@ private slots:
     // The notes shipped with the program hold a complete record for every oil of the table.
     void shippedNotesCoverEveryOil()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         const QString path = QvSystem::programFile(QStringLiteral("essential.oil"));
         QVERIFY(QFile::exists(path));
         QvEOils w;
@@ -183,7 +183,7 @@ private slots:
 
     void oilTable()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         QvEOils w;
         QCOMPARE(w.OilTable(0), QStringLiteral("Amyris, Earth, Earthy"));
         QCOMPARE(w.OilTable(4), QStringLiteral("Bergamot, Metal, Citrus"));
@@ -233,7 +233,7 @@ private slots:
         QFETCH(QString, enhances);
         QFETCH(QString, reduces);
         QFETCH(QString, first);
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         PreferredElement = static_cast<qint16>(element);
         QvEOils w;
         QCOMPARE(qvControl<QvComboBox>(&w, "Combo1")->currentIndex(), element);
@@ -250,7 +250,7 @@ private slots:
 
     void elementList()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         QvEOils w;
         auto *combo = qvControl<QvComboBox>(&w, "Combo1");
         QCOMPARE(combo->count(), 5);
@@ -285,7 +285,7 @@ private slots:
         QFETCH(float, y);
         QFETCH(int, element);
         QFETCH(QString, direction);
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         QvEOils w;
         QCOMPARE(text(&w, "Label9"), QStringLiteral("Compass"));
         w.compassClicked(x, y);
@@ -309,7 +309,7 @@ private slots:
         QFETCH(int, k);
         QFETCH(int, element);
         QFETCH(QString, direction);
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         QvEOils w;
         // Near a corner of the picture, where the compass beneath lies in another sector.
         QTest::mouseClick(qvControl(&w, qvArrayName("Image8", k)), Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
@@ -339,7 +339,7 @@ private slots:
         QFETCH(int, element);
         QFETCH(QString, oil);
         QFETCH(QString, latin);
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         PreferredElement = static_cast<qint16>(element);
         QvEOils w;
         clickOil(&w, 0, oil);
@@ -354,7 +354,7 @@ private slots:
 
     void missingFileShowsNoDetails()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         QvSystem::setProgramDir(env.dir());
         PreferredElement = 3;
         QvEOils w;
@@ -375,7 +375,7 @@ private slots:
     // The viewer opens on the element shown, whatever it stepped to last time.
     void elementDetails()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         PreferredElement = 1;
         QvEOils w;
         DetailIndex = 4;
@@ -402,7 +402,7 @@ private slots:
     void webPage()
     {
         QFETCH(bool, fails);
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         QvEOils w;
         QvShell::setTestMode(true, fails);
         QvShell::clearRequests();
@@ -421,5 +421,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestQvEOils)
+QV_TEST_MAIN(TestQvEOils)
 #include "tst_qveoils.moc"

@@ -34,7 +34,7 @@ private slots:
 
     void opensOnTheFirstHexagram()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         TopicTitle = QStringLiteral("Hexagrams : Divination through I Ching");
         QvHexa w;
         QCOMPARE(w.windowTitle(), QStringLiteral("Feng Shui Topics"));
@@ -83,7 +83,7 @@ private slots:
         QFETCH(QString, upperName);
         QFETCH(QString, lowerName);
         QFETCH(QString, title);
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         QvHexa w;
         qvControl<QvComboBox>(&w, "Combo1")->setListIndex(item);
         QCOMPARE(text(&w, "Label4(0)"), upperName + QStringLiteral(" - ") + TrigramImages(upper));
@@ -100,7 +100,7 @@ private slots:
 
     void missingPictureLeavesItEmpty()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         HexArchivePath = env.file(QStringLiteral("nowhere.dat"));
         QvHexa w;
         QVERIFY(qvControl<QLabel>(&w, "Image1")->pixmap().isNull());
@@ -110,5 +110,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestQvHexa)
+QV_TEST_MAIN(TestQvHexa)
 #include "tst_qvhexa.moc"

@@ -95,7 +95,7 @@ private slots:
 
     void opensCoveredWithChooserItems()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         standard();
         QvIChing w;
         QCOMPARE(w.windowTitle(), QStringLiteral("I Ching for Mei Lin"));
@@ -115,7 +115,7 @@ private slots:
     // Rnd 0.17 gives Int(0.17 x 64) = 10: T'ai, K'un above Ch'ien.
     void randomCastShowsHexagramWithItsTrigrams()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         standard();
         QvIChing w;
         answerDialogs(-1);
@@ -162,7 +162,7 @@ private slots:
         QFETCH(int, hexagram);
         QFETCH(QColor, upper);
         QFETCH(QColor, lower);
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         standard();
         QvIChing w;
         w.showChooser();
@@ -182,7 +182,7 @@ private slots:
     {
         QFETCH(int, method);
         QFETCH(QString, dialog);
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         standard();
         QvIChing w;
         answerDialogs(62);
@@ -197,7 +197,7 @@ private slots:
     // A cancelled cast leaves the window as it was, the orientation included.
     void cancelledCastChangesNothing()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         standard();
         QvIChing w;
         answerDialogs(-1);
@@ -247,7 +247,7 @@ private slots:
         QFETCH(int, inverse);
         QFETCH(QString, upper);
         QFETCH(QString, lower);
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         standard();
         QvIChing w;
         answerDialogs(hexagram);
@@ -269,7 +269,7 @@ private slots:
 
     void chooserOpensOnModifiedRightClick()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         standard();
         QvIChing w;
         QLabel *banner = qvControl<QLabel>(&w, "Label10");
@@ -306,7 +306,7 @@ private slots:
         QFETCH(int, lower);
         QFETCH(QString, heading);
         QFETCH(bool, canInvert);
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         setPerson();
         ReadingUpper = static_cast<qint16>(upper);
         ReadingLower = static_cast<qint16>(lower);
@@ -329,7 +329,7 @@ private slots:
     // The relationships window hands over the two people's Kua trigrams.
     void personalReadingFromRelationships()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         setPerson();
         QWidget relationships;
         ReadingUpper = 6; // Chen
@@ -347,7 +347,7 @@ private slots:
 
     void helpFollowsInstruct()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         standard();
         Instruct = QvRuntime::True;
         {
@@ -379,7 +379,7 @@ private slots:
         QFETCH(bool, runningBefore);
         QFETCH(bool, stop);
         QFETCH(bool, runningWhileOpen);
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         FakeMain main;
         QvMain::set(&main);
         if (runningBefore)
@@ -399,7 +399,7 @@ private slots:
 
     void trigramDetails()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         standard();
         QvIChing w;
         answerDialogs(10);
@@ -420,7 +420,7 @@ private slots:
 
     void missingPictureLeavesItEmpty()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         standard();
         HexArchivePath = env.file(QStringLiteral("nowhere.dat"));
         QvIChing w;
@@ -433,5 +433,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestQvIChing)
+QV_TEST_MAIN(TestQvIChing)
 #include "tst_qviching.moc"

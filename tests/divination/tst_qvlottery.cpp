@@ -64,7 +64,7 @@ private slots:
 
     void defaults()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         LotteryNum = 6;
         LotteryMax = 49;
         QvLottery w;
@@ -103,7 +103,7 @@ private slots:
     {
         QFETCH(int, count);
         QFETCH(int, highest);
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         LotteryNum = static_cast<qint16>(count);
         LotteryMax = static_cast<qint16>(highest);
         QvLottery w;
@@ -120,7 +120,7 @@ private slots:
     // Number 1 is Ch'ien over Ch'ien; number 64 the last hexagram with its trigrams (Li over K'an).
     void slotTrigrams()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         LotteryNum = 1;
         LotteryMax = 64;
         QvLottery w;
@@ -142,7 +142,7 @@ private slots:
     // A repeated candidate is drawn again: 0.5 twice gives 25 once, then 0.0 gives 1.
     void repeatsAreDrawnAgain()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         LotteryNum = 2;
         LotteryMax = 49;
         QvLottery w;
@@ -177,7 +177,7 @@ private slots:
         QFETCH(bool, up);
         QFETCH(int, newCount);
         QFETCH(int, newHighest);
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         LotteryNum = static_cast<qint16>(count);
         LotteryMax = static_cast<qint16>(highest);
         QvLottery w;
@@ -195,7 +195,7 @@ private slots:
 
     void storedCountAboveHighestIsLowered()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         LotteryNum = 11;
         LotteryMax = 5;
         QvLottery w;
@@ -206,7 +206,7 @@ private slots:
 
     void mouseOverASlot()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         LotteryNum = 3;
         LotteryMax = 49;
         QvLottery w;
@@ -227,5 +227,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestQvLottery)
+QV_TEST_MAIN(TestQvLottery)
 #include "tst_qvlottery.moc"

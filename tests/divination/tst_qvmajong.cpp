@@ -75,7 +75,7 @@ private slots:
 
     void firstLoadDealsTheWholeSet()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         QvMaJong w;
         QCOMPARE(w.windowTitle(), QStringLiteral("Mah Jong Divination"));
         QVERIFY(isPermutation(w));
@@ -96,7 +96,7 @@ private slots:
 
     void animatedDealHoldsPicks()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         QvMaJong w;
         w.setDealInterval(0);
         qvControl<QPushButton>(&w, "Command1")->click();
@@ -119,7 +119,7 @@ private slots:
 
     void closingStopsTheDeal()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         QvMaJong w;
         w.setDealInterval(0);
         w.ShuffleTiles(2);
@@ -132,7 +132,7 @@ private slots:
     // Thirteen tiles in the order of the cross, with the tooltips the report prints.
     void completeReading()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         QvMaJong w;
         const int codes[13] = { 0, 37, 74, 109, 125, 138, 141, 143, 35, 71, 107, 123, 126 };
         for (int p = 0; p < 13; ++p) {
@@ -205,7 +205,7 @@ private slots:
     {
         QFETCH(QList<double>, draws);
         QFETCH(QString, laid);
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         QvMaJong w;
         for (int code : { 125, 128, 131 })
             pickCode(w, code);
@@ -221,7 +221,7 @@ private slots:
     // A tile drawn as a stand-in may still lie face down; its own back is then laid as usual.
     void standInMayStillLieFaceDown()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         QvMaJong w;
         pickCode(w, 136); // Spring, the only one
         for (int code : { 124, 127, 130 })
@@ -255,7 +255,7 @@ private slots:
 
     void helpColumn()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         Instruct = QvRuntime::True;
         QvMaJong w;
         QCOMPARE(w.width(), 781); // 11715 twips
@@ -268,5 +268,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestQvMaJong)
+QV_TEST_MAIN(TestQvMaJong)
 #include "tst_qvmajong.moc"

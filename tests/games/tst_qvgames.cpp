@@ -64,7 +64,7 @@ QvImage *coin(QWidget *w, int pile, int i)
 
 class TestQvGames : public QObject {
     Q_OBJECT
-    std::unique_ptr<QvTestEnv> m_env;
+    std::unique_ptr<QvWindowTestEnv> m_env;
 
 private slots:
     void initTestCase()
@@ -75,8 +75,7 @@ private slots:
     }
     void init()
     {
-        m_env = std::make_unique<QvTestEnv>();
-        qvRecordBoxesAndWindows();
+        m_env = std::make_unique<QvWindowTestEnv>();
         onlyPerson(QStringLiteral("Mei"));
     }
     void cleanup() { m_env.reset(); }
@@ -377,5 +376,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestQvGames)
+QV_TEST_MAIN(TestQvGames)
 #include "tst_qvgames.moc"

@@ -37,7 +37,7 @@ void play(QvGame6 &game, int k)
 
 class TestQvGames2 : public QObject {
     Q_OBJECT
-    std::unique_ptr<QvTestEnv> m_env;
+    std::unique_ptr<QvWindowTestEnv> m_env;
 
 private slots:
     void initTestCase()
@@ -48,8 +48,7 @@ private slots:
     }
     void init()
     {
-        m_env = std::make_unique<QvTestEnv>();
-        qvRecordBoxesAndWindows();
+        m_env = std::make_unique<QvWindowTestEnv>();
         FirstName(0) = QStringLiteral("Mei Ling");
         PersonCount = 1;
         CurrentPerson = 0;
@@ -237,5 +236,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestQvGames2)
+QV_TEST_MAIN(TestQvGames2)
 #include "tst_qvgames2.moc"

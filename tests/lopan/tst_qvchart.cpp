@@ -675,7 +675,8 @@ private slots:
     }
 
     // Opened for real from the Lo Pan window: the chart drives that very window
-    // (no second one is loaded) and the Lo Pan window keeps the chart's year.
+    // (no second one is loaded) and the Lo Pan window keeps the chart's year;
+    // closed, the Lo Pan window is unloaded.
     void modalFromLoPan()
     {
         QvTestEnv env;
@@ -691,7 +692,9 @@ private slots:
                 seen << chart->objectName() << caption(chart, "Label39");
                 combo(chart, "Combo2")->setListIndex(1950 - 1700);
                 seen << combo(loPan, "Combo1")->currentText();
-                seen << (QvWindows::loaded(QStringLiteral("QvLoPan")) ? "another loaded" : "none loaded");
+                // The Lo Pan window on screen is the one loaded under its name.
+                QDialog *loaded = QvWindows::loaded(QStringLiteral("QvLoPan"));
+                seen << (loaded == loPan ? "the one on screen" : loaded ? "another loaded" : "none loaded");
                 qobject_cast<QDialog *>(chart)->accept();
             });
             qvControl<QPushButton>(loPan, QStringLiteral("Command1"))->click();
@@ -699,7 +702,7 @@ private slots:
             loPan->accept();
         });
         QvWindows::showModal(QStringLiteral("QvLoPan"));
-        QCOMPARE(seen, QStringList({ "QvChart", "180", "1950", "none loaded", "1950", "Fifth Cycle" }));
+        QCOMPARE(seen, QStringList({ "QvChart", "180", "1950", "the one on screen", "1950", "Fifth Cycle" }));
         QVERIFY(!QvWindows::loaded(QStringLiteral("QvLoPan")));
     }
 
@@ -783,5 +786,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestQvChart)
+QV_TEST_MAIN(TestQvChart)
 #include "tst_qvchart.moc"

@@ -539,5 +539,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestQvLoPan)
+QV_TEST_MAIN(TestQvLoPan)
 #include "tst_qvlopan.moc"

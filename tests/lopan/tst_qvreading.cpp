@@ -490,5 +490,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestQvReading)
+QV_TEST_MAIN(TestQvReading)
 #include "tst_qvreading.moc"

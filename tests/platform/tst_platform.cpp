@@ -1,22 +1,50 @@
-// The platform layer: recorded message boxes, shell requests, the modal opener,
-// list selection and the single-instance lock.
+// The platform layer: recorded message boxes, shell requests, the window
+// opener (modal, loaded hidden, the caller), the error guard and the
+// single-instance lock.
 #include <QtTest>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
-#include "QvControls.h"
-#include "QvDialog.h"
 #include "QvGlobal.h"
 #include "QvPlatform.h"
 #include "QvTestSupport.h"
+#include "QvWindowTest.h"
+
+namespace {
+// The opener's test window: a text field that keeps what it was given.
+QDialog *makeNote(QWidget *parent)
+{
+    auto *dlg = new QDialog(parent);
+    dlg->setObjectName(QStringLiteral("QvNote"));
+    auto *text = new QLineEdit(dlg);
+    text->setObjectName(QStringLiteral("Text1"));
+    return dlg;
+}
+const QString Note = QStringLiteral("QvNote");
+
+// Runs check on the window on screen once showModal's loop is running.
+void whenShown(std::function<void(QDialog *)> check)
+{
+    QTimer::singleShot(0, [check = std::move(check)] {
+        auto *dlg = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dlg);
+        check(dlg);
+    });
+}
+} // namespace
 
 class TestPlatform : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { QvWindows::registerWindow(Note, &makeNote); }
     void init()
     {
         QvMessage::setTestMode(true);
         QvMessage::clearRecorded();
     }
+    void cleanup() { QvWindows::unload(Note); }
 
     void messageIsRecorded()
     {
@@ -55,7 +83,7 @@ private slots:
         QvWindows::clearOpened();
         qint16 seen = 0;
         QvWindows::setOpenHook([&](const QString &) { seen = QvGlobal::DetailKind; });
-        QvGlobal::DetailKind = 3;
+        QvGlobal::DetailKind = QvGlobal::DetailAnimal;
         QvWindows::showModal(QStringLiteral("QvDetail"));
         QCOMPARE(QvWindows::opened(), QStringList { QStringLiteral("QvDetail") });
         QCOMPARE(seen, qint16(3));
@@ -64,46 +92,168 @@ private slots:
         QCOMPARE(QvWindows::showModal(QStringLiteral("NoSuchWindow")), -1);
     }
 
-    void codeSelectionRaisesClick()
+    void loadedWindowKeepsItsStateUntilShownAndClosed()
     {
-        QvListBox list;
-        list.addItemData(QStringLiteral("b"), 1);
-        list.addItemData(QStringLiteral("a"), 2);
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
+        QPointer<QDialog> dlg = QvWindows::load(Note);
+        QVERIFY(dlg);
+        QVERIFY(!dlg->isVisible());
+        qvControl<QLineEdit>(dlg.data(), QStringLiteral("Text1"))->setText(QStringLiteral("Mountain 7"));
+        // Loading again gives the same window.
+        QCOMPARE(QvWindows::load(Note), dlg.data());
+        QCOMPARE(QvWindows::loaded(Note), dlg.data());
+        QString shownText;
+        QDialog *shown = nullptr;
+        QDialog *loadedWhileShown = nullptr;
+        whenShown([&](QDialog *d) {
+            shown = d;
+            shownText = qvControl<QLineEdit>(d, QStringLiteral("Text1"))->text();
+            loadedWhileShown = QvWindows::loaded(Note);
+            d->accept();
+        });
+        QDialog *const loadedWindow = dlg.data();
+        QCOMPARE(QvWindows::showModal(Note), int(QDialog::Accepted));
+        // The loaded window itself is shown, with what it was given while hidden.
+        QCOMPARE(shown, loadedWindow);
+        QCOMPARE(shownText, QStringLiteral("Mountain 7"));
+        QCOMPARE(loadedWhileShown, shown);
+        // Closed, it is unloaded: the next opening starts afresh.
+        QVERIFY(dlg.isNull());
+        QCOMPARE(QvWindows::loaded(Note), nullptr);
+        whenShown([&](QDialog *d) {
+            shownText = qvControl<QLineEdit>(d, QStringLiteral("Text1"))->text();
+            d->reject();
+        });
+        QCOMPARE(QvWindows::showModal(Note), int(QDialog::Rejected));
+        QCOMPARE(shownText, QString());
+        QCOMPARE(QvWindows::loaded(Note), nullptr);
+    }
+
+    void callerIsTheOpeningWindow()
+    {
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
+        QWidget chart, print;
+        // Loaded hidden: the loader is its caller.
+        QDialog *dlg = QvWindows::load(Note, &chart);
+        QCOMPARE(QvWindows::callerOf(dlg), &chart);
+        QCOMPARE(dlg->parentWidget(), &chart);
+        // Shown from elsewhere: the window that showed it.
+        QWidget *callerWhileShown = nullptr;
+        whenShown([&](QDialog *d) {
+            callerWhileShown = QvWindows::callerOf(d);
+            d->accept();
+        });
+        QvWindows::showModal(Note, &print);
+        QCOMPARE(callerWhileShown, &print);
+        // No parent and no main window: no caller.
+        QCOMPARE(QvWindows::callerOf(QvWindows::load(Note)), nullptr);
+        QCOMPARE(QvWindows::callerOf(nullptr), nullptr);
+    }
+
+    void unloadDeletesOrCloses()
+    {
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
+        QPointer<QDialog> hidden = QvWindows::load(Note);
+        QvWindows::unload(Note);
+        QVERIFY(hidden.isNull());
+        QCOMPARE(QvWindows::loaded(Note), nullptr);
+        QvWindows::unload(Note); // nothing loaded: nothing happens
+        // Unloading the window on screen closes it; its opener goes on.
+        QPointer<QDialog> shown;
+        whenShown([&](QDialog *d) {
+            shown = d;
+            QvWindows::unload(Note);
+        });
+        QCOMPARE(QvWindows::showModal(Note), int(QDialog::Rejected));
+        QVERIFY(shown.isNull());
+    }
+
+    void windowOnScreenIsNotShownTwice()
+    {
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
+        int second = 0;
+        whenShown([&](QDialog *d) {
+            second = QvWindows::showModal(Note);
+            d->accept();
+        });
+        QCOMPARE(QvWindows::showModal(Note), int(QDialog::Accepted));
+        QCOMPARE(second, -1);
+    }
+
+    void unknownWindowNames()
+    {
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
+        const QString none = QStringLiteral("QvNoSuchWindow");
+        QVERIFY(!QvWindows::isRegistered(none));
+        QCOMPARE(QvWindows::load(none), nullptr);
+        QCOMPARE(QvWindows::loaded(none), nullptr);
+        QvWindows::unload(none);
+        QCOMPARE(QvWindows::showModal(none), -1);
+        QCOMPARE(QvWindows::opened(), QStringList());
+    }
+
+    void guardShowsOrSwallows_data()
+    {
+        QTest::addColumn<bool>("runtimeError");
+        QTest::addColumn<bool>("ignored");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("run-time error shown") << true << false << QStringLiteral("Subscript out of range");
+        QTest::newRow("run-time error ignored") << true << true << QString();
+        QTest::newRow("other error shown") << false << false << QStringLiteral("bad lookup");
+        QTest::newRow("other error ignored") << false << true << QString();
+    }
+    void guardShowsOrSwallows()
+    {
+        QFETCH(bool, runtimeError);
+        QFETCH(bool, ignored);
+        QFETCH(QString, box);
+        bool after = false;
+        QvGuard::run(
+            [&] {
+                if (runtimeError)
+                    throw QvRuntime::QvError(QvRuntime::ErrSubscript, QStringLiteral("Subscript out of range"));
+                throw std::out_of_range("bad lookup");
+            },
+            ignored);
+        after = true;
+        QVERIFY(after);
+        const auto boxes = QvMessage::recorded();
+        if (box.isEmpty()) {
+            QVERIFY(boxes.isEmpty());
+            return;
+        }
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].title, QStringLiteral("Feng Shui Error"));
+        QCOMPARE(boxes[0].text, box);
+        QCOMPARE(boxes[0].icon, QvMessage::Icon::Exclamation);
+    }
+
+    void errorEscapingAHandlerShowsTheBox()
+    {
+        QvWindowTestEnv env;
+        QPushButton button;
         int clicks = 0;
-        connect(&list, &QvListBox::listClicked, this, [&] { ++clicks; });
-        list.setListIndex(1);
-        list.setListIndex(1); // already selected: still a click
+        bool fail = true;
+        QObject::connect(&button, &QPushButton::clicked, [&] {
+            ++clicks;
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            if (fail)
+                throw QvRuntime::QvError(QvRuntime::ErrOverflow, QStringLiteral("Overflow"));
+            QApplication::restoreOverrideCursor();
+        });
+        button.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&button));
+        QTest::mouseClick(&button, Qt::LeftButton);
+        QCOMPARE(clicks, 1);
+        QCOMPARE(QvMessage::recorded().size(), 1);
+        QCOMPARE(QvMessage::recorded().at(0).title, QStringLiteral("Feng Shui Error"));
+        QCOMPARE(QvMessage::recorded().at(0).text, QStringLiteral("Overflow"));
+        // The hourglass the handler left is gone, and the button still works.
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+        fail = false;
+        QTest::mouseClick(&button, Qt::LeftButton);
         QCOMPARE(clicks, 2);
-        QCOMPARE(list.itemDatum(1), 2);
-        QVERIFY_THROWS_EXCEPTION(QvRuntime::QvError, list.setListIndex(2));
-    }
-
-    void sortedListIgnoresCase()
-    {
-        QvComboBox combo;
-        combo.setSortedList(true);
-        combo.addItemData(QStringLiteral("bob"), 0);
-        combo.addItemData(QStringLiteral("Alice"), 1);
-        combo.addItemData(QStringLiteral("carol"), 2);
-        QCOMPARE(combo.itemText(0), QStringLiteral("Alice"));
-        QCOMPARE(combo.itemDatum(2), 2);
-    }
-
-    void helpToggleFlips()
-    {
-        QvTestEnv env;
-        QvDialog dlg(QStringLiteral("QvTest"));
-        dlg.resize(200, 100);
-        QPushButton help(&dlg);
-        dlg.setupHelpToggle(&help, 3000, 6000);
-        QvGlobal::Instruct = -1;
-        dlg.applyInitialHelp();
-        QVERIFY(dlg.helpShown());
-        QCOMPARE(dlg.width(), 400);
-        QCOMPARE(QvGlobal::HelpNextShows, qint16(0));
-        help.click();
-        QVERIFY(!dlg.helpShown());
-        QCOMPARE(dlg.width(), 200);
+        QCOMPARE(QvMessage::recorded().size(), 1);
     }
 
     void secondInstanceRefused()
@@ -133,5 +283,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPlatform)
+QV_TEST_MAIN(TestPlatform)
 #include "tst_platform.moc"

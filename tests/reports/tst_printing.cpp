@@ -426,5 +426,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPrinting)
+QV_TEST_MAIN(TestPrinting)
 #include "tst_printing.moc"

@@ -232,7 +232,7 @@ private slots:
     {
         QWidget window;
         fillPaKua(&window, QStringLiteral("3"));
-        delete window.findChild<QLabel *>(QStringLiteral("Label43"));
+        delete qvControl<QLabel>(window, QStringLiteral("Label43"));
         printFrom(&window, ReportPaKua);
         const auto boxes = QvMessage::recorded();
         QCOMPARE(boxes.size(), 1);
@@ -241,5 +241,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestReports1)
+QV_TEST_MAIN(TestReports1)
 #include "tst_reports1.moc"

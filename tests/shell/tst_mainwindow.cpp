@@ -24,6 +24,7 @@
 #include "QvRegisterWindows.h"
 #include "QvTables.h"
 #include "QvTestSupport.h"
+#include "QvWindowTest.h"
 
 using namespace QvGlobal;
 
@@ -69,7 +70,7 @@ void trigger(Quorvale &w, const QString &source)
         a->trigger();
         return;
     }
-    QWidget *c = w.findChild<QWidget *>(source);
+    QWidget *c = qvControl(w, source);
     QVERIFY2(c, qPrintable(source));
     if (auto *b = qobject_cast<QAbstractButton *>(c))
         b->click();
@@ -95,25 +96,14 @@ void addPeople(int n)
 class TstMainWindow : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QvTestEnv> m_env;
+    std::unique_ptr<QvWindowTestEnv> m_env;
     std::unique_ptr<Quorvale> m_w;
 
 private slots:
-    void initTestCase()
-    {
-        RegisterAllWindows();
-        FillAllTables();
-    }
+    void initTestCase() { RegisterAllWindows(); }
     void init()
     {
-        m_env = std::make_unique<QvTestEnv>();
-        FillAllTables();
-        QvMessage::setTestMode(true);
-        QvMessage::clearRecorded();
-        QvShell::setTestMode(true);
-        QvShell::clearRequests();
-        QvWindows::setRecordOnly(true);
-        QvWindows::clearOpened();
+        m_env = std::make_unique<QvWindowTestEnv>();
         QvWindows::setOpenHook({});
         TitleSuffix = QStringLiteral("Software");
         EditionText = QStringLiteral("1.01E");
@@ -138,7 +128,7 @@ private slots:
                 QCOMPARE(a->isEnabled(), live);
             } else if (c.source.startsWith(QLatin1String("Image10("))
                 || c.source.startsWith(QLatin1String("SSCommand"))) {
-                QWidget *w = m_w->findChild<QWidget *>(c.source);
+                QWidget *w = qvControl(m_w.get(), c.source);
                 QVERIFY2(w, qPrintable(c.source));
                 QCOMPARE(w->isEnabled(), live);
                 if (!c.source.startsWith(QLatin1String("Image10(")))
@@ -154,7 +144,7 @@ private slots:
         QVERIFY(m_w->action(QStringLiteral("f_add"))->isEnabled());
         QVERIFY(m_w->action(QStringLiteral("f_options"))->isEnabled());
         QVERIFY(m_w->action(QStringLiteral("h_about"))->isEnabled());
-        QVERIFY(m_w->findChild<QWidget *>(QStringLiteral("Image10(16)"))->isEnabled());
+        QVERIFY(qvControl(m_w.get(), QStringLiteral("Image10(16)"))->isEnabled());
     }
 
     void menuItems_data()
@@ -233,8 +223,8 @@ private slots:
             QCOMPARE(m_w->action(QStringLiteral("p_oils"))->isVisible(), oils);
             QVERIFY(!m_w->action(QStringLiteral("m_pop"))->isVisible());
             // The oils picture and its hints button show either way.
-            QVERIFY(!m_w->findChild<QWidget *>(QStringLiteral("Image10(11)"))->isHidden());
-            QVERIFY(!m_w->findChild<QWidget *>(QStringLiteral("SSCommand10(11)"))->isHidden());
+            QVERIFY(!qvControl(m_w.get(), QStringLiteral("Image10(11)"))->isHidden());
+            QVERIFY(!qvControl(m_w.get(), QStringLiteral("SSCommand10(11)"))->isHidden());
         }
     }
 
@@ -286,7 +276,7 @@ private slots:
         QFETCH(QString, bar);
         QFETCH(int, place);
         m_w->copyPictureTooltips();
-        auto *pic = m_w->findChild<QLabel *>(qvArrayName(QStringLiteral("Image10"), k));
+        auto *pic = qvControl<QLabel>(m_w.get(), qvArrayName(QStringLiteral("Image10"), k));
         QVERIFY(pic);
         QCOMPARE(pic->toolTip(), tooltip);
         QCOMPARE(pic->parentWidget()->objectName(), bar);
@@ -297,7 +287,7 @@ private slots:
             QCOMPARE(pic->y(), QvRuntime::twipsToPixels(300 + 600 * (place - 1)));
         }
         if (k < 16)
-            QCOMPARE(m_w->findChild<QWidget *>(qvArrayName(QStringLiteral("SSCommand10"), k))->toolTip(), tooltip);
+            QCOMPARE(qvControl(m_w.get(), qvArrayName(QStringLiteral("SSCommand10"), k))->toolTip(), tooltip);
     }
 
     void smallButtons_data()
@@ -335,7 +325,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, tooltip);
         QFETCH(QString, bar);
-        auto *b = m_w->findChild<QAbstractButton *>(name);
+        auto *b = qvControl<QAbstractButton>(m_w.get(), name);
         QVERIFY(b);
         QCOMPARE(b->toolTip(), tooltip);
         QCOMPARE(b->text(), QString());
@@ -519,7 +509,7 @@ private slots:
             CurrentPerson = 2;
         });
         trigger(*m_w, source);
-        auto *list = m_w->findChild<QvComboBox *>(QStringLiteral("Combo1"));
+        auto *list = qvControl<QvComboBox>(m_w.get(), QStringLiteral("Combo1"));
         QCOMPARE(list->count(), 2);
         QCOMPARE(list->itemText(0), firstItem);
         QCOMPARE(CurrentPerson, qint16(0));
@@ -543,7 +533,7 @@ private slots:
         trigger(*m_w, QStringLiteral("Label21(0)"));
         QCOMPARE(QvShell::requests().size(), 3);
         QCOMPARE(QvShell::requests().at(1), QvShell::requests().at(2));
-        QCOMPARE(m_w->findChild<QLabel *>(QStringLiteral("Label21(1)"))->text(), QvShell::requests().at(1));
+        QCOMPARE(qvControl<QLabel>(m_w.get(), QStringLiteral("Label21(1)"))->text(), QvShell::requests().at(1));
         QVERIFY(QvMessage::recorded().isEmpty());
 
         QvShell::setTestMode(true, true);
@@ -559,12 +549,12 @@ private slots:
 
     void overlays()
     {
-        auto *side = m_w->findChild<QWidget *>(QStringLiteral("Image1"));
-        auto *hints = m_w->findChild<QWidget *>(QStringLiteral("SSPanel10"));
+        auto *side = qvControl(m_w.get(), QStringLiteral("Image1"));
+        auto *hints = qvControl(m_w.get(), QStringLiteral("SSPanel10"));
         auto visible = [this](const QString &store, int n) {
             int v = 0;
             for (int i = 0; i < n; ++i)
-                v += m_w->findChild<QWidget *>(qvArrayName(store, i))->isVisible() ? 1 : 0;
+                v += qvControl(m_w.get(), qvArrayName(store, i))->isVisible() ? 1 : 0;
             return v;
         };
         QCOMPARE(visible(QStringLiteral("Image7"), 5), 0);
@@ -579,7 +569,7 @@ private slots:
         QCOMPARE(visible(QStringLiteral("Image7"), 5), 5);
         QVERIFY(!side->isVisible());
         QVERIFY(!hints->isVisible());
-        QCOMPARE(m_w->findChild<QWidget *>(QStringLiteral("Image7(1)"))->toolTip(),
+        QCOMPARE(qvControl(m_w.get(), QStringLiteral("Image7(1)"))->toolTip(),
             ElementNames(1) + QStringLiteral(" : ") + ElementInfo(1));
         emit m_w->menu(QStringLiteral("m_show"))->aboutToShow();
         QCOMPARE(m_w->action(QStringLiteral("v_display"))->text(), QStringLiteral("Hide &Elements"));
@@ -588,11 +578,11 @@ private slots:
         // The letters keep their visibility while the trigram ring comes and goes.
         trigger(*m_w, QStringLiteral("p_comp"));
         QCOMPARE(visible(QStringLiteral("Image8"), 4), 4);
-        QCOMPARE(m_w->findChild<QWidget *>(QStringLiteral("Image8(2)"))->toolTip(), CelestialAnimals(2));
+        QCOMPARE(qvControl(m_w.get(), QStringLiteral("Image8(2)"))->toolTip(), CelestialAnimals(2));
         trigger(*m_w, QStringLiteral("v_trigrams"));
         QCOMPARE(visible(QStringLiteral("Image2"), 8), 8);
         QCOMPARE(visible(QStringLiteral("Image8"), 4), 4);
-        QVERIFY(m_w->findChild<QWidget *>(QStringLiteral("Image2(0)"))
+        QVERIFY(qvControl(m_w.get(), QStringLiteral("Image2(0)"))
                     ->toolTip()
                     .startsWith(TrigramNames(0) + QStringLiteral(" [")));
         trigger(*m_w, QStringLiteral("p_trig"));
@@ -620,8 +610,8 @@ private slots:
         trigger(*m_w, QStringLiteral("v_display"));
         trigger(*m_w, QStringLiteral("v_trigrams"));
         trigger(*m_w, QStringLiteral("v_compass"));
-        auto *centre = m_w->findChild<QWidget *>(QStringLiteral("Image7(2)"));
-        auto geo = [this](const QString &n) { return m_w->findChild<QWidget *>(n)->geometry(); };
+        auto *centre = qvControl(m_w.get(), QStringLiteral("Image7(2)"));
+        auto geo = [this](const QString &n) { return qvControl(m_w.get(), n)->geometry(); };
         // The trigram of the North lies below the centre element, the South's above, the East's left.
         QVERIFY(geo(QStringLiteral("Image2(4)")).top() > centre->geometry().bottom());
         QVERIFY(geo(QStringLiteral("Image2(0)")).bottom() < centre->geometry().top());
@@ -640,10 +630,11 @@ private slots:
 
     void barsLayout()
     {
-        auto geo = [this](const QString &n) { return m_w->findChild<QWidget *>(n)->geometry(); };
-        const int sw = m_w->centralWidget()->width();
-        QCOMPARE(geo(QStringLiteral("SSCommand12")).right() + 1, sw - QvRuntime::twipsToPixels(60));
-        QCOMPARE(geo(QStringLiteral("SSPanel13")).right() + 1, sw - QvRuntime::twipsToPixels(60));
+        auto geo = [this](const QString &n) { return qvControl(m_w.get(), n)->geometry(); };
+        // 1280 pixels wide; the calendar button and the date panel end 60 twips (4 pixels) from the edge.
+        QCOMPARE(m_w->centralWidget()->width(), 1280);
+        QCOMPARE(geo(QStringLiteral("SSCommand12")).right() + 1, 1276);
+        QCOMPARE(geo(QStringLiteral("SSPanel13")).right() + 1, 1276);
         // The people list ends where its label panel ends, before the date panel.
         QCOMPARE(geo(QStringLiteral("Combo1")).right(), geo(QStringLiteral("SSPanel1")).right());
         QVERIFY(geo(QStringLiteral("SSPanel1")).right() < geo(QStringLiteral("SSPanel8")).left());
@@ -653,31 +644,31 @@ private slots:
         QCoreApplication::processEvents();
         m_w->resize(1280, 800);
         QCoreApplication::processEvents();
-        QCOMPARE(
-            geo(QStringLiteral("SSPanel13")).right() + 1, m_w->centralWidget()->width() - QvRuntime::twipsToPixels(60));
+        QCOMPARE(geo(QStringLiteral("SSPanel13")).right() + 1, 1276);
     }
 
     // A window too low for the toolbar ornament puts it partly out of sight (a negative
     // place is no error) and goes on with the bars.
     void lowWindowStillLaysOutTheBars()
     {
-        auto geo = [this](const QString &n) { return m_w->findChild<QWidget *>(n)->geometry(); };
+        auto geo = [this](const QString &n) { return qvControl(m_w.get(), n)->geometry(); };
         m_w->resize(1000, 80);
         QTRY_COMPARE(m_w->width(), 1000);
-        const int sw = m_w->centralWidget()->width(), sh = m_w->centralWidget()->height();
-        QVERIFY2(sh * QvRuntime::TwipsPerPixel < 240 + 435 + 375, qPrintable(QString::number(sh)));
+        // The work area is lower than the ornament's 240 twips plus the bars' 435 and 375 (70 pixels).
+        QCOMPARE(m_w->centralWidget()->width(), 1000);
+        QVERIFY2(m_w->centralWidget()->height() < 70, qPrintable(QString::number(m_w->centralWidget()->height())));
         QVERIFY(geo(QStringLiteral("Image12")).top() < 0);
-        QCOMPARE(geo(QStringLiteral("SSCommand12")).right() + 1, sw - QvRuntime::twipsToPixels(60));
-        QCOMPARE(geo(QStringLiteral("SSPanel13")).right() + 1, sw - QvRuntime::twipsToPixels(60));
-        QCOMPARE(geo(QStringLiteral("Label21(0)")).right() + 1,
-            sw - m_w->findChild<QWidget *>(QStringLiteral("SSPanel14"))->width());
+        QCOMPARE(geo(QStringLiteral("SSCommand12")).right() + 1, 996);
+        QCOMPARE(geo(QStringLiteral("SSPanel13")).right() + 1, 996);
+        // The distributor's lines end at the right toolbar, 975 twips (65 pixels) wide.
+        QCOMPARE(geo(QStringLiteral("Label21(0)")).right() + 1, 935);
     }
 
     // The landscape keeps its proportions, also after the work area shrank to nothing.
     void landscapeKeepsItsProportions()
     {
-        auto *land = m_w->findChild<QWidget *>(QStringLiteral("Image11"));
-        const int bar = m_w->findChild<QWidget *>(QStringLiteral("SSPanel14"))->width();
+        auto *land = qvControl(m_w.get(), QStringLiteral("Image11"));
+        const int bar = qvControl(m_w.get(), QStringLiteral("SSPanel14"))->width();
         m_w->resize(bar + m_w->width() - m_w->centralWidget()->width(), 400);
         QCoreApplication::processEvents();
         if (m_w->centralWidget()->width() == bar)
@@ -739,7 +730,7 @@ private slots:
     void minimisedCaptionIsTheTip()
     {
         m_w->showRandomTip();
-        const QString tip = m_w->findChild<QLabel *>(QStringLiteral("SSPanel12"))->text();
+        const QString tip = qvControl<QLabel>(m_w.get(), QStringLiteral("SSPanel12"))->text();
         QVERIFY(!tip.isEmpty());
         m_w->setWindowState(Qt::WindowMinimized);
         QTRY_COMPARE(m_w->windowTitle(), tip);
@@ -750,7 +741,7 @@ private slots:
     void tipPanelDoubleClickShowsANewTip()
     {
         m_w->showRandomTip();
-        auto *tip = m_w->findChild<QLabel *>(QStringLiteral("SSPanel12"));
+        auto *tip = qvControl<QLabel>(m_w.get(), QStringLiteral("SSPanel12"));
         QStringList seen { tip->text() };
         for (int i = 0; i < 5; ++i) {
             trigger(*m_w, QStringLiteral("SSPanel12"));
@@ -763,8 +754,7 @@ private slots:
 
     void palettesAndStores()
     {
-        auto back
-            = [this](const QString &n) { return m_w->findChild<QWidget *>(n)->palette().color(QPalette::Window); };
+        auto back = [this](const QString &n) { return qvControl(m_w.get(), n)->palette().color(QPalette::Window); };
         QCOMPARE(back(QStringLiteral("Label15(0)")), QColor(255, 0, 0));
         QCOMPARE(back(QStringLiteral("Label15(6)")), QColor(128, 128, 128));
         QCOMPARE(back(QStringLiteral("Label15(8)")), QColor(0, 0, 0));
@@ -788,9 +778,9 @@ private slots:
             QVERIFY_THROWS_EXCEPTION(QvRuntime::QvError, QvMain::storePicture(QLatin1String(s.store), s.count));
         }
         QCOMPARE(QvMain::widget(), m_w.get());
-        QVERIFY(!m_w->findChild<QWidget *>(QStringLiteral("SSPanel5"))->isVisible());
-        QVERIFY(!m_w->findChild<QWidget *>(QStringLiteral("SSPanel11"))->isVisible());
-        auto *timer = m_w->findChild<QTimer *>(QStringLiteral("Timer1"));
+        QVERIFY(!qvControl(m_w.get(), QStringLiteral("SSPanel5"))->isVisible());
+        QVERIFY(!qvControl(m_w.get(), QStringLiteral("SSPanel11"))->isVisible());
+        auto *timer = qvControl<QTimer>(m_w.get(), QStringLiteral("Timer1"));
         QVERIFY(timer && !timer->isActive());
         QCOMPARE(timer->interval(), 60000);
     }
@@ -816,15 +806,15 @@ private slots:
         // A pop-up still open from an earlier case would take the clicks.
         pop->hide();
         QTRY_VERIFY(!pop->isVisible());
-        QTest::mouseClick(m_w->findChild<QWidget *>(QStringLiteral("SSPanel2")), Qt::RightButton);
+        QTest::mouseClick(qvControl(m_w.get(), QStringLiteral("SSPanel2")), Qt::RightButton);
         QVERIFY(!pop->isVisible());
-        QTest::mouseClick(m_w->findChild<QWidget *>(QStringLiteral("SSPanel9")), Qt::RightButton);
+        QTest::mouseClick(qvControl(m_w.get(), QStringLiteral("SSPanel9")), Qt::RightButton);
         QVERIFY(!pop->isVisible());
-        QTest::mousePress(m_w->findChild<QWidget *>(QStringLiteral("Image11")), Qt::RightButton);
+        QTest::mousePress(qvControl(m_w.get(), QStringLiteral("Image11")), Qt::RightButton);
         QTRY_VERIFY(pop->isVisible());
         QCOMPARE(m_w->action(QStringLiteral("p_elem"))->text(), QStringLiteral("Show &Elements"));
         pop->hide();
-        QTest::mousePress(m_w->findChild<QWidget *>(QStringLiteral("Image1")), Qt::RightButton);
+        QTest::mousePress(qvControl(m_w.get(), QStringLiteral("Image1")), Qt::RightButton);
         QTRY_VERIFY(pop->isVisible());
         pop->hide();
     }
@@ -841,5 +831,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstMainWindow)
+QV_TEST_MAIN(TstMainWindow)
 #include "tst_mainwindow.moc"

@@ -21,13 +21,6 @@ class TestOptionsAbout : public QObject {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        QvMessage::setTestMode(true);
-        QvMessage::clearRecorded();
-        QvShell::setTestMode(true);
-        QvShell::clearRequests();
-    }
 
     void applyKeepsMeaning_data()
     {
@@ -46,7 +39,7 @@ private slots:
         QFETCH(int, astroKi);
         QFETCH(int, flags);
         QFETCH(int, expectedCalYear);
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         PersonCount = 1;
         CalYear = calYear;
         AstroKi = astroKi;
@@ -66,7 +59,7 @@ private slots:
 
     void cancelStoresNothing()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         PersonCount = 1;
         CalYear = 0;
         QvOption dlg;
@@ -80,7 +73,7 @@ private slots:
 
     void choicesStored()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         PersonCount = 1;
         QvOption dlg;
         qvControl<QRadioButton>(&dlg, "SSOption1(1)")->click();
@@ -96,7 +89,7 @@ private slots:
 
     void emptyDirectoryCaption()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         PersonCount = 0;
         QvOption dlg;
         QCOMPARE(dlg.windowTitle(), QStringLiteral("Select Your Program Options"));
@@ -119,7 +112,7 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(QString, button);
         QFETCH(bool, greeting);
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         StartupMode = startup ? -1 : 0;
         ABTQuor dlg;
         dlg.show();
@@ -131,7 +124,7 @@ private slots:
 
     void aboutLinks()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         ABTQuor dlg;
         dlg.show();
         QTest::mouseClick(qvControl<QLabel>(&dlg, "Label1"), Qt::LeftButton);
@@ -154,7 +147,7 @@ private slots:
 
     void installErrorMail()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         InstErr dlg;
         QCOMPARE(dlg.windowTitle(), QStringLiteral("Installation Error"));
         auto *mail = qvControl<QPushButton>(&dlg, "Command2");
@@ -173,5 +166,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestOptionsAbout)
+QV_TEST_MAIN(TestOptionsAbout)
 #include "tst_optionsabout.moc"

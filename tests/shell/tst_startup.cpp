@@ -16,7 +16,7 @@
 #include "Quorvale.h"
 #include "QvCalendar.h"
 #include "QvControls.h"
-#include "QvCoreWindows.h"
+#include "QvProgramEnd.h"
 #include "QvGlobal.h"
 #include "QvHelpers.h"
 #include "QvPeople.h"
@@ -63,7 +63,7 @@ struct Program {
         QvInstance::release();
     }
     bool start() { return QvStartup::start(*window, options); }
-    QString panelText(const QString &name) const { return window->findChild<QLabel *>(name)->text(); }
+    QString panelText(const QString &name) const { return qvControl<QLabel>(window.get(), name)->text(); }
 
     QvTestEnv env;
     QvStartup::Options options;
@@ -316,8 +316,8 @@ private slots:
         QCOMPARE(WestColour, qint16(0));
         QCOMPARE(LotteryNum, qint16(6));
         QCOMPARE(LotteryMax, qint16(49));
-        QVERIFY(p.window->findChild<QWidget *>(QStringLiteral("SSPanel10"))->isVisible());
-        auto *list = p.window->findChild<QvComboBox *>(QStringLiteral("Combo1"));
+        QVERIFY(qvControl(p.window.get(), QStringLiteral("SSPanel10"))->isVisible());
+        auto *list = qvControl<QvComboBox>(p.window.get(), QStringLiteral("Combo1"));
         QCOMPARE(list->count(), 1);
         QCOMPARE(list->itemText(0), QStringLiteral("Ann Lee : Born 4 May 1970"));
     }
@@ -350,8 +350,8 @@ private slots:
             w->setProperty("driven", true);
             seen << w->objectName();
             if (w->objectName() == QLatin1String("QvAdd")) {
-                w->findChild<QLineEdit *>(qvArrayName(QStringLiteral("Text1"), 0))->setText(QStringLiteral("Ann"));
-                w->findChild<QLineEdit *>(qvArrayName(QStringLiteral("Text1"), 1))->setText(QStringLiteral("Lee"));
+                qvControl<QLineEdit>(w, qvArrayName(QStringLiteral("Text1"), 0))->setText(QStringLiteral("Ann"));
+                qvControl<QLineEdit>(w, qvArrayName(QStringLiteral("Text1"), 1))->setText(QStringLiteral("Lee"));
             }
             if (auto *b = w->findChild<QAbstractButton *>(QStringLiteral("Command1")))
                 QMetaObject::invokeMethod(b, &QAbstractButton::click, Qt::QueuedConnection);
@@ -369,7 +369,7 @@ private slots:
         QVERIFY(seen.contains(QStringLiteral("QvNames")));
         QCOMPARE(PersonCount, qint16(1));
         QCOMPARE(FirstName(0), QStringLiteral("Ann"));
-        QCOMPARE(p.window->findChild<QvComboBox *>(QStringLiteral("Combo1"))->count(), 1);
+        QCOMPARE(qvControl<QvComboBox>(p.window.get(), QStringLiteral("Combo1"))->count(), 1);
     }
 
     void peopleListAndLastUser()
@@ -378,7 +378,7 @@ private slots:
         p.savePeople(3);
         SaveSettingInt(QStringLiteral("LastUser"), 2);
         QVERIFY(p.start());
-        auto *list = p.window->findChild<QvComboBox *>(QStringLiteral("Combo1"));
+        auto *list = qvControl<QvComboBox>(p.window.get(), QStringLiteral("Combo1"));
         QCOMPARE(list->count(), 3);
         QCOMPARE(list->itemText(0), QStringLiteral("First0 Last0 : Born 1 Mar 1960"));
         QCOMPARE(list->itemText(2), QStringLiteral("First2 Last2 : Born 3 Mar 1962"));
@@ -428,18 +428,17 @@ private slots:
         if (!stored.isEmpty())
             SaveSettingStr(QStringLiteral("ShowHint"), stored);
         QVERIFY(p.start());
-        QCOMPARE(p.window->findChild<QWidget *>(QStringLiteral("SSPanel10"))->isVisible(), shown);
-        QCOMPARE(p.window->findChild<QAbstractButton *>(QStringLiteral("SSCheck1"))->isChecked(), shown);
+        QCOMPARE(qvControl(p.window.get(), QStringLiteral("SSPanel10"))->isVisible(), shown);
+        QCOMPARE(qvControl<QAbstractButton>(p.window.get(), QStringLiteral("SSCheck1"))->isChecked(), shown);
         // Every toolbar picture carries the tooltip of its hints-panel button.
         for (int k = 0; k < 16; ++k)
-            QCOMPARE(p.window->findChild<QWidget *>(qvArrayName(QStringLiteral("Image10"), k))->toolTip(),
-                p.window->findChild<QWidget *>(qvArrayName(QStringLiteral("SSCommand10"), k))->toolTip());
-        QCOMPARE(p.window->findChild<QWidget *>(QStringLiteral("Image10(1)"))->toolTip(),
-            QStringLiteral("Chinese Horoscope"));
+            QCOMPARE(qvControl(p.window.get(), qvArrayName(QStringLiteral("Image10"), k))->toolTip(),
+                qvControl(p.window.get(), qvArrayName(QStringLiteral("SSCommand10"), k))->toolTip());
         QCOMPARE(
-            p.window->findChild<QWidget *>(QStringLiteral("Image10(16)"))->toolTip(), QStringLiteral("Exit Feng Shui"));
+            qvControl(p.window.get(), QStringLiteral("Image10(1)"))->toolTip(), QStringLiteral("Chinese Horoscope"));
+        QCOMPARE(qvControl(p.window.get(), QStringLiteral("Image10(16)"))->toolTip(), QStringLiteral("Exit Feng Shui"));
         // A random tip is in the tip panel.
-        QVERIFY(p.window->findChild<QWidget *>(QStringLiteral("SSPanel12"))
+        QVERIFY(qvControl(p.window.get(), QStringLiteral("SSPanel12"))
                     ->toolTip()
                     .startsWith(QStringLiteral("Feng Shui Tip for ")));
         QVERIFY(p.panelText(QStringLiteral("SSPanel12")) != QStringLiteral("Feng Shui Tip :"));
@@ -476,7 +475,7 @@ private slots:
         p.savePeople(1);
         SaveSettingInt(QStringLiteral("CalYear"), static_cast<qint16>(calYear));
         QVERIFY(p.start());
-        auto *panel = p.window->findChild<QLabel *>(QStringLiteral("SSPanel8"));
+        auto *panel = qvControl<QLabel>(p.window.get(), QStringLiteral("SSPanel8"));
         QCOMPARE(panel->text(), caption);
         const QPalette pal = panel->palette();
         if (newYear) {
@@ -511,7 +510,7 @@ private slots:
         Program p(QDateTime(QDate(2026, 6, 15), time));
         p.savePeople(1);
         QVERIFY(p.start());
-        auto *panel = p.window->findChild<QLabel *>(QStringLiteral("SSPanel13"));
+        auto *panel = qvControl<QLabel>(p.window.get(), QStringLiteral("SSPanel13"));
         QCOMPARE(panel->text(), caption);
         QVERIFY2(panel->toolTip().startsWith(QStringLiteral("Hour of the ") + animal + QStringLiteral(" : ")),
             qPrintable(panel->toolTip()));
@@ -538,7 +537,7 @@ private slots:
         Program p(QDateTime(day, QTime(9, 0)));
         p.savePeople(1);
         QVERIFY(p.start());
-        QCOMPARE(p.window->findChild<QWidget *>(QStringLiteral("SSPanel8"))->toolTip(), ActivityStars(0));
+        QCOMPARE(qvControl(p.window.get(), QStringLiteral("SSPanel8"))->toolTip(), ActivityStars(0));
     }
 
     void windowShowsCaptionAndOilsItems()
@@ -564,5 +563,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstStartup)
+QV_TEST_MAIN(TstStartup)
 #include "tst_startup.moc"

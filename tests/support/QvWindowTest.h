@@ -1,9 +1,18 @@
 #pragma once
-// Window tests find controls by the names the program gives them; a missing
-// control is a broken window, so the test stops there with its name.
+// What every window test shares: controls found by the names the program
+// gives them (a missing control stops the test with its name), one test
+// environment for windows, and a test main that runs under the program's own
+// application object, so an error escaping a handler shows its box as in the
+// program.
 
 #include <QString>
 #include <QWidget>
+#include <QtTest>
+
+#include "QvApplication.h"
+#include "QvProgramEnd.h"
+#include "QvPlatform.h"
+#include "QvTestSupport.h"
 
 template <typename T = QWidget> T *qvControl(const QWidget *w, const QString &name)
 {
@@ -18,9 +27,6 @@ template <typename T = QWidget> T *qvControl(const QWidget &w, const QString &na
     return qvControl<T>(&w, name);
 }
 
-#include "QvCoreWindows.h"
-#include "QvPlatform.h"
-
 // Message boxes and opened windows are recorded instead of shown, starting
 // from nothing recorded and no end of the program asked for.
 inline void qvRecordBoxesAndWindows()
@@ -31,3 +37,21 @@ inline void qvRecordBoxesAndWindows()
     QvWindows::setRecordOnly(true);
     QvWindows::clearOpened();
 }
+
+// A window test's world: everything QvTestEnv gives (temporary folder, fixed
+// clock and seed, shared state reset), the reference tables filled, store
+// pictures drawn as the main window draws them, boxes and shell requests
+// recorded and, with Opening::Record, windows recorded instead of opened
+// (with Opening::Registered a window opens when it is registered, so that an
+// unregistered one answers -1). The open hook is the test's own.
+class QvWindowTestEnv : public QvTestEnv {
+public:
+    enum class Opening { Record, Registered };
+    explicit QvWindowTestEnv(Opening opening = Opening::Record,
+        const QDateTime &now = QDateTime(QDate(2026, 6, 15), QTime(10, 30)), quint32 seed = 1);
+    ~QvWindowTestEnv();
+};
+
+// QTEST_MAIN with the program's application object instead of a plain QApplication.
+#define QV_TEST_MAIN(TestObject)                                                                                       \
+    QTEST_MAIN_WRAPPER(TestObject, QTEST_QAPP_SETUP(QvApplication) QTEST_DISABLE_KEYPAD_NAVIGATION)

@@ -4,7 +4,7 @@
 #include <QCursor>
 #include <QDir>
 
-#include "QvCoreWindows.h"
+#include "QvProgramEnd.h"
 #include "QvPeople.h"
 #include "QvPlatform.h"
 

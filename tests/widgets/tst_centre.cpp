@@ -7,6 +7,7 @@
 #include "QvDialog.h"
 #include "QvMainAccess.h"
 #include "QvTestSupport.h"
+#include "QvWindowTest.h"
 
 namespace {
 // A main window that is only a widget at a given place.
@@ -43,7 +44,7 @@ private slots:
 
     void overMain()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         QFETCH(QRect, main);
         QFETCH(QSize, window);
         QFETCH(QPoint, expected);
@@ -56,34 +57,72 @@ private slots:
         QCOMPARE(dialog.pos(), expected);
     }
 
+    // The offscreen screen is 800 x 800.
     void onScreen_data()
     {
         QTest::addColumn<QSize>("window");
         QTest::addColumn<bool>("overMain");
-        QTest::newRow("on screen") << QSize(400, 300) << false;
-        QTest::newRow("over main without a main window") << QSize(400, 300) << true;
-        QTest::newRow("larger than the screen") << QSize(5000, 4000) << false;
-        QTest::newRow("wider than the screen") << QSize(5000, 100) << false;
+        QTest::addColumn<QPoint>("expected");
+        QTest::newRow("on screen") << QSize(400, 300) << false << QPoint(200, 250);
+        QTest::newRow("over main without a main window") << QSize(400, 300) << true << QPoint(200, 250);
+        QTest::newRow("larger than the screen") << QSize(5000, 4000) << false << QPoint(0, 0);
+        QTest::newRow("wider than the screen") << QSize(5000, 100) << false << QPoint(0, 350);
     }
 
     void onScreen()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         QFETCH(QSize, window);
         QFETCH(bool, overMain);
+        QFETCH(QPoint, expected);
         QScreen *screen = QGuiApplication::primaryScreen();
         QVERIFY(screen);
-        const QRect s = screen->geometry();
+        QCOMPARE(screen->geometry(), QRect(0, 0, 800, 800));
         QvDialog dialog(QStringLiteral("QvTest"));
         dialog.setFixedSize(window);
         if (overMain)
             dialog.centreOverMain();
         else
             dialog.centreOnScreen();
-        const QPoint expected(qMax(0, (s.width() - window.width()) / 2), qMax(0, (s.height() - window.height()) / 2));
+        QCOMPARE(dialog.pos(), expected);
+    }
+
+    // A window that does not place itself is centred when it first shows: over
+    // the main window unless it asks for the screen or keeps its own place; one
+    // that centred itself while loading keeps that place though it widened since.
+    void placementWhenShown_data()
+    {
+        QTest::addColumn<int>("placement");
+        QTest::addColumn<bool>("centredAtLoad");
+        QTest::addColumn<QPoint>("expected");
+        using P = QvDialog::Placement;
+        // Shown, the 400 x 300 window has a frame of 2 pixels a side: 404 x 304.
+        QTest::newRow("over main by default") << int(P::OverMain) << false << QPoint(298, 198);
+        QTest::newRow("on screen") << int(P::OnScreen) << false << QPoint(198, 248);
+        QTest::newRow("as placed") << int(P::AsPlaced) << false << QPoint(10, 20);
+        QTest::newRow("centred at load, widened after") << int(P::OverMain) << true << QPoint(300, 200);
+    }
+    void placementWhenShown()
+    {
+        QFETCH(int, placement);
+        QFETCH(bool, centredAtLoad);
+        QFETCH(QPoint, expected);
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
+        FakeMain fake;
+        fake.widget.setGeometry(QRect(100, 50, 800, 600));
+        QvMain::set(&fake);
+        QvDialog dialog(QStringLiteral("QvTest"));
+        dialog.setPlacement(QvDialog::Placement(placement));
+        dialog.setFixedSize(400, 300);
+        dialog.move(10, 20);
+        if (centredAtLoad) {
+            dialog.centreOverMain();
+            dialog.setFixedSize(600, 300);
+        }
+        dialog.show();
         QCOMPARE(dialog.pos(), expected);
     }
 };
 
-QTEST_MAIN(TestCentre)
+QV_TEST_MAIN(TestCentre)
 #include "tst_centre.moc"

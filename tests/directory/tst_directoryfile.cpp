@@ -7,7 +7,8 @@
 
 #include "QvAdd.h"
 #include "QvCalendarTables.h"
-#include "QvCoreWindows.h"
+#include "QvDirectoryWindows.h"
+#include "QvProgramEnd.h"
 #include "QvDirectoryFile.h"
 #include "QvPeople.h"
 #include "QvPlatform.h"
@@ -36,12 +37,11 @@ class TestDirectoryFile : public QObject {
 private slots:
     void initTestCase()
     {
-        RegisterCoreWindows();
+        RegisterDirectoryWindows();
         FillCalendarYears();
     }
     void init()
     {
-        qvRecordBoxesAndWindows();
         g_counts.clear();
         QvWindows::setOpenHook([](const QString &name) {
             if (name != QLatin1String("QvAdd"))
@@ -53,15 +53,11 @@ private slots:
         });
         ClearPeople();
     }
-    void cleanup()
-    {
-        QvWindows::setOpenHook(nullptr);
-        QvWindows::setRecordOnly(false);
-    }
+    void cleanup() { QvWindows::setOpenHook(nullptr); }
 
     void damagedFileWarnsOnce()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         env.copyFixture(QStringLiteral("names_bad_middle.dat"), QStringLiteral("qvnames.dat"));
         // Lost settings (NumUsers 0) do not stop the file being read.
         QCOMPARE(GetSettingInt(QStringLiteral("NumUsers"), 0), qint16(0));
@@ -86,7 +82,7 @@ private slots:
 
     void goodFileSaysNothing()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         env.copyFixture(QStringLiteral("names_quirks.dat"), QStringLiteral("qvnames.dat"));
         LoadDirectory(false);
         QCOMPARE(PersonCount, qint16(4));
@@ -96,7 +92,7 @@ private slots:
 
     void missingFileAsksUntilSaved()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         int tries = 0;
         g_addAction = [&tries](QvAdd &add) {
             QCOMPARE(add.form(), QvAdd::FirstRun);
@@ -104,7 +100,7 @@ private slots:
                 add.close(); // the close box: no save
                 return;
             }
-            add.findChild<QLineEdit *>(QStringLiteral("Text1(0)"))->setText(QStringLiteral("First"));
+            qvControl<QLineEdit>(add, QStringLiteral("Text1(0)"))->setText(QStringLiteral("First"));
             add.saveClicked();
         };
         LoadDirectory(true);
@@ -118,7 +114,7 @@ private slots:
 
     void missingFileExit()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         g_addAction = [](QvAdd &add) { add.cancelClicked(); };
         LoadDirectory(true);
         QVERIFY(QvProgramEnd::requested());
@@ -129,7 +125,7 @@ private slots:
 
     void missingFileWithoutAsking()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         LoadDirectory(false);
         QCOMPARE(PersonCount, qint16(0));
         QVERIFY(QvWindows::opened().isEmpty());
@@ -138,7 +134,7 @@ private slots:
 
     void failedSaveIsReported()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         QVERIFY(QDir(env.dir()).mkdir(QStringLiteral("qvnames.dat")));
         FirstName(0) = QStringLiteral("A");
         BirthDate(0) = QDate(1980, 1, 1);
@@ -154,7 +150,7 @@ private slots:
 
     void readOnlyFolderIsReported()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         const QByteArray old = "N0Old\r\nS0M\r\n";
         {
             QFile f(NamesFilePath());
@@ -182,7 +178,7 @@ private slots:
 
     void savedFileReadsBack()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         FirstName(0) = QStringLiteral("A");
         BirthDate(0) = QDate(1980, 1, 1);
         Sex(0) = QStringLiteral("F");
@@ -194,5 +190,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDirectoryFile)
+QV_TEST_MAIN(TestDirectoryFile)
 #include "tst_directoryfile.moc"

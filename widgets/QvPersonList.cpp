@@ -6,10 +6,10 @@
 
 using namespace QvGlobal;
 
-void qvFillPersonList(QvComboBox *list)
+void qvFillPersonList(QvComboBox *list, PersonListOrder order)
 {
     list->clear();
-    list->setSortedList(true);
+    list->setSortedList(order == PersonListOrder::Sorted);
     for (int i = 0; i < PersonCount; ++i)
         list->addItemData(FirstName(i) + QStringLiteral(" ") + Surname(i) + QStringLiteral(" : ")
                 + QvDates::format(BirthDate(i), QStringLiteral("d mmm yyyy")),

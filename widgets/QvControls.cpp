@@ -19,6 +19,15 @@ QLabel *qvLabel(QWidget *parent, const QString &name, int left, int top, int wid
     return label;
 }
 
+QLabel *qvHeading(QWidget *parent, const QString &name, int left, int top, int width, int height, const QString &text)
+{
+    QLabel *label = qvLabel(parent, name, left, top, width, height, text);
+    QFont f = label->font();
+    f.setBold(true);
+    label->setFont(f);
+    return label;
+}
+
 void qvPlaceTwips(QWidget *w, int left, int top, int width, int height)
 {
     w->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));

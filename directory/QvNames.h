@@ -21,8 +21,8 @@ public:
     void addClicked();
     void editClicked();
     void removeClicked();
-    void listClicked();
-    void listDoubleClicked();
+    void personClicked();
+    void personDoubleClicked();
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;

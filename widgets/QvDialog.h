@@ -1,7 +1,8 @@
 #pragma once
 // Base of every window the main window opens: a modal dialog with geometry in
-// twips, centring over the main window or on the screen, and the help-panel
-// toggle between a narrow and a wide width.
+// twips, centred over the main window when it first shows (unless it placed
+// itself, or asked to be centred on the screen), the help-panel toggle between
+// a narrow and a wide width, and buttons that open other windows or print.
 
 #include <QDialog>
 
@@ -22,6 +23,11 @@ public:
     // Centre on the screen (a negative position becomes 0).
     void centreOnScreen();
 
+    // Where the window goes when it first shows and has not centred itself:
+    // over the main window (the default), on the screen, or where it was put.
+    enum class Placement { OverMain, OnScreen, AsPlaced };
+    void setPlacement(Placement placement) { m_placement = placement; }
+
     // The help toggle: narrow and wide client widths in twips. The button's
     // caption switches between "Help >>" and "<< Help".
     void setupHelpToggle(QAbstractButton *button, int narrowTwips, int wideTwips);
@@ -40,7 +46,12 @@ public:
     // dialog; disabled while the dialog or that report is missing.
     void wirePrint(QAbstractButton *button, int reportCode);
 
+protected:
+    void showEvent(QShowEvent *e) override;
+
 private:
+    Placement m_placement = Placement::OverMain;
+    bool m_placed = false;
     QAbstractButton *m_helpButton = nullptr;
     int m_narrow = 0;
     int m_wide = 0;

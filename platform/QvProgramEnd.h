@@ -1,11 +1,9 @@
 #pragma once
-// The core subsystem's windows, registered with the window opener, and the
-// way its dialogs end the program (the first-run "&Exit" and "E&xit Program").
+// Ending the program from inside a dialog (the first-run "&Exit" and
+// "E&xit Program"): the dialog asks, every caller waiting on a modal dialog
+// checks and returns, and the shell's hook ends the program writing nothing.
 
 #include <functional>
-
-// Registers every core window with QvWindows: one line per window.
-void RegisterCoreWindows();
 
 namespace QvProgramEnd {
 // The result code a dialog closes with when it ends the program.

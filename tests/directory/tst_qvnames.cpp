@@ -10,7 +10,8 @@
 #include "QvAdd.h"
 #include "QvCalendarTables.h"
 #include "QvControls.h"
-#include "QvCoreWindows.h"
+#include "QvDirectoryWindows.h"
+#include "QvProgramEnd.h"
 #include "QvHelpers.h"
 #include "QvNames.h"
 #include "QvPeople.h"
@@ -75,12 +76,11 @@ class TestQvNames : public QObject {
 private slots:
     void initTestCase()
     {
-        RegisterCoreWindows();
+        RegisterDirectoryWindows();
         FillCalendarYears();
     }
     void init()
     {
-        qvRecordBoxesAndWindows();
         g_passed.clear();
         g_addAction = nullptr;
         QvWindows::setOpenHook([](const QString &name) {
@@ -94,11 +94,7 @@ private slots:
         ClearPeople();
         SetPersonListSelector(nullptr);
     }
-    void cleanup()
-    {
-        QvWindows::setOpenHook(nullptr);
-        QvWindows::setRecordOnly(false);
-    }
+    void cleanup() { QvWindows::setOpenHook(nullptr); }
 
     void registered()
     {
@@ -108,12 +104,12 @@ private slots:
 
     void listAndDetails()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         threePeople();
         CurrentPerson = 0;
         QvNames dlg;
         QCOMPARE(dlg.windowTitle(), QStringLiteral("Directory of Names"));
-        QCOMPARE(dlg.size(), QSize(QvRuntime::twipsToPixels(6390), QvRuntime::twipsToPixels(4845)));
+        QCOMPARE(dlg.size(), QSize(426, 323)); // 6390 x 4845 twips
         QCOMPARE(text(dlg, QStringLiteral("Label1")), QStringLiteral("People in your Directory:"));
         QCOMPARE(text(dlg, QStringLiteral("Label2")), QStringLiteral("Personal Details"));
         QCOMPARE(rows(list(dlg)), QStringList({ "Alice Archer", "bob Brown", "carl Cole" }));
@@ -138,7 +134,7 @@ private slots:
 
     void noCurrentRowDisablesEditAndRemove()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         threePeople();
         CurrentPerson = 7; // no row carries it
         QvNames dlg;
@@ -158,7 +154,7 @@ private slots:
 
     void bandTextsMatchTheAddDialog()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         threePeople();
         CurrentPerson = 0;
         PassedIndex = -1;
@@ -174,14 +170,14 @@ private slots:
 
     void addSelectsTheNewPerson()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         threePeople();
         CurrentPerson = 2;
         QvNames dlg;
         g_addAction = [](QvAdd &add) {
             QCOMPARE(add.form(), QvAdd::NewPerson);
-            add.findChild<QLineEdit *>(QStringLiteral("Text1(0)"))->setText(QStringLiteral("aaron"));
-            add.findChild<QLineEdit *>(QStringLiteral("Text1(1)"))->setText(QStringLiteral("Ames"));
+            qvControl<QLineEdit>(add, QStringLiteral("Text1(0)"))->setText(QStringLiteral("aaron"));
+            qvControl<QLineEdit>(add, QStringLiteral("Text1(1)"))->setText(QStringLiteral("Ames"));
             add.saveClicked();
         };
         dlg.addClicked();
@@ -213,7 +209,7 @@ private slots:
     void fullDirectory()
     {
         QFETCH(int, count);
-        QvTestEnv env;
+        QvWindowTestEnv env;
         for (int i = 0; i < count; ++i)
             addPerson(i, QStringLiteral("P%1").arg(i, 3, 10, QLatin1Char('0')), QString(), QDate(1980, 1, 1));
         PersonCount = static_cast<qint16>(count);
@@ -233,14 +229,14 @@ private slots:
 
     void editSelectsTheEditedPerson()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         threePeople();
         CurrentPerson = 1;
         QvNames dlg;
         QCOMPARE(list(dlg)->listIndex(), 0); // Alice
         g_addAction = [](QvAdd &add) {
             QCOMPARE(add.form(), QvAdd::EditPerson);
-            add.findChild<QLineEdit *>(QStringLiteral("Text1(0)"))->setText(QStringLiteral("Zoe"));
+            qvControl<QLineEdit>(add, QStringLiteral("Text1(0)"))->setText(QStringLiteral("Zoe"));
             add.saveClicked();
         };
         dlg.editClicked();
@@ -254,14 +250,14 @@ private slots:
         // A double-click outside start-up mode is Edit.
         g_addAction = [](QvAdd &add) { add.cancelClicked(); };
         list(dlg)->setListIndex(0);
-        dlg.listDoubleClicked();
+        dlg.personDoubleClicked();
         QCOMPARE(g_passed, (QList<qint16> { 1, 0 }));
         QCOMPARE(list(dlg)->listIndex(), 0);
     }
 
     void removeAsksFirst()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         threePeople();
         CurrentPerson = 2; // carl
         QvNames dlg;
@@ -310,7 +306,7 @@ private slots:
 
     void closeRecordsTheChoice()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         threePeople();
         CurrentPerson = 0;
         QList<int> selected;
@@ -350,11 +346,11 @@ private slots:
 
     void startupModeAddsAtOnce()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         StartupMode = -1;
         g_addAction = [](QvAdd &add) {
             QCOMPARE(add.form(), QvAdd::FirstRun);
-            add.findChild<QLineEdit *>(QStringLiteral("Text1(0)"))->setText(QStringLiteral("Me"));
+            qvControl<QLineEdit>(add, QStringLiteral("Text1(0)"))->setText(QStringLiteral("Me"));
             add.saveClicked();
         };
         QvNames dlg;
@@ -369,7 +365,7 @@ private slots:
         QCOMPARE(text(dlg, QStringLiteral("Label3")), QStringLiteral("Me "));
         // A double-click is OK.
         CurrentPerson = 5;
-        dlg.listDoubleClicked();
+        dlg.personDoubleClicked();
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
         QCOMPARE(CurrentPerson, qint16(0));
         QVERIFY(!QvProgramEnd::requested());
@@ -377,7 +373,7 @@ private slots:
 
     void startupModeExits()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         StartupMode = -1;
         {
             // "&Exit" in the first-run add dialog ends the program: the directory
@@ -405,7 +401,7 @@ private slots:
 
     void renders()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         threePeople();
         CurrentPerson = 1;
         const QDir out(qEnvironmentVariable("QV_GRAB_DIR", env.dir()));
@@ -413,7 +409,7 @@ private slots:
         QVERIFY(dlg.grab().save(out.filePath(QStringLiteral("qvnames.png"))));
         StartupMode = -1;
         g_addAction = [](QvAdd &add) {
-            add.findChild<QLineEdit *>(QStringLiteral("Text1(0)"))->setText(QStringLiteral("Me"));
+            qvControl<QLineEdit>(add, QStringLiteral("Text1(0)"))->setText(QStringLiteral("Me"));
             add.saveClicked();
         };
         ClearPeople();
@@ -422,5 +418,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestQvNames)
+QV_TEST_MAIN(TestQvNames)
 #include "tst_qvnames.moc"

@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "QvControls.h"
-#include "QvCoreWindows.h"
+#include "QvProgramEnd.h"
 #include "QvDirectoryArt.h"
 #include "QvHelpers.h"
 #include "QvPeople.h"
@@ -63,8 +63,8 @@ QvNames::QvNames(QWidget *parent)
     m_list->setSortedList(true);
     qvSetBackColour(m_list, 0xC0FFFF);
     qvPlaceTwips(m_list, 1080, 375, 2460, 3105);
-    connect(m_list, &QvListBox::listClicked, this, &QvNames::listClicked);
-    connect(m_list, &QvListBox::listDoubleClicked, this, &QvNames::listDoubleClicked);
+    connect(m_list, &QvListBox::listClicked, this, &QvNames::personClicked);
+    connect(m_list, &QvListBox::listDoubleClicked, this, &QvNames::personDoubleClicked);
 
     auto *frame = new TitledFrame(QStringLiteral("Personal Details"), this);
     frame->setObjectName(QStringLiteral("Label2"));
@@ -145,7 +145,7 @@ void QvNames::selectPersonRow(int person)
     }
 }
 
-void QvNames::listClicked()
+void QvNames::personClicked()
 {
     const int row = m_list->listIndex();
     if (row < 0)
@@ -161,7 +161,7 @@ void QvNames::listClicked()
     m_lines[5]->setText(Telephone(p));
 }
 
-void QvNames::listDoubleClicked()
+void QvNames::personDoubleClicked()
 {
     if (m_startup)
         closeClicked();

@@ -17,12 +17,12 @@
 #include "QvPlatform.h"
 #include "QvSymbolTables.h"
 #include "QvTrigramTables.h"
+#include "QvWaitCursor.h"
 
 using namespace QvGlobal;
-using QvRuntime::rgbColour;
+using namespace QvColours;
 
 namespace {
-constexpr QvColour DetailBack = 0xC0E0FF; // light orange
 using QvRuntime::QvArray;
 // Bounds-checked like the tables: a symbol outside its kind is a subscript
 // error, never a read past the end.
@@ -36,13 +36,7 @@ const QvArray<int> AnimalDigit(0, 11, { 4, 1, 6, 6, 1, 0, 0, 1, 2, 2, 1, 4 });
 const QvArray<int> StarDigit(1, 9, { 4, 1, 6, 6, 1, 2, 2, 1, 0 });
 const QvArray<int> StarHomePalace(1, 9, { 7, 2, 3, 0, 4, 8, 5, 6, 1 });
 const QvArray<int> StarElement(1, 9, { 4, 2, 0, 0, 2, 3, 3, 2, 1 });
-const QvArray<QvColour> StarBack(1, 9, { 0xFFFFFF, 0, 0xFF00, 0x8000, 0xFFFF, 0xFFFFFF, 0xFF, 0xFFFFFF, 0xFF00FF });
-
-// The hourglass for the length of the load, also when it fails.
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
+const QvArray<QvColour> StarBack(1, 9, { White, Black, Green, DarkGreen, Yellow, White, Red, White, Magenta });
 
 // The star's name within its Lo Shu text: the tail from its fifth character,
 // cut before the first "(".
@@ -61,7 +55,7 @@ QvDetail::QvDetail(QWidget *parent)
 {
     setWindowTitle(QStringLiteral("Feng Shui Details"));
     setClientTwips(7260, 5460);
-    qvSetBackColour(this, DetailBack);
+    qvSetBackColour(this, LightOrange);
 
     m_small = new QvImage(this);
     m_small->setObjectName(QStringLiteral("Image1"));
@@ -79,7 +73,7 @@ QvDetail::QvDetail(QWidget *parent)
     m_heading = new QLabel(this);
     m_heading->setObjectName(QStringLiteral("Label3"));
     m_heading->setFont(qvFont(QStringLiteral("MS Sans Serif"), 9.75, true));
-    qvSetForeColour(m_heading, rgbColour(0, 0, 255));
+    qvSetForeColour(m_heading, Blue);
     qvPlaceTwips(m_heading, 1320, 240, 1800, 330);
 
     m_topic = new QvPictureButton(this);
@@ -96,7 +90,7 @@ QvDetail::QvDetail(QWidget *parent)
         m_value[r] = new QLabel(this);
         m_value[r]->setObjectName(qvArrayName(QStringLiteral("Label2"), r));
         m_value[r]->setFrameStyle(QFrame::Box | QFrame::Plain);
-        qvSetBackColour(m_value[r], rgbColour(255, 255, 255));
+        qvSetBackColour(m_value[r], White);
         qvPlaceTwips(m_value[r], 1110, 1275 + r * 300, 2070, 270);
     }
 
@@ -104,7 +98,7 @@ QvDetail::QvDetail(QWidget *parent)
     m_big->setObjectName(QStringLiteral("Image2"));
     m_big->setFrameStyle(QFrame::Box | QFrame::Plain);
     m_big->setScaledContents(true);
-    qvSetBackColour(m_big, rgbColour(255, 255, 255));
+    qvSetBackColour(m_big, White);
     qvPlaceTwips(m_big, 3255, 67, 3930, 5325);
 
     auto *close = new QPushButton(QStringLiteral("&Close"), this);
@@ -113,9 +107,9 @@ QvDetail::QvDetail(QWidget *parent)
     qvPlaceTwips(close, 1920, 4965, 1260, 375);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
-    const WaitCursor wait;
+    // The hourglass for the length of the load, also when it fails.
+    const QvWaitCursor wait;
     ShowDetails();
-    centreOverMain();
 }
 
 QString QvDetail::topicWindow(int kind)
@@ -166,8 +160,8 @@ void QvDetail::ShowDetails()
     QString tip;
     int digit = 0;
     switch (kind) {
-    case 0: {
-        m_small->setPixmap(QvMain::storePicture(QStringLiteral("Image7"), i));
+    case DetailElement: {
+        m_small->setPixmap(QvMain::storePicture(Store::Elements, i));
         tip = ElementNames(i) + QStringLiteral(" : ") + ElementTraits(i);
         m_heading->setText(QStringLiteral("Element"));
         digit = ElementDigit(i);
@@ -180,8 +174,8 @@ void QvDetail::ShowDetails()
             setRow(3 + k, QString::fromLatin1(legends[k]), ListItem(ElementInfo(i), k));
         break;
     }
-    case 1: {
-        m_small->setPixmap(QvMain::storePicture(QStringLiteral("Image8"), i));
+    case DetailCompassPoint: {
+        m_small->setPixmap(QvMain::storePicture(Store::Directions, i));
         const QString head = TextBeforeColon(CelestialAnimals(i));
         const QString a = TextAfterColon(CelestialAnimals(i));
         tip = head;
@@ -196,8 +190,8 @@ void QvDetail::ShowDetails()
         setRow(6, QStringLiteral("Aspect"), ListItem(a, 5));
         break;
     }
-    case 2: {
-        m_small->setPixmap(QvMain::storePicture(QStringLiteral("Image5"), i));
+    case DetailStem: {
+        m_small->setPixmap(QvMain::storePicture(Store::Stems, i));
         tip = StemNatures(i) + QStringLiteral(" : ") + StemTraits(i);
         m_heading->setText(QStringLiteral("Heavenly Stem"));
         digit = ElementDigit(i / 2);
@@ -209,8 +203,8 @@ void QvDetail::ShowDetails()
             setRow(3 + k, QString::fromLatin1(legends[k]), ListItem(StemAttributes(i), k));
         break;
     }
-    case 3: {
-        m_small->setPixmap(QvMain::storePicture(QStringLiteral("Image6"), i));
+    case DetailAnimal: {
+        m_small->setPixmap(QvMain::storePicture(Store::Animals, i));
         tip = AnimalNames(i) + QStringLiteral(" : ") + AnimalPositive(i);
         m_heading->setText(QStringLiteral("Animal"));
         digit = AnimalDigit(i);
@@ -222,8 +216,8 @@ void QvDetail::ShowDetails()
         setRow(5, QStringLiteral("Yin Yang"), ListItem(AnimalAttributes(i), 2));
         break;
     }
-    case 4: {
-        m_small->setPixmap(QvMain::storePicture(QStringLiteral("Image9"), i));
+    case DetailTrigram: {
+        m_small->setPixmap(QvMain::storePicture(Store::TrigramsAlt, i));
         tip = TrigramNames(i) + QStringLiteral(" : ") + TrigramDescriptions(i);
         m_heading->setText(QStringLiteral("Trigram"));
         digit = i;
@@ -242,7 +236,7 @@ void QvDetail::ShowDetails()
         setRow(11, QStringLiteral("Aspect"), ListItem(d, 3));
         break;
     }
-    case 5: {
+    case DetailNineStar: {
         const int k = i;
         const int p = StarHomePalace(k);
         const int e = StarElement(k);
@@ -253,7 +247,7 @@ void QvDetail::ShowDetails()
         m_number->show();
         m_number->setText(QString::number(k));
         qvSetBackColour(m_number, StarBack(k));
-        qvSetForeColour(m_number, k == 2 ? rgbColour(255, 255, 255) : rgbColour(0, 0, 0));
+        qvSetForeColour(m_number, k == 2 ? White : Black);
         m_number->setToolTip(LoShuTexts(p));
         m_heading->setText(QStringLiteral("Nine Star Ki"));
         digit = StarDigit(k);
@@ -292,26 +286,30 @@ void QvDetail::stepSymbol()
 {
     m_small->setEnabled(false);
     // An error while stepping is ignored; the window stays open.
-    try {
-        DetailIndex = QvRuntime::add16(DetailIndex, 1);
-        if (DetailKind >= 0 && DetailKind < 5 && DetailIndex > LastIndex(DetailKind))
-            DetailIndex = 0;
-        ShowDetails();
-    } catch (const QvRuntime::QvError &) {
-    }
+    const bool ignoreErrors = true;
+    QvGuard::run(
+        [this] {
+            DetailIndex = QvRuntime::add16(DetailIndex, 1);
+            if (DetailKind >= 0 && DetailKind < DetailNineStar && DetailIndex > LastIndex(DetailKind))
+                DetailIndex = 0;
+            ShowDetails();
+        },
+        ignoreErrors);
     m_small->setEnabled(true);
 }
 
 void QvDetail::stepStar()
 {
     m_number->setEnabled(false);
-    try {
-        DetailIndex = QvRuntime::add16(DetailIndex, 1);
-        if (DetailIndex > 9)
-            DetailIndex = 1;
-        ShowDetails();
-    } catch (const QvRuntime::QvError &) {
-    }
+    const bool ignoreErrors = true;
+    QvGuard::run(
+        [this] {
+            DetailIndex = QvRuntime::add16(DetailIndex, 1);
+            if (DetailIndex > 9)
+                DetailIndex = 1;
+            ShowDetails();
+        },
+        ignoreErrors);
     m_number->setEnabled(true);
 }
 

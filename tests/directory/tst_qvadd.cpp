@@ -10,7 +10,7 @@
 #include "QvAdd.h"
 #include "QvCalendarTables.h"
 #include "QvControls.h"
-#include "QvCoreWindows.h"
+#include "QvProgramEnd.h"
 #include "QvPeople.h"
 #include "QvPlatform.h"
 #include "QvTestSupport.h"
@@ -69,17 +69,11 @@ class TestQvAdd : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { FillCalendarYears(); }
-    void init()
-    {
-        QvMessage::setTestMode(true);
-        QvMessage::clearRecorded();
-        QvProgramEnd::clear();
-        ClearPeople();
-    }
+    void init() { ClearPeople(); }
 
     void listsAndLabels()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         FillCalendarYears();
         PersonCount = 2;
         PassedIndex = -1;
@@ -111,7 +105,7 @@ private slots:
 
     void newPersonSavedAtOnce()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         addPerson(0, QStringLiteral("A"), QDate(1950, 1, 1));
         addPerson(1, QStringLiteral("B"), QDate(1960, 1, 1));
         PersonCount = 2;
@@ -150,7 +144,7 @@ private slots:
 
     void secondPersonCaption()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         addPerson(0, QStringLiteral("A"), QDate(1950, 1, 1));
         PersonCount = 1;
         PassedIndex = -1;
@@ -161,7 +155,7 @@ private slots:
 
     void emptyNameRefused()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         PersonCount = 1;
         PassedIndex = -1;
         QvAdd dlg;
@@ -182,7 +176,7 @@ private slots:
 
     void noFreeSlot()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         PersonCount = 201;
         PassedIndex = -1;
         QvAdd dlg;
@@ -197,7 +191,7 @@ private slots:
 
     void firstRunForm()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         TitleSuffix = QStringLiteral("Software");
         PersonCount = 0;
         PassedIndex = -1;
@@ -210,7 +204,7 @@ private slots:
             QCOMPARE(label(dlg, QStringLiteral("Label5"))->palette().color(QPalette::Window), QColor(255, 0, 0));
             QVERIFY(!label(dlg, QStringLiteral("Label6"))->isHidden());
             QCOMPARE(qvControl<QPushButton>(dlg, QStringLiteral("Command2"))->text(), QStringLiteral("&Exit"));
-            QCOMPARE(dlg.height(), QvRuntime::twipsToPixels(7275 - 405));
+            QCOMPARE(dlg.height(), 458); // (7275 - 405) twips
             // The explanation lies inside the taller window only.
             const QLabel *why = label(dlg, QStringLiteral("Label6"));
             QVERIFY(why->geometry().bottom() < dlg.height());
@@ -249,7 +243,7 @@ private slots:
 
     void cancelInOtherForms()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         addPerson(0, QStringLiteral("A"), QDate(1950, 1, 1));
         PersonCount = 1;
         PassedIndex = -1;
@@ -264,7 +258,7 @@ private slots:
 
     void editUnchangedKeepsEveryField()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         addPerson(0, QStringLiteral("A"), QDate(1950, 1, 1));
         addPerson(1, QStringLiteral("Bert"), QDate(1962, 3, 5), QStringLiteral("M"), 11);
         AddressLines(1, 5) = QStringLiteral("unseen");
@@ -333,7 +327,7 @@ private slots:
         QFETCH(QDate, staged);
         QFETCH(QString, words);
         QFETCH(QString, age);
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         addPerson(0, QStringLiteral("P"), start);
         PersonCount = 1;
         PassedIndex = 0;
@@ -363,7 +357,7 @@ private slots:
 
     void monthHidesMissingDays()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         addPerson(0, QStringLiteral("P"), QDate(2000, 1, 10));
         PersonCount = 1;
         PassedIndex = 0;
@@ -385,7 +379,7 @@ private slots:
 
     void sexAndBandAreStored()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         PersonCount = 1;
         PassedIndex = -1;
         QvAdd dlg;
@@ -400,7 +394,7 @@ private slots:
 
     void renders()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         TitleSuffix = QStringLiteral("Software");
         PassedIndex = -1;
         PersonCount = 0;
@@ -419,5 +413,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestQvAdd)
+QV_TEST_MAIN(TestQvAdd)
 #include "tst_qvadd.moc"

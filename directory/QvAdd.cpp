@@ -9,13 +9,12 @@
 #include "QvCalendar.h"
 #include "QvCalendarTables.h"
 #include "QvControls.h"
-#include "QvCoreWindows.h"
+#include "QvProgramEnd.h"
 #include "QvDirectoryArt.h"
 #include "QvPeople.h"
 #include "QvPlatform.h"
 
 using namespace QvGlobal;
-using QvRuntime::rgbColour;
 
 namespace {
 // The window heights include the caption and borders of a fixed dialog.
@@ -29,12 +28,6 @@ constexpr int kDayTop = 2820;
 constexpr int kMonthTop = 4245;
 constexpr int kRightLeft = 6495;
 constexpr int kRightWidth = 1785;
-
-constexpr QvRuntime::QvColour kWhite = rgbColour(255, 255, 255);
-constexpr QvRuntime::QvColour kYellow = rgbColour(255, 255, 0);
-constexpr QvRuntime::QvColour kBlue = rgbColour(0, 0, 255);
-constexpr QvRuntime::QvColour kRed = rgbColour(255, 0, 0);
-constexpr QvRuntime::QvColour kGrey = 0x808080;
 
 const char *const kFieldCaptions[8]
     = { "First Name:", "Surname:", "Address:", "Street:", "Town", "Country:", "Post Code", "Telephone" };
@@ -77,7 +70,7 @@ QvAdd::QvAdd(QWidget *parent)
     : QvDialog(QStringLiteral("QvAdd"), parent)
 {
     setWindowTitle(QStringLiteral("Add a New Name"));
-    qvSetBackColour(this, kWhite);
+    qvSetBackColour(this, QvColours::White);
     buildControls();
 
     // Load: season tooltips, the normal height, day captions, year and hour lists.
@@ -96,8 +89,8 @@ QvAdd::QvAdd(QWidget *parent)
             m_form = FirstRun;
             setWindowTitle(QStringLiteral("Please enter your Details"));
             m_header->setText(QStringLiteral("Welcome to Feng Shui ") + TitleSuffix);
-            qvSetForeColour(m_header, kYellow);
-            qvSetBackColour(m_header, kRed);
+            qvSetForeColour(m_header, QvColours::Yellow);
+            qvSetBackColour(m_header, QvColours::Red);
             m_cancel->setText(QStringLiteral("&Exit"));
             m_header->show();
             m_firstRunText->show();
@@ -148,8 +141,8 @@ void QvAdd::buildControls()
     m_header->setObjectName(QStringLiteral("Label5"));
     m_header->setAlignment(Qt::AlignCenter);
     m_header->setFrameStyle(QFrame::Box | QFrame::Plain);
-    qvSetForeColour(m_header, kBlue);
-    qvSetBackColour(m_header, kWhite);
+    qvSetForeColour(m_header, QvColours::Blue);
+    qvSetBackColour(m_header, QvColours::White);
     qvPlaceTwips(m_header, kPickerLeft, 120, 6960, 315);
 
     for (int k = 0; k < 8; ++k) {
@@ -179,7 +172,7 @@ void QvAdd::buildControls()
         day->setObjectName(qvArrayName(QStringLiteral("Label9"), k));
         day->setFrameStyle(QFrame::Box | QFrame::Plain);
         day->setLineWidth(1);
-        qvSetBackColour(day, kWhite);
+        qvSetBackColour(day, QvColours::White);
         qvPlaceTwips(day, kPickerLeft + (k % 14) * 360, kDayTop + (k / 14) * 360, 345, 315);
         connect(day, &QvPanel::clicked, this, [this, k] { dayClicked(k); });
         m_days[k] = day;
@@ -190,7 +183,7 @@ void QvAdd::buildControls()
     m_monthMark = new QLabel(this);
     m_monthMark->setObjectName(QStringLiteral("Label12"));
     m_monthMark->setFrameStyle(QFrame::Box | QFrame::Plain);
-    qvSetBackColour(m_monthMark, kGrey);
+    qvSetBackColour(m_monthMark, QvColours::Grey);
     qvPlaceTwips(m_monthMark, kPickerLeft, kMonthTop - 60, 435, 420);
     for (int m = 0; m < 12; ++m) {
         auto *month = new QvPanel(this, QvPanel::None);
@@ -198,8 +191,8 @@ void QvAdd::buildControls()
         month->setText(QvDates::monthAbbrev(m + 1));
         month->setFrameStyle(QFrame::Box | QFrame::Plain);
         month->setLineWidth(1);
-        qvSetForeColour(month, kWhite);
-        qvSetBackColour(month, kBlue);
+        qvSetForeColour(month, QvColours::White);
+        qvSetBackColour(month, QvColours::Blue);
         qvPlaceTwips(month, kPickerLeft + m * 420, kMonthTop, 435, 300);
         connect(month, &QvPanel::clicked, this, [this, m] { monthClicked(m); });
         m_months[m] = month;
@@ -248,7 +241,7 @@ void QvAdd::buildControls()
         this);
     m_firstRunText->setObjectName(QStringLiteral("Label6"));
     m_firstRunText->setWordWrap(true);
-    qvSetForeColour(m_firstRunText, kRed);
+    qvSetForeColour(m_firstRunText, QvColours::Red);
     qvPlaceTwips(m_firstRunText, kPickerLeft, 5520, 6960, 1230);
     m_firstRunText->hide();
 
@@ -288,9 +281,9 @@ void QvAdd::refreshDate()
 {
     m_dateText->setText(QvDates::format(m_staged, QStringLiteral("d mmmm yyyy")));
     selectYearRow();
-    setDayColour(m_highlighted, kWhite);
+    setDayColour(m_highlighted, QvColours::White);
     m_highlighted = m_staged.day() - 1;
-    setDayColour(m_highlighted, kYellow);
+    setDayColour(m_highlighted, QvColours::Yellow);
     m_monthMark->move(m_months[m_staged.month() - 1]->x(), m_monthMark->y());
     m_ageText->setText(QString::number(GetAge(m_staged)) + QStringLiteral(" Years Old"));
     showMonthDays();

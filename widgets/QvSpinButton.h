@@ -1,5 +1,6 @@
 #pragma once
-// A spin button: an up and a down arrow stacked, no value of its own.
+// A spin button: an up and a down arrow stacked, no value of its own; held
+// down, an arrow repeats.
 
 #include <QWidget>
 

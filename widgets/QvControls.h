@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QToolButton>
 
+#include "QvColours.h"
 #include "QvRuntime.h"
 
 // objectName of a control-array element: "Label2(0)".
@@ -17,6 +18,10 @@ QString qvArrayName(const QString &base, int index);
 
 // A word-wrapped label placed by twips, its text from the top left.
 QLabel *qvLabel(
+    QWidget *parent, const QString &name, int left, int top, int width, int height, const QString &text = QString());
+
+// A bold heading placed like qvLabel.
+QLabel *qvHeading(
     QWidget *parent, const QString &name, int left, int top, int width, int height, const QString &text = QString());
 
 // Places a widget by twips (left, top, width, height).

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QShowEvent>
 
 #include "QvControls.h"
 #include "QvGlobal.h"
@@ -35,6 +36,7 @@ QPoint clampTopLeft(int x, int y)
 
 void QvDialog::centreOverMain()
 {
+    m_placed = true;
     QWidget *main = QvMain::widget();
     if (!main) {
         centreOnScreen();
@@ -47,12 +49,27 @@ void QvDialog::centreOverMain()
 
 void QvDialog::centreOnScreen()
 {
+    m_placed = true;
     QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
     const QRect s = screen->geometry();
     const QSize me = frameGeometry().size();
     move(clampTopLeft((s.width() - me.width()) / 2, (s.height() - me.height()) / 2));
+}
+
+void QvDialog::showEvent(QShowEvent *e)
+{
+    // A window that centred itself while it loaded keeps that place (its help
+    // panel may have widened it since).
+    if (!m_placed && !e->spontaneous()) {
+        if (m_placement == Placement::OverMain)
+            centreOverMain();
+        else if (m_placement == Placement::OnScreen)
+            centreOnScreen();
+        m_placed = true;
+    }
+    QDialog::showEvent(e);
 }
 
 void QvDialog::setupHelpToggle(QAbstractButton *button, int narrowTwips, int wideTwips)

@@ -59,12 +59,6 @@ QImage shownBigPicture(QWidget *w)
 class TestQvDetail : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        FillAllTables();
-        QvMain::setStoreDrawer(&QvPictures::store);
-        QvMessage::setTestMode(true);
-    }
 
     void rowsPerKind_data()
     {
@@ -101,8 +95,8 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(QString, row0);
         QFETCH(QString, boldRow);
-        QvTestEnv env;
-        DetailKind = kind;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
+        DetailKind = DetailKindCode(kind);
         DetailIndex = index;
         QvDetail w;
         QCOMPARE(shownRows(&w), rows);
@@ -133,8 +127,8 @@ private slots:
 
     void elementRows()
     {
-        QvTestEnv env;
-        DetailKind = 0;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
+        DetailKind = DetailElement;
         DetailIndex = 2; // Earth
         QvDetail w;
         const QStringList legends = { "English", "Chinese", "Archetype", "Season", "Direction", "Colour", "Planet",
@@ -151,8 +145,8 @@ private slots:
 
     void compassAndTrigramRows()
     {
-        QvTestEnv env;
-        DetailKind = 1;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
+        DetailKind = DetailCompassPoint;
         DetailIndex = 3; // West
         {
             QvDetail w;
@@ -161,7 +155,7 @@ private slots:
                 QCOMPARE(value(&w, r)->text(), values[r]);
             QCOMPARE(label(&w, QStringLiteral("Image1"))->toolTip(), QStringLiteral("West"));
         }
-        DetailKind = 4;
+        DetailKind = DetailTrigram;
         DetailIndex = 0; // Li
         QvDetail w;
         QCOMPARE(legend(&w, 4)->text(), QStringLiteral("Direction"));
@@ -193,8 +187,8 @@ private slots:
         QFETCH(int, from);
         QFETCH(int, to);
         QFETCH(QString, row0);
-        QvTestEnv env;
-        DetailKind = kind;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
+        DetailKind = DetailKindCode(kind);
         DetailIndex = from;
         QvDetail w;
         w.show();
@@ -218,15 +212,15 @@ private slots:
 
     void indexAfterClosing()
     {
-        QvTestEnv env;
-        DetailKind = 0;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
+        DetailKind = DetailElement;
         DetailIndex = 1; // Fire
         QvDetail w;
         w.show();
         QTest::mouseDClick(label(&w, QStringLiteral("Image1")), Qt::LeftButton);
         QTest::mouseDClick(label(&w, QStringLiteral("Image1")), Qt::LeftButton);
         QCOMPARE(value(&w, 0)->text(), QStringLiteral("Metal"));
-        auto *close = w.findChild<QPushButton *>(QStringLiteral("Command3"));
+        auto *close = qvControl<QPushButton>(w, QStringLiteral("Command3"));
         QVERIFY(close->isDefault());
         QCOMPARE(close->text(), QStringLiteral("&Close"));
         QTest::mouseClick(close, Qt::LeftButton);
@@ -237,8 +231,8 @@ private slots:
 
     void escapeCloses()
     {
-        QvTestEnv env;
-        DetailKind = 2;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
+        DetailKind = DetailStem;
         DetailIndex = 0;
         QvDetail w;
         w.show();
@@ -271,10 +265,10 @@ private slots:
         QFETCH(int, kind);
         QFETCH(int, index);
         QFETCH(int, digit);
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         const QImage expected = archivePicture(QStringLiteral("e") + QString::number(digit));
         QVERIFY(!expected.isNull());
-        DetailKind = kind;
+        DetailKind = DetailKindCode(kind);
         DetailIndex = index;
         QvDetail w;
         const QImage shown = shownBigPicture(&w);
@@ -286,11 +280,11 @@ private slots:
 
     void missingMemberLeavesBigPictureEmpty()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         // The hexagram archive holds no "e" members.
         FontArchivePath = QStringLiteral(QV_BIN_DIR) + QStringLiteral("/qvhex.dat");
         QVERIFY(QFile::exists(FontArchivePath));
-        DetailKind = 0;
+        DetailKind = DetailElement;
         DetailIndex = 1;
         {
             QvDetail w;
@@ -310,8 +304,8 @@ private slots:
 
     void starCentre()
     {
-        QvTestEnv env;
-        DetailKind = 5;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
+        DetailKind = DetailNineStar;
         DetailIndex = 5;
         QvDetail w;
         QCOMPARE(value(&w, 0)->text(), QStringLiteral("Yellow Earth Star "));
@@ -364,8 +358,8 @@ private slots:
         QFETCH(QColor, text);
         QFETCH(QString, trigram);
         QFETCH(QString, direction);
-        QvTestEnv env;
-        DetailKind = 5;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
+        DetailKind = DetailNineStar;
         DetailIndex = star;
         QvDetail w;
         QLabel *panel = label(&w, QStringLiteral("SSPanel1"));
@@ -400,13 +394,13 @@ private slots:
         QFETCH(int, index);
         QFETCH(QString, page);
         QFETCH(QString, title);
-        QvTestEnv env;
-        DetailKind = kind;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
+        DetailKind = DetailKindCode(kind);
         DetailIndex = index;
         {
             // A page not built yet: the button is disabled.
             QvDetail w;
-            auto *button = w.findChild<QvPictureButton *>(QStringLiteral("SSCommand6"));
+            auto *button = qvControl<QvPictureButton>(w, QStringLiteral("SSCommand6"));
             QCOMPARE(button->isEnabled(), QvWindows::isRegistered(page));
             QCOMPARE(button->toolTip(), QStringLiteral("Feng Shui Information"));
         }
@@ -417,7 +411,7 @@ private slots:
         QvWindows::setOpenHook([&](const QString &) { seenTitle = TopicTitle; });
         QvDetail w;
         w.show();
-        auto *button = w.findChild<QvPictureButton *>(QStringLiteral("SSCommand6"));
+        auto *button = qvControl<QvPictureButton>(w, QStringLiteral("SSCommand6"));
         QVERIFY(button->isEnabled());
         QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(QvWindows::opened(), QStringList { page });
@@ -444,8 +438,8 @@ private slots:
     {
         QFETCH(int, kind);
         QFETCH(int, index);
-        QvTestEnv env;
-        DetailKind = static_cast<qint16>(kind);
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
+        DetailKind = DetailKindCode(kind);
         DetailIndex = static_cast<qint16>(index);
         QVERIFY_THROWS_EXCEPTION(QvRuntime::QvError, QvDetail());
         QVERIFY(!QApplication::overrideCursor());
@@ -453,11 +447,11 @@ private slots:
 
     void geometryAndColours()
     {
-        QvTestEnv env;
-        DetailKind = 0;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
+        DetailKind = DetailElement;
         DetailIndex = 0;
         QvDetail w;
-        QCOMPARE(w.size(), QSize(QvRuntime::twipsToPixels(7260), QvRuntime::twipsToPixels(5460)));
+        QCOMPARE(w.size(), QSize(484, 364)); // 7260 x 5460 twips
         QCOMPARE(w.palette().color(QPalette::Window), QColor(255, 224, 192));
         QLabel *heading = label(&w, QStringLiteral("Label3"));
         QCOMPARE(heading->palette().color(QPalette::WindowText), QColor(0, 0, 255));
@@ -472,10 +466,10 @@ private slots:
         const QString dir = qEnvironmentVariable("QV_SCREENSHOT_DIR");
         if (dir.isEmpty())
             QSKIP("QV_SCREENSHOT_DIR not set");
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         const int index[6] = { 1, 2, 3, 4, 5, 2 };
         for (int kind = 0; kind < 6; ++kind) {
-            DetailKind = static_cast<qint16>(kind);
+            DetailKind = DetailKindCode(kind);
             DetailIndex = static_cast<qint16>(index[kind]);
             QvDetail w;
             w.show();
@@ -484,5 +478,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestQvDetail)
+QV_TEST_MAIN(TestQvDetail)
 #include "tst_qvdetail.moc"

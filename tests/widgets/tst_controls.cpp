@@ -1,0 +1,150 @@
+// The widget kit: lists whose code selection runs the click handler, sorted
+// lists, the help toggle of the dialog base and its opener and print buttons.
+#include <QtTest>
+#include <QPushButton>
+
+#include "QvCodes.h"
+#include "QvControls.h"
+#include "QvDialog.h"
+#include "QvGlobal.h"
+#include "QvPeople.h"
+#include "QvPersonList.h"
+#include "QvPlatform.h"
+#include "QvWindowTest.h"
+
+class TestControls : public QObject {
+    Q_OBJECT
+private slots:
+    void codeSelectionRaisesClick()
+    {
+        QvListBox list;
+        list.addItemData(QStringLiteral("b"), 1);
+        list.addItemData(QStringLiteral("a"), 2);
+        int clicks = 0;
+        connect(&list, &QvListBox::listClicked, this, [&] { ++clicks; });
+        list.setListIndex(1);
+        list.setListIndex(1); // already selected: still a click
+        QCOMPARE(clicks, 2);
+        QCOMPARE(list.itemDatum(1), 2);
+        QVERIFY_THROWS_EXCEPTION(QvRuntime::QvError, list.setListIndex(2));
+    }
+
+    void sortedListIgnoresCase()
+    {
+        QvComboBox combo;
+        combo.setSortedList(true);
+        combo.addItemData(QStringLiteral("bob"), 0);
+        combo.addItemData(QStringLiteral("Alice"), 1);
+        combo.addItemData(QStringLiteral("carol"), 2);
+        QCOMPARE(combo.itemText(0), QStringLiteral("Alice"));
+        QCOMPARE(combo.itemDatum(2), 2);
+    }
+
+    void helpToggleFlips()
+    {
+        QvWindowTestEnv env;
+        QvDialog dlg(QStringLiteral("QvTest"));
+        dlg.resize(200, 100);
+        QPushButton help(&dlg);
+        dlg.setupHelpToggle(&help, 3000, 6000);
+        QvGlobal::Instruct = -1;
+        dlg.applyInitialHelp();
+        QVERIFY(dlg.helpShown());
+        QCOMPARE(dlg.width(), 400);
+        QCOMPARE(QvGlobal::HelpNextShows, qint16(0));
+        help.click();
+        QVERIFY(!dlg.helpShown());
+        QCOMPARE(dlg.width(), 200);
+    }
+
+    // The shared person list: sorted for most windows, in directory order where
+    // asked; either way the current person is the one preselected.
+    void personListOrder_data()
+    {
+        QTest::addColumn<bool>("sorted");
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<int>("selectedRow");
+        QTest::newRow("sorted") << true
+                                << QStringList { "Ada Quill : 12 Mar 1960", "mei Lin : 15 Jun 1984",
+                                       "Zoe Marsh : 16 Oct 1960" }
+                                << 2;
+        QTest::newRow("directory order") << false
+                                         << QStringList { "Zoe Marsh : 16 Oct 1960", "mei Lin : 15 Jun 1984",
+                                                "Ada Quill : 12 Mar 1960" }
+                                         << 0;
+    }
+    void personListOrder()
+    {
+        QFETCH(bool, sorted);
+        QFETCH(QStringList, items);
+        QFETCH(int, selectedRow);
+        QvWindowTestEnv env;
+        using namespace QvGlobal;
+        const struct {
+            const char *first, *surname;
+            QDate birth;
+        } people[] = { { "Zoe", "Marsh", QDate(1960, 10, 16) }, { "mei", "Lin", QDate(1984, 6, 15) },
+            { "Ada", "Quill", QDate(1960, 3, 12) } };
+        for (const auto &p : people) {
+            FirstName(PersonCount) = QString::fromLatin1(p.first);
+            Surname(PersonCount) = QString::fromLatin1(p.surname);
+            BirthDate(PersonCount) = p.birth;
+            ++PersonCount;
+        }
+        // Zoe is current; LastUser, a position in the main window's list, is another row.
+        CurrentPerson = 0;
+        LastUser = 1;
+        QvComboBox list;
+        int clicks = 0;
+        connect(&list, &QvComboBox::listClicked, this, [&] { ++clicks; });
+        qvFillPersonList(&list, sorted ? PersonListOrder::Sorted : PersonListOrder::Directory);
+        QCOMPARE(list.listIndex(), -1);
+        QStringList texts;
+        for (int r = 0; r < list.count(); ++r)
+            texts << list.itemText(r);
+        QCOMPARE(texts, items);
+        QVERIFY(qvSelectCurrentPerson(&list));
+        QCOMPARE(list.listIndex(), selectedRow);
+        QCOMPARE(list.itemDatum(selectedRow), 0);
+        QCOMPARE(clicks, 1);
+    }
+
+    void openerFollowsRegistration()
+    {
+        QvWindowTestEnv env;
+        QvDialog dlg(QStringLiteral("QvTest"));
+        QPushButton missing(&dlg), present(&dlg);
+        QvWindows::registerWindow(QStringLiteral("QvTestTarget"), [](QWidget *p) { return new QDialog(p); });
+        qint16 seen = -1;
+        QvWindows::setOpenHook([&](const QString &) { seen = QvGlobal::DetailIndex; });
+        dlg.wireOpener(&missing, QStringLiteral("QvNoSuchWindow"));
+        dlg.wireOpener(&present, QStringLiteral("QvTestTarget"), [] { QvGlobal::DetailIndex = 7; });
+        QVERIFY(!missing.isEnabled());
+        QVERIFY(present.isEnabled());
+        present.click();
+        // The request variables are set before the window opens, and the window opens over this one.
+        QCOMPARE(QvWindows::opened(), QStringList { QStringLiteral("QvTestTarget") });
+        QCOMPARE(seen, qint16(7));
+        QvWindows::setOpenHook({});
+    }
+
+    void printNeedsDialogAndReport()
+    {
+        QvWindowTestEnv env;
+        QvDialog dlg(QStringLiteral("QvTest"));
+        QPushButton before(&dlg);
+        dlg.wirePrint(&before, QvGlobal::ReportMahJong);
+        QVERIFY(!before.isEnabled());
+        QvWindows::registerWindow(QStringLiteral("QvPrint"), [](QWidget *p) { return new QDialog(p); });
+        QvWindows::registerReport(QvGlobal::ReportMahJong);
+        QPushButton after(&dlg);
+        dlg.wirePrint(&after, QvGlobal::ReportMahJong);
+        QVERIFY(after.isEnabled());
+        after.click();
+        QCOMPARE(QvGlobal::PrintChoice, qint16(10));
+        QCOMPARE(QvWindows::opened(), QStringList { QStringLiteral("QvPrint") });
+    }
+};
+
+QV_TEST_MAIN(TestControls)
+#include "tst_controls.moc"
