@@ -13,7 +13,7 @@ using namespace QvGlobal;
 namespace {
 // The page's reading, top to bottom.
 const char *const Animals = "Chinese astrology follows a cycle of twelve years, each ruled by an animal. "
-                            "The animal of your birth year colours your character and how you get on with others.";
+                            "The animal of your birth year colours your character.";
 const char *const Pillars = "A full horoscope reads four pillars, the year, month, day and hour of birth. Each "
                             "pillar joins an animal (an earthly branch) with a heavenly stem, and so with an "
                             "element and with yin or yang.";
@@ -27,10 +27,10 @@ QvAstro::QvAstro(QWidget *parent)
                          QStringLiteral("Label1"), QStringLiteral("Feng Shui Topics"), QStringLiteral("Command3") },
         parent)
 {
-    reading(QStringLiteral("Label2"), 120, 480, 3960, 525, QString::fromLatin1(Animals));
-    reading(QStringLiteral("Label3"), 120, 1065, 3960, 780, QString::fromLatin1(Pillars), 0x800000, false, true);
-    reading(QStringLiteral("Label4"), 120, 1905, 3960, 525, QString::fromLatin1(Balance));
-    reading(QStringLiteral("Label5"), 120, 2520, 3960, 255, QString::fromLatin1(Choose), 0xFF0000, false, true);
+    reading(QStringLiteral("Label2"), 120, 480, 3960, 660, QString::fromLatin1(Animals));
+    reading(QStringLiteral("Label3"), 120, 1170, 3960, 840, QString::fromLatin1(Pillars), 0x800000, false, true);
+    reading(QStringLiteral("Label4"), 120, 2040, 3960, 660, QString::fromLatin1(Balance));
+    reading(QStringLiteral("Label5"), 120, 2790, 3960, 255, QString::fromLatin1(Choose), 0xFF0000, false, true);
 
     m_animals = new QvComboBox(this);
     m_animals->setObjectName(QStringLiteral("Combo1"));

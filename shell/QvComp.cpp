@@ -49,9 +49,9 @@ QvComp::QvComp(QWidget *parent)
             QString::fromLatin1(letters[k]), 0x0000C0, true, true);
         l->setAlignment(Qt::AlignCenter);
     }
-    reading(QStringLiteral("Label2"), 2340, 510, 3570, 540, QString::fromLatin1(South));
-    reading(QStringLiteral("Label3"), 2340, 1110, 3570, 1020, QString::fromLatin1(Animals), 0x800000, false, true);
-    reading(QStringLiteral("Label4"), 2340, 2190, 3570, 780, QString::fromLatin1(Site));
+    reading(QStringLiteral("Label2"), 2340, 480, 3570, 660, QString::fromLatin1(South));
+    reading(QStringLiteral("Label3"), 2340, 1170, 3570, 1020, QString::fromLatin1(Animals), 0x800000, false, true);
+    reading(QStringLiteral("Label4"), 2340, 2250, 3570, 780, QString::fromLatin1(Site));
     reading(QStringLiteral("Label5"), 120, 3540, 3600, 255, QString::fromLatin1(Hint), 0xFF0000, false, true);
     centreOverMain();
     showTopicTitle();

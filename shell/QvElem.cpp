@@ -14,9 +14,8 @@
 using namespace QvGlobal;
 
 namespace {
-const char *const About = "The five elements are forces that pass into one another. In the productive cycle "
-                          "each feeds the next; in the others one element weakens, restrains or drains another. "
-                          "Feng shui uses them to strengthen an element that is lacking and calm one in excess.";
+const char *const About = "In the productive cycle each element feeds the next; in the others one element "
+                          "weakens, restrains or drains another. Feng shui uses the cycles to balance a room.";
 
 // Pentagon in twips: centre and the distance of its corners.
 constexpr int CentreX = 1980;

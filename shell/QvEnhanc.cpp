@@ -13,9 +13,9 @@ using namespace QvGlobal;
 namespace {
 // The objects that bring out each element, by FiveElementIndex.
 const char *const Objects[5][2] = {
-    { "Wood", "Healthy plants\nFresh flowers\nWooden furniture\nBamboo and rattan" },
+    { "Wood", "Healthy plants\nFresh flowers\nWooden furniture\nBamboo" },
     { "Fire", "Candles\nBright lamps\nA lit fireplace\nRed ornaments" },
-    { "Earth", "Crystals\nPottery and ceramics\nStones and pebbles\nClay figures" },
+    { "Earth", "Crystals\nCeramics\nPebbles\nClay figures" },
     { "Metal", "Wind chimes\nCoins and bells\nMetal sculptures\nClocks" },
     { "Water", "Aquariums\nFountains\nMirrors\nGlass ornaments" },
 };

@@ -21,8 +21,8 @@ QvGods::QvGods(QWidget *parent)
 {
     for (int k = 0; k < 12; ++k)
         ratedLabel(k, LuckyGods(k), LuckyGodRatings(k), 240 + 2040 * (k / 6), 480 + 330 * (k % 6), 1920, 285);
-    reading(QStringLiteral("Label2"), 240, 2520, 3960, 510, QString::fromLatin1(About));
-    reading(QStringLiteral("Label3"), 240, 3060, 3960, 255, QString::fromLatin1(Colours), 0x800000, false, true);
+    reading(QStringLiteral("Label2"), 240, 2520, 5670, 510, QString::fromLatin1(About));
+    reading(QStringLiteral("Label3"), 240, 3060, 4320, 420, QString::fromLatin1(Colours), 0x800000, false, true);
     reading(QStringLiteral("Label5"), 4440, 480, 1470, 1020, QString::fromLatin1(Hint), 0xFF0000, false, true);
     centreOverMain();
     showTopicTitle();

@@ -20,8 +20,8 @@ QvLoShu::QvLoShu(QWidget *parent)
 {
     addLoShuGrid(300, 720, true);
     reading(QStringLiteral("Label2"), 1620, 540, 4290, 780, QString::fromLatin1(Story));
-    reading(QStringLiteral("Label3"), 1620, 1380, 4290, 255, QString::fromLatin1(Sum), 0x0000C0, true, true);
-    reading(QStringLiteral("Label4"), 1620, 1710, 4290, 780, QString::fromLatin1(Use));
+    reading(QStringLiteral("Label3"), 1620, 1350, 4290, 420, QString::fromLatin1(Sum), 0x0000C0, true, true);
+    reading(QStringLiteral("Label4"), 1620, 1830, 4290, 780, QString::fromLatin1(Use));
     reading(QStringLiteral("Label5"), 120, 2010, 1440, 765, QString::fromLatin1(Hint), 0xFF0000, false, true);
     centreOverMain();
 }

@@ -11,8 +11,7 @@
 using namespace QvGlobal;
 
 namespace {
-const char *const About = "Eighty-one short chapters on the Way, traditionally written by Lao Tzu. "
-                          "Choose a saying:";
+const char *const About = "Eighty-one short chapters on the Way, traditionally written by Lao Tzu.";
 }
 
 QvTaoTe::QvTaoTe(QWidget *parent)

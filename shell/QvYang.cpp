@@ -37,19 +37,19 @@ QvYang::QvYang(QWidget *parent)
     m_symbol->setPixmap(QvComputedArt::yinYang(0, 96));
     m_symbol->setMouseTracking(true);
     m_symbol->installEventFilter(this);
-    qvPlaceTwips(m_symbol, 180, 540, 1440, 1440);
+    qvPlaceTwips(m_symbol, 600, 480, 1260, 1260);
     connect(m_symbol, &QvImage::clicked, this, &QvYang::nextSymbol);
     for (int k = 0; k < 4; ++k) {
         m_hidden[k] = new QvImage(this);
         m_hidden[k]->setObjectName(qvArrayName(QStringLiteral("Image2"), k));
         m_hidden[k]->setStretch(true);
         m_hidden[k]->setPixmap(QvComputedArt::yinYang(k, 96));
-        qvPlaceTwips(m_hidden[k], 180, 540, 1440, 1440);
+        qvPlaceTwips(m_hidden[k], 600, 480, 1260, 1260);
         m_hidden[k]->hide();
     }
 
     for (const auto &[name, text, top, height] :
-        { std::tuple { "Label2", Balance, 2100, 1080 }, std::tuple { "Label3", Symbol, 3210, 600 } }) {
+        { std::tuple { "Label2", Balance, 1830, 1365 }, std::tuple { "Label3", Symbol, 3240, 600 } }) {
         QLabel *l = reading(QString::fromLatin1(name), 120, top, 2280, height, QString::fromLatin1(text),
             QString::fromLatin1(name) == QLatin1String("Label3") ? 0xFF0000 : 0, false, true);
         l->setMouseTracking(true);
@@ -63,6 +63,7 @@ QvYang::QvYang(QWidget *parent)
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionMode(QAbstractItemView::NoSelection);
     m_grid->setFocusPolicy(Qt::NoFocus);
+    m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_grid->verticalHeader()->setDefaultSectionSize(QvRuntime::twipsToPixels(240));
     qvPlaceTwips(m_grid, 2520, 480, 3375, 2880);
     centreOverMain();

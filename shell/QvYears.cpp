@@ -56,7 +56,7 @@ QvYears::QvYears(QWidget *parent)
         if (k == 3)
             l->hide();
     }
-    reading(QStringLiteral("Label16"), 120, 2850, 4440, 510, QString::fromLatin1(Intro), 0x404040, false, true);
+    reading(QStringLiteral("Label16"), 120, 2640, 2760, 1170, QString::fromLatin1(Intro), 0x404040, false, true);
 
     for (const QString &item : QvComputedTopics::yearItems())
         m_years->addItem(item);

@@ -75,7 +75,11 @@ private slots:
         QvMain::setStoreDrawer(&QvPictures::store);
         RegisterComputedTopicWindows();
     }
-    void init() { m_env = std::make_unique<QvTestEnv>(); }
+    void init()
+    {
+        m_env = std::make_unique<QvTestEnv>();
+        TopicTitle = QStringLiteral("Topic : As the Opener Set It");
+    }
     void cleanup() { m_env.reset(); }
 
     // --- what the pages compute ---
