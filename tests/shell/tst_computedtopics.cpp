@@ -12,6 +12,7 @@
 #include "QvComputedTopicWindows.h"
 #include "QvComputedTopics.h"
 #include "QvControls.h"
+#include "QvDetail.h"
 #include "QvElem.h"
 #include "QvGlobal.h"
 #include "QvHelpers.h"
@@ -720,6 +721,53 @@ private slots:
         close->click();
         QVERIFY(!w->isVisible());
         QCOMPARE(w->result(), int(QDialog::Accepted));
+    }
+
+    void detailsViewerOpensThePages_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("element") << 0 << "QvElem"
+                                 << "Cycle of the Elements";
+        QTest::newRow("compass") << 1 << "QvComp"
+                                 << "Directions : The Chinese Compass Points";
+        QTest::newRow("stem") << 2 << "QvStems"
+                              << "Heavenly Stems : The 10 Stems and their Meanings";
+        QTest::newRow("animal") << 3 << "QvYears"
+                                << "Chinese Animals and Chinese New Years";
+        QTest::newRow("trigram") << 4 << "QvTrig"
+                                 << "Trigrams : The Pa Kua in the Later Heaven Sequence";
+        QTest::newRow("nine star") << 5 << "QvKi"
+                                   << "Nine Star Ki : Feng Shui Astrology";
+    }
+    void detailsViewerOpensThePages()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, window);
+        QFETCH(QString, heading);
+        DetailKind = static_cast<qint16>(kind);
+        DetailIndex = kind == 5 ? 1 : 0;
+        QvMessage::setTestMode(true);
+        QvDetail viewer;
+        auto *button = qvControl<QAbstractButton>(&viewer, QStringLiteral("SSCommand6"));
+        QVERIFY(button->isEnabled());
+        // The page the viewer opens, as the user would see it.
+        QString shown;
+        QvWindows::setRecordOnly(true);
+        QvWindows::clearOpened();
+        QvWindows::setOpenHook([&](const QString &name) {
+            auto w = page(name);
+            for (QLabel *l : w->findChildren<QLabel *>()) {
+                if (l->text() == heading)
+                    shown = heading;
+            }
+        });
+        button->click();
+        QvWindows::setOpenHook({});
+        QvWindows::setRecordOnly(false);
+        QCOMPARE(QvWindows::opened(), QStringList { window });
+        QCOMPARE(shown, heading);
     }
 
     void everyPageIsRegistered()
