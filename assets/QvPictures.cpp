@@ -180,16 +180,18 @@ QPainterPath textPath(const QString &text, const QString &family, bool bold)
     return path;
 }
 
-// Fits text into box, centred on its ink; the em never exceeds the box height
-// so that small signs such as 一 keep their true proportion.
+// Fits text into box, centred on its ink; with keepEm the em never exceeds the
+// box height so that small signs such as 一 keep their true proportion.
 void drawText(QPainter &p, const QRectF &box, const QString &text, const QColor &fill, const QString &family, bool bold,
-    const QColor &halo = QColor(), qreal haloWidth = 0)
+    const QColor &halo = QColor(), qreal haloWidth = 0, bool keepEm = true)
 {
     const QPainterPath path = textPath(text, family, bold);
     const QRectF ink = path.boundingRect();
     if (ink.isEmpty())
         return;
-    const qreal s = std::min({ box.width() / ink.width(), box.height() / ink.height(), box.height() / kGlyphEm });
+    qreal s = std::min(box.width() / ink.width(), box.height() / ink.height());
+    if (keepEm)
+        s = std::min(s, box.height() / kGlyphEm);
     QTransform t;
     t.translate(box.center().x(), box.center().y());
     t.scale(s, s);
@@ -658,6 +660,21 @@ void paintYinYang(QPainter &p, const QPointF &c, qreal r, const QColor &dark, co
     p.setBrush(light);
     p.drawEllipse(QPointF(c.x(), c.y() + r / 2), r / 7, r / 7);
     p.restore();
+}
+
+QPixmap sharpCanvas(const QSize &logical, const QColor &fill)
+{
+    constexpr qreal ratio = 3.0;
+    QPixmap pm(logical * ratio);
+    pm.setDevicePixelRatio(ratio);
+    pm.fill(fill);
+    return pm;
+}
+
+void paintFittedText(
+    QPainter &p, const QRectF &box, const QString &text, const QColor &fill, const QString &family, bool bold)
+{
+    drawText(p, box, text, fill, family, bold, QColor(), 0, false);
 }
 
 } // namespace QvPictures

@@ -2,6 +2,7 @@
 // The symbol pictures of the main window's stores and the archive members,
 // drawn from the data they show, so they are exact and sharp at any size.
 
+#include <QColor>
 #include <QImage>
 #include <QPixmap>
 #include <QRectF>
@@ -51,7 +52,19 @@ QImage trigramCharacterMember(int trigram, qreal scale = 2.0);
 // members do) comes back at its design size with a matching device pixel ratio.
 QPixmap loadPicture(const QString &path);
 
+// A blank picture of a logical size, drawn at three times its pixels so it
+// stays sharp when a screen or a stretched control shows it larger.
+QPixmap sharpCanvas(const QSize &logical, const QColor &fill = Qt::transparent);
+inline QPixmap sharpCanvas(int px, const QColor &fill = Qt::transparent)
+{
+    return sharpCanvas(QSize(px, px), fill);
+}
+
 // --- shapes other pictures are made of ---
+// Text scaled to fill a box and centred on its ink (not its line box), so a
+// character sits in the middle of a seal or a tile whatever the font.
+void paintFittedText(
+    QPainter &p, const QRectF &box, const QString &text, const QColor &fill, const QString &family, bool bold = true);
 // A yin and yang disc: the dark half on the left with its head below, a seed of
 // each colour in the other half. No outline.
 void paintYinYang(QPainter &p, const QPointF &centre, qreal radius, const QColor &dark, const QColor &light);

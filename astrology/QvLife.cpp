@@ -1,3 +1,4 @@
+#include "QvPictures.h"
 #include "QvLife.h"
 
 #include <QMouseEvent>
@@ -109,10 +110,7 @@ void copyLook(const QLabel *from, QLabel *to)
 // The age marker: a red pin pointing down at the stage row.
 QPixmap markerPicture(int w, int h)
 {
-    const qreal ratio = 3.0;
-    QPixmap pm(QSize(w, h) * ratio);
-    pm.setDevicePixelRatio(ratio);
-    pm.fill(Qt::transparent);
+    QPixmap pm = QvPictures::sharpCanvas(QSize(w, h));
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath pin;

@@ -80,10 +80,7 @@ QColor elementColour(int e)
 // sectors in the colour of its element.
 QPixmap compassFace(int px)
 {
-    const qreal ratio = 3.0;
-    QPixmap pm(QSize(px, px) * ratio);
-    pm.setDevicePixelRatio(ratio);
-    pm.fill(Qt::transparent);
+    QPixmap pm = QvPictures::sharpCanvas(px);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     const QPointF c(px / 2.0, px / 2.0);
@@ -132,10 +129,7 @@ QPixmap directionBadge(int i, int px)
 {
     const QColor backs[4] = { QColor(24, 24, 24), QColor(0, 128, 64), QColor(200, 16, 16), QColor(245, 245, 245) };
     const char *letters[4] = { "N", "E", "S", "W" };
-    const qreal ratio = 3.0;
-    QPixmap pm(QSize(px, px) * ratio);
-    pm.setDevicePixelRatio(ratio);
-    pm.fill(Qt::transparent);
+    QPixmap pm = QvPictures::sharpCanvas(px);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(212, 170, 60), 2.0));
@@ -150,10 +144,7 @@ QPixmap directionBadge(int i, int px)
 // The colours button: five dots in the element colours on a painter's palette.
 QPixmap coloursPicture(int px)
 {
-    const qreal ratio = 3.0;
-    QPixmap pm(QSize(px, px) * ratio);
-    pm.setDevicePixelRatio(ratio);
-    pm.fill(Qt::transparent);
+    QPixmap pm = QvPictures::sharpCanvas(px);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF board(2, px * 0.15, px - 4, px * 0.7);

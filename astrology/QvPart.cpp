@@ -42,10 +42,7 @@ constexpr int WideTwips = 11595;
 // helps, and a blue arrow with two heads balances.
 QPixmap arrowPicture(int m, int w, int h)
 {
-    const qreal ratio = 3.0;
-    QPixmap pm(QSize(w, h) * ratio);
-    pm.setDevicePixelRatio(ratio);
-    pm.fill(Qt::transparent);
+    QPixmap pm = QvPictures::sharpCanvas(QSize(w, h));
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     const bool down = m == 1 || m == 3;
@@ -84,10 +81,7 @@ QPixmap arrowPicture(int m, int w, int h)
 // The famous-name button: a golden star.
 QPixmap starPicture(int px)
 {
-    const qreal ratio = 3.0;
-    QPixmap pm(QSize(px, px) * ratio);
-    pm.setDevicePixelRatio(ratio);
-    pm.fill(Qt::transparent);
+    QPixmap pm = QvPictures::sharpCanvas(px);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath star;
@@ -111,10 +105,7 @@ QPixmap starPicture(int px)
 // The I Ching button: six lines of a hexagram on old paper.
 QPixmap hexagramPicture(int px)
 {
-    const qreal ratio = 3.0;
-    QPixmap pm(QSize(px, px) * ratio);
-    pm.setDevicePixelRatio(ratio);
-    pm.fill(Qt::transparent);
+    QPixmap pm = QvPictures::sharpCanvas(px);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(140, 100, 50), 1.0));

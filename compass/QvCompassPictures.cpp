@@ -13,7 +13,6 @@
 namespace QvCompassPictures {
 namespace {
 
-constexpr qreal Ratio = 3.0;
 const QColor Ink(0x1c, 0x1c, 0x1c);
 const QColor Parchment(0xfb, 0xf3, 0xdc);
 const QColor Seal(0x9b, 0x1b, 0x1b);
@@ -21,9 +20,7 @@ const QColor Seal(0x9b, 0x1b, 0x1b);
 // A transparent picture drawn in a 100 x 100 square.
 template <typename Paint> QPixmap drawn(int px, Paint paint)
 {
-    QPixmap pm(QSize(px, px) * Ratio);
-    pm.setDevicePixelRatio(Ratio);
-    pm.fill(Qt::transparent);
+    QPixmap pm = QvPictures::sharpCanvas(px);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -32,29 +29,9 @@ template <typename Paint> QPixmap drawn(int px, Paint paint)
     return pm;
 }
 
-// Text fitted into a box, centred on its ink.
-void fitText(
-    QPainter &p, const QRectF &box, const QString &text, const QColor &colour, const QString &family, bool bold = true)
-{
-    QFont font(family);
-    font.setPixelSize(200);
-    font.setBold(bold);
-    QPainterPath path;
-    path.addText(0, 0, font, text);
-    const QRectF ink = path.boundingRect();
-    if (ink.isEmpty())
-        return;
-    const qreal s = std::min(box.width() / ink.width(), box.height() / ink.height());
-    QTransform t;
-    t.translate(box.center().x(), box.center().y());
-    t.scale(s, s);
-    t.translate(-ink.center().x(), -ink.center().y());
-    p.fillPath(t.map(path), colour);
-}
-
 void cjk(QPainter &p, const QRectF &box, const QString &text, const QColor &colour)
 {
-    fitText(p, box, text, colour, QvPictures::cjkFamily());
+    QvPictures::paintFittedText(p, box, text, colour, QvPictures::cjkFamily());
 }
 
 QColor fromColour(QvRuntime::QvColour c)

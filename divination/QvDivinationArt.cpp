@@ -15,15 +15,6 @@
 
 namespace QvDivinationArt {
 namespace {
-constexpr qreal Ratio = 3.0;
-
-QPixmap canvas(const QSize &px)
-{
-    QPixmap pm(px * Ratio);
-    pm.setDevicePixelRatio(Ratio);
-    pm.fill(Qt::transparent);
-    return pm;
-}
 
 void begin(QPainter &p)
 {
@@ -166,25 +157,13 @@ void paintWhiteDragon(QPainter &p)
 
 void drawFitted(QPainter &p, const QRectF &box, const QString &text, const QColor &fill, bool cjk, bool bold)
 {
-    QFont f(cjk ? QvPictures::cjkFamily() : QStringLiteral("DejaVu Serif"));
-    f.setPointSizeF(100);
-    f.setBold(bold);
-    QPainterPath path;
-    path.addText(0, 0, f, text);
-    const QRectF ink = path.boundingRect();
-    if (ink.isEmpty())
-        return;
-    const qreal s = std::min(box.width() / ink.width(), box.height() / ink.height());
-    QTransform t;
-    t.translate(box.center().x(), box.center().y());
-    t.scale(s, s);
-    t.translate(-ink.center().x(), -ink.center().y());
-    p.fillPath(t.map(path), fill);
+    QvPictures::paintFittedText(
+        p, box, text, fill, cjk ? QvPictures::cjkFamily() : QStringLiteral("DejaVu Serif"), bold);
 }
 
 QPixmap seal(int which, int px)
 {
-    QPixmap pm = canvas(QSize(px, px));
+    QPixmap pm = QvPictures::sharpCanvas(QSize(px, px));
     QPainter p(&pm);
     begin(p);
     p.scale(px / 100.0, px / 100.0);
@@ -200,7 +179,7 @@ QPixmap seal(int which, int px)
 
 QPixmap dragonCover(const QSize &px)
 {
-    QPixmap pm = canvas(px);
+    QPixmap pm = QvPictures::sharpCanvas(px);
     QPainter p(&pm);
     begin(p);
     const QRectF r(0, 0, px.width(), px.height());
@@ -303,7 +282,7 @@ QPixmap dragonCover(const QSize &px)
 
 QPixmap coin(bool heads, int px)
 {
-    QPixmap pm = canvas(QSize(px, px));
+    QPixmap pm = QvPictures::sharpCanvas(QSize(px, px));
     QPainter p(&pm);
     begin(p);
     p.scale(px / 100.0, px / 100.0);
@@ -339,7 +318,7 @@ QPixmap coin(bool heads, int px)
 
 QPixmap linePicture(int kind, const QSize &px)
 {
-    QPixmap pm = canvas(px);
+    QPixmap pm = QvPictures::sharpCanvas(px);
     if (kind == 2)
         return pm;
     QPainter p(&pm);
@@ -360,7 +339,7 @@ QPixmap linePicture(int kind, const QSize &px)
 
 QPixmap yinYang(int px)
 {
-    QPixmap pm = canvas(QSize(px, px));
+    QPixmap pm = QvPictures::sharpCanvas(QSize(px, px));
     QPainter p(&pm);
     begin(p);
     const qreal r = px / 2.0 - 0.5;
@@ -373,7 +352,7 @@ QPixmap yinYang(int px)
 
 QPixmap band(const QSize &px)
 {
-    QPixmap pm = canvas(px);
+    QPixmap pm = QvPictures::sharpCanvas(px);
     QPainter p(&pm);
     begin(p);
     const qreal w = px.width(), h = px.height();
@@ -400,7 +379,7 @@ QPixmap band(const QSize &px)
 
 QPixmap silk(const QSize &px)
 {
-    QPixmap pm = canvas(px);
+    QPixmap pm = QvPictures::sharpCanvas(px);
     QPainter p(&pm);
     begin(p);
     const QRectF r(0, 0, px.width(), px.height());
@@ -418,7 +397,7 @@ QPixmap silk(const QSize &px)
 
 QPixmap tileFace(int kind, int index, int px)
 {
-    QPixmap pm = canvas(QSize(px, px));
+    QPixmap pm = QvPictures::sharpCanvas(QSize(px, px));
     QPainter p(&pm);
     begin(p);
     p.scale(px / 100.0, px / 100.0);
@@ -468,7 +447,7 @@ QPixmap tileBack(int design, int px)
         { QColor(30, 30, 30), QColor(200, 30, 30), QColor(240, 240, 240) },
     } };
     const auto &c = colours[((design % 6) + 6) % 6];
-    QPixmap pm = canvas(QSize(px, px));
+    QPixmap pm = QvPictures::sharpCanvas(QSize(px, px));
     QPainter p(&pm);
     begin(p);
     p.scale(px / 100.0, px / 100.0);
@@ -498,7 +477,7 @@ QPixmap directionMarker(int cardinal, int px)
     static const std::array<QColor, 4> colours
         = { QColor(30, 70, 200), QColor(0, 140, 60), QColor(210, 30, 30), QColor(90, 90, 90) };
     static const QString letters = QStringLiteral("NESW");
-    QPixmap pm = canvas(QSize(px, px));
+    QPixmap pm = QvPictures::sharpCanvas(QSize(px, px));
     QPainter p(&pm);
     begin(p);
     p.scale(px / 100.0, px / 100.0);
@@ -516,7 +495,7 @@ QPixmap oilsCompass(int px)
     static const std::array<QColor, 8> fills
         = { QColor(150, 180, 250), QColor(250, 230, 150), QColor(160, 225, 160), QColor(190, 240, 180),
               QColor(250, 160, 150), QColor(240, 215, 130), QColor(245, 245, 245), QColor(225, 225, 225) };
-    QPixmap pm = canvas(QSize(px, px));
+    QPixmap pm = QvPictures::sharpCanvas(QSize(px, px));
     QPainter p(&pm);
     begin(p);
     p.scale(px / 100.0, px / 100.0);
@@ -538,7 +517,7 @@ QPixmap oilsCompass(int px)
 
 QPixmap oilBottle(const QSize &px)
 {
-    QPixmap pm = canvas(px);
+    QPixmap pm = QvPictures::sharpCanvas(px);
     QPainter p(&pm);
     begin(p);
     const qreal w = px.width(), h = px.height();

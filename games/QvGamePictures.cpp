@@ -8,22 +8,10 @@
 
 namespace QvGamePictures {
 
-namespace {
-constexpr qreal Ratio = 3.0;
-
-QPixmap canvas(int px, const QColor &fill = Qt::transparent)
-{
-    QPixmap pm(QSize(px, px) * Ratio);
-    pm.setDevicePixelRatio(Ratio);
-    pm.fill(fill);
-    return pm;
-}
-} // namespace
-
 QPixmap coin(Coin kind)
 {
     const int px = QvRuntime::twipsToPixels(480) - 4;
-    QPixmap pm = canvas(px);
+    QPixmap pm = QvPictures::sharpCanvas(px);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF disc(1, 1, px - 2, px - 2);
@@ -61,7 +49,7 @@ QPixmap coin(Coin kind)
 
 QPixmap yinYangPiece(const QColor &ink, int px)
 {
-    QPixmap pm = canvas(px, Qt::white);
+    QPixmap pm = QvPictures::sharpCanvas(px, Qt::white);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     const qreal r = px / 2.0 - 2;
@@ -75,7 +63,7 @@ QPixmap yinYangPiece(const QColor &ink, int px)
 
 QPixmap questionMark(int px)
 {
-    QPixmap pm = canvas(px, Qt::white);
+    QPixmap pm = QvPictures::sharpCanvas(px, Qt::white);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(160, 120, 0), 1.2));
@@ -93,7 +81,7 @@ QPixmap questionMark(int px)
 
 QPixmap trigramTile(int trigram, int px)
 {
-    QPixmap pm = canvas(px, QColor(255, 250, 236));
+    QPixmap pm = QvPictures::sharpCanvas(px, QColor(255, 250, 236));
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF area(px * 0.18, px * 0.2, px * 0.64, px * 0.6);

@@ -32,10 +32,7 @@ QIcon gameIcon()
 // A question mark on a blue disc.
 QPixmap questionPicture(int px)
 {
-    const qreal ratio = 3.0;
-    QPixmap pm(QSize(px, px) * ratio);
-    pm.setDevicePixelRatio(ratio);
-    pm.fill(Qt::transparent);
+    QPixmap pm = QvPictures::sharpCanvas(px);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF disc(1, 1, px - 2, px - 2);

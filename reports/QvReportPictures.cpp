@@ -78,10 +78,7 @@ QImage banner(const QSize &pixels)
 
 QPixmap character(const QString &glyph, int px)
 {
-    const qreal ratio = 3.0;
-    QPixmap pm(QSize(px, px) * ratio);
-    pm.setDevicePixelRatio(ratio);
-    pm.fill(Qt::transparent);
+    QPixmap pm = QvPictures::sharpCanvas(px);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(Gold, 1.5));
