@@ -14,10 +14,7 @@ namespace {
 // Draws on a transparent square, in a 100 x 100 design space.
 QPixmap canvas(int px, const std::function<void(QPainter &)> &draw)
 {
-    const qreal ratio = 2.0;
-    QPixmap pm(qRound(px * ratio), qRound(px * ratio));
-    pm.setDevicePixelRatio(ratio);
-    pm.fill(Qt::transparent);
+    QPixmap pm = QvPictures::sharpCanvas(px);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -26,13 +23,6 @@ QPixmap canvas(int px, const std::function<void(QPainter &)> &draw)
     return pm;
 }
 
-QFont cjkFont(qreal pixels, bool bold = true)
-{
-    QFont f(QvPictures::cjkFamily());
-    f.setPixelSize(qMax(1, qRound(pixels)));
-    f.setBold(bold);
-    return f;
-}
 } // namespace
 
 QPixmap fengShui(int which, int px)
@@ -44,10 +34,9 @@ QPixmap fengShui(int which, int px)
         p.setPen(QPen(QColor(250, 228, 180), 3));
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(QRectF(10, 10, 80, 80), 6, 6);
-        p.setFont(cjkFont(62));
-        p.setPen(QColor(255, 240, 200));
-        p.drawText(
-            QRectF(0, 0, 100, 100), Qt::AlignCenter, which == 0 ? QStringLiteral("\u98a8") : QStringLiteral("\u6c34"));
+        QvPictures::paintFittedText(p, QRectF(20, 20, 60, 60),
+            which == 0 ? QStringLiteral("\u98a8") : QStringLiteral("\u6c34"), QColor(255, 240, 200),
+            QvPictures::cjkFamily());
     });
 }
 
@@ -121,9 +110,8 @@ QPixmap celestialAnimal(int cardinal, int px)
         p.setPen(QPen(QColor(90, 90, 90), 2));
         p.setBrush(face[k]);
         p.drawEllipse(QPointF(50, 50), 46, 46);
-        p.setFont(cjkFont(56));
-        p.setPen(ink[k]);
-        p.drawText(QRectF(0, 0, 100, 100), Qt::AlignCenter, QString(QChar(glyphs[k])));
+        QvPictures::paintFittedText(
+            p, QRectF(22, 22, 56, 56), QString(QChar(glyphs[k])), ink[k], QvPictures::cjkFamily());
     });
 }
 
