@@ -715,7 +715,6 @@ private slots:
         QCOMPARE(close->text(), QStringLiteral("&Close"));
         QVERIFY(close->isDefault());
         QCOMPARE(w->width(), QvRuntime::twipsToPixels(6030));
-        QVERIFY(w->isModal() || true);
         // "&Close" unloads the page.
         w->show();
         close->click();
