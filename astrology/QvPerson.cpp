@@ -20,6 +20,7 @@
 #include "QvMainAccess.h"
 #include "QvPeople.h"
 #include "QvPersonList.h"
+#include "QvPillars.h"
 #include "QvPlatform.h"
 #include "QvSymbolTables.h"
 
@@ -454,14 +455,17 @@ void QvPerson::computeHoroscope()
         return;
     }
     m_shownPerson = CurrentPerson;
+    const int h = BirthHourBand(CurrentPerson);
+    const FourPillars pillars = BirthPillars(d, h);
+    const SymbolBalance balance = BalanceOf(pillars);
 
     m_heading[0]->setText(QStringLiteral("  Year : ") + QString::number(d.year()) + QStringLiteral(" [Heritage]"));
     m_heading[1]->setText(
         QStringLiteral("  Month : ") + QvDates::format(d, QStringLiteral("mmmm")) + QStringLiteral(" [Upbringing]"));
     m_heading[2]->setText(QStringLiteral("  Day : ") + QString::number(d.day()) + QStringLiteral(" [Self]"));
 
-    PillarBranches(0) = YearAnimals(row) - 1;
-    PillarStems(0) = YearStems(row) - 1;
+    PillarBranches(0) = pillars.year.branch;
+    PillarStems(0) = pillars.year.stem;
     const int b = PillarBranches(0);
     showAnimal(m_yearAnimal, 0, b, "abp");
     m_yearAnimal.picture->setToolTip(
@@ -469,16 +473,13 @@ void QvPerson::computeHoroscope()
     m_reading[4]->setText(QStringLiteral("The ") + AnimalNames(b) + QStringLiteral(" Likes:"));
     m_reading[6]->setText(QStringLiteral("The ") + AnimalNames(b) + QStringLiteral(" Dislikes:"));
 
-    PillarStems(2) = DayStem(d);
+    PillarStems(2) = pillars.day.stem;
     showStem(m_dayStem, 1, PillarStems(2), "spn");
-    PillarBranches(2) = DayBranch(d);
+    PillarBranches(2) = pillars.day.branch;
     showAnimal(m_dayAnimal, 6, PillarBranches(2), "abp");
-    int month = ChineseMonth(d, 0);
-    if (month == 12)
-        month = 0;
-    PillarBranches(1) = month;
+    PillarBranches(1) = pillars.month.branch;
     showAnimal(m_monthAnimal, 2, PillarBranches(1), "apb");
-    PillarStems(1) = MonthStem(d);
+    PillarStems(1) = pillars.month.stem;
     showStem(m_monthStem, 5, PillarStems(1), "nsp");
 
     m_reading[0]->setText(QStringLiteral("'") + AnimalTitles(b) + QStringLiteral("' : ") + AnimalPositive(b));
@@ -489,7 +490,6 @@ void QvPerson::computeHoroscope()
     showStem(m_yearStem, 3, PillarStems(0), "nsp");
 
     // The hour pillar from the birth-hour band.
-    const int h = BirthHourBand(CurrentPerson);
     int start = 0, end = 0;
     if (h == 11) {
         start = end = 23;
@@ -499,38 +499,15 @@ void QvPerson::computeHoroscope()
     }
     m_heading[3]->setText(QStringLiteral("  Between ") + QvDates::twoDigits(start) + QStringLiteral(":00 and ")
         + QvDates::twoDigits(end) + QStringLiteral(":59 [Life]"));
-    int hourBranch = (h == -1 ? 11 : h) + 1;
-    if (hourBranch == 12)
-        hourBranch = 0;
-    while (hourBranch > 11)
-        hourBranch -= 12;
-    PillarBranches(3) = hourBranch;
-    showAnimal(m_hourAnimal, 4, hourBranch, "abp");
-    int t = PillarStems(2);
-    if (t > 4)
-        t -= 5;
-    int s = 2 * t + hourBranch;
-    while (s > 9)
-        s -= 10;
-    PillarStems(3) = s;
-    showStem(m_hourStem, 7, s, "nsp");
+    PillarBranches(3) = pillars.hour.branch;
+    showAnimal(m_hourAnimal, 4, PillarBranches(3), "abp");
+    PillarStems(3) = pillars.hour.stem;
+    showStem(m_hourStem, 7, PillarStems(3), "nsp");
 
-    // Count the eight symbols.
-    int yin = 0, yang = 0;
-    int counts[5] = { 0, 0, 0, 0, 0 };
-    for (int i = 0; i < 8; ++i) {
-        if (SymbolPolarity(i) == QLatin1String("Yin"))
-            ++yin;
-        else
-            ++yang;
-        for (int e = 0; e < 5; ++e) {
-            if (SymbolElement(i) == ElementNames(e)) {
-                ++counts[e];
-                if (i == 0)
-                    YearAnimalElement = e;
-            }
-        }
-    }
+    const int yin = balance.yin;
+    const int yang = balance.yang;
+    if (balance.yearAnimalElement >= 0)
+        YearAnimalElement = static_cast<qint16>(balance.yearAnimalElement);
     m_yinCount->setText(QStringLiteral("Yin ") + QString::number(yin));
     m_yangCount->setText(QStringLiteral("Yang ") + QString::number(yang));
 
@@ -570,12 +547,11 @@ void QvPerson::computeHoroscope()
                          "Positive, Spiritual, Male"));
 
     // Element balance.
-    int dominant = -1, best = 0;
     QString list;
     const bool elementAdjustable = QvWindows::isRegistered(QStringLiteral("QvAdjustE"));
     for (int i = 0; i < 5; ++i) {
-        const int n = counts[i];
-        ElementCounts(i) = n;
+        const int n = balance.counts[i];
+        ElementCounts(i) = static_cast<qint16>(n);
         m_elementPanel[i]->setText(ElementNames(i) + QStringLiteral(" ") + QString::number(n));
         QString prefix;
         if (n == 0) {
@@ -592,10 +568,6 @@ void QvPerson::computeHoroscope()
             m_elementAdjustModes(i) = 0;
             prefix = QStringLiteral("Balanced Aspects : ");
         } else {
-            if (n > best) {
-                dominant = i;
-                best = n;
-            }
             list += (list.isEmpty() ? QString() : QStringLiteral(", ")) + QStringLiteral("Too Much ") + ElementNames(i)
                 + QStringLiteral(" ");
             m_elementButton[i]->setText(QStringLiteral("Less"));
@@ -614,11 +586,9 @@ void QvPerson::computeHoroscope()
     }
     m_elementVerdict->setText(list);
 
-    QString headingWord = QStringLiteral("Dominant Element ");
-    if (dominant == -1) {
-        dominant = PillarStems(0) / 2;
-        headingWord = QStringLiteral("Heavenly Element ");
-    }
+    const int dominant = balance.dominant;
+    const QString headingWord
+        = balance.dominantByCount ? QStringLiteral("Dominant Element ") : QStringLiteral("Heavenly Element ");
     m_reading[2]->setText(headingWord + QLatin1Char('"') + ElementNames(dominant) + QLatin1Char('"')
         + QStringLiteral(" characteristics:"));
     PreferredElement = dominant;

@@ -130,16 +130,25 @@ int QuorvaleFileCount(const QString &archivePath)
     return ZipReader(archivePath).count();
 }
 
+namespace {
+// The entry of a member number (from 1); -1 for numbers no member has, found
+// without computing member - 1 for the smallest int.
+int entryOf(int member)
+{
+    return member >= 1 ? member - 1 : -1;
+}
+} // namespace
+
 int QuorvaleGetFileDesc(const QString &archivePath, int member, QString &buffer)
 {
-    const QString desc = ZipReader(archivePath).description(member - 1);
+    const QString desc = ZipReader(archivePath).description(entryOf(member));
     buffer = desc.leftJustified(QvArchive::MaxDescription, QLatin1Char(' '), true);
     return static_cast<int>(desc.size());
 }
 
 bool QuorvaleGetFile(const QString &archivePath, const QString &targetPath, int member)
 {
-    return ZipReader(archivePath).extract(member - 1, targetPath);
+    return ZipReader(archivePath).extract(entryOf(member), targetPath);
 }
 
 namespace QvGlobal {

@@ -23,27 +23,50 @@ qint16 clampYear(int year)
     return static_cast<qint16>(std::clamp(year, -32768, 32767));
 }
 
-// A date taken apart once: every lookup below needs its year, month and day.
+// A date taken apart once: every lookup below needs its day number or its
+// year, month and day, and splitting a date is the dearest step of them all.
 struct Day {
     explicit Day(const QDate &date)
-        : d(date)
+        : valid(date.isValid())
+        , jd(date.toJulianDay())
     {
-        date.getDate(&year, &month, &day);
+        if (!valid)
+            return;
+        if (jd >= FirstDayOfOurEra)
+            splitGregorian();
+        else
+            date.getDate(&year, &month, &day); // QDate has no year 0
     }
-    const QDate &d;
+    bool valid;
+    qint64 jd;
     int year = 0;
     int month = 0;
     int day = 0;
-    // On or after day `dd` of February of year `y`.
-    bool onOrAfterFebruary(int y, int dd) const
+
+private:
+    // 1 January of year 1.
+    static constexpr qint64 FirstDayOfOurEra = 1721426;
+    // The Gregorian date of a day number in whole 400-year eras (146097 days),
+    // with years starting in March so that the leap day ends them.
+    void splitGregorian()
     {
-        if (year != y)
-            return year > y;
-        if (month != 2)
-            return month > 2;
-        return day >= dd;
+        const qint64 z = jd - 1721120; // days since 1 March of year 0
+        const qint64 era = z / 146097;
+        // Within an era everything fits 32 bits, whose divisions are cheaper.
+        const auto dayOfEra = static_cast<unsigned>(z - era * 146097);
+        const unsigned yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+        const unsigned dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+        const unsigned monthFromMarch = (5 * dayOfYear + 2) / 153;
+        day = static_cast<int>(dayOfYear - (153 * monthFromMarch + 2) / 5 + 1);
+        month = static_cast<int>(monthFromMarch < 10 ? monthFromMarch + 3 : monthFromMarch - 9);
+        year = static_cast<int>(static_cast<qint64>(yearOfEra) + era * 400 + (month <= 2 ? 1 : 0));
     }
 };
+
+qint64 julianDay(int row)
+{
+    return NewYearDates(row).toJulianDay();
+}
 
 // The lunar-year row holding d, or -1. A New Year always falls in January or
 // February of its own row's year, so only the rows of d's year and the year
@@ -52,48 +75,38 @@ int lunarRow(const Day &d)
 {
     const int last = YearCount - 2;
     const int y = d.year - 1900;
-    if (y < 0 || y > last + 1)
+    if (!d.valid || y < 0 || y > last + 1)
         return -1;
-    // Before this year's New Year the date lies in last year's row.
-    const int i = d.d < NewYearDates(y) ? y - 1 : y;
-    if (i < 0 || i > last)
-        return -1;
-    return (NewYearDates(i) <= d.d && d.d < NewYearDates(i + 1)) ? i : -1;
+    // Before this year's New Year the date lies in last year's row, which it
+    // must not precede; from it on, in this year's, which it must not outlast.
+    if (d.jd < julianDay(y)) {
+        const int i = y - 1;
+        return (i >= 0 && i <= last && julianDay(i) <= d.jd) ? i : -1;
+    }
+    return (y <= last && d.jd < julianDay(y + 1)) ? y : -1;
 }
 
 // The solar-year row holding d, or -1: each row runs from its own Li Ch'un up
 // to the next row's, so a February between two different start days is never
-// left out nor counted twice.
+// left out nor counted twice. A date of year 1900 + y lies in row y from that
+// February's start day on, and in row y - 1 before it.
 int solarRow(const Day &d)
 {
     const int last = YearCount - 2;
     const int y = d.year - 1900;
-    const bool fixedStart = AstroKi == 1;
-    for (int i = y - 1; i <= y; ++i) {
-        if (i < 0 || i > last)
-            continue;
-        const int s0 = fixedStart ? 4 : SpringStartDay(i);
-        const int s1 = fixedStart ? 4 : SpringStartDay(i + 1);
-        if (d.onOrAfterFebruary(1900 + i, s0) && !d.onOrAfterFebruary(1901 + i, s1))
-            return i;
-    }
-    return -1;
+    if (!d.valid || y < 0 || y > last + 1)
+        return -1;
+    int i = y;
+    if (d.month < 2)
+        i = y - 1;
+    else if (d.month == 2 && d.day < (AstroKi == 1 ? 4 : SpringStartDay(y)))
+        i = y - 1;
+    return (i >= 0 && i <= last) ? i : -1;
 }
 
 int yearRow(const Day &d)
 {
-    LastLookupYear = clampYear(d.year);
-    if (!d.d.isValid())
-        return -1;
     return CalYear != 0 ? lunarRow(d) : solarRow(d);
-}
-
-int digitAt(const QString &text, int position)
-{
-    if (position < 0 || position >= text.size())
-        return 0;
-    const char16_t c = text.at(position).unicode();
-    return c >= u'0' && c <= u'9' ? c - u'0' : 0;
 }
 
 int solarMonth(const Day &d, int mode)
@@ -102,7 +115,16 @@ int solarMonth(const Day &d, int mode)
     if (y < 0 || y > YearCount)
         return 0;
     int m = d.month;
-    const int start = mode == 1 ? FixedMonthStarts[m - 1] - '0' : digitAt(MonthStartDays(y), m - 1);
+    int start = 0;
+    if (mode == 1) {
+        start = FixedMonthStarts[m - 1] - '0';
+    } else {
+        const QString &text = MonthStartDays(y);
+        if (m <= text.size()) {
+            const char16_t c = text.at(m - 1).unicode();
+            start = c >= u'0' && c <= u'9' ? c - u'0' : 0;
+        }
+    }
     if (d.day < start)
         --m;
     return m;
@@ -113,7 +135,7 @@ int lunarMonthInRow(const Day &d, int j)
 {
     if (j < 0)
         return 0;
-    const qint64 n = NewYearDates(j).daysTo(d.d);
+    const qint64 n = d.jd - julianDay(j);
     // The first counted month covers offsets 0..30 (31 days); after it months of
     // 29 and 30 days alternate, so each pair spans 59 days. A day on a month's
     // last offset still belongs to it.
@@ -131,67 +153,96 @@ int lunarMonthInRow(const Day &d, int j)
     return r;
 }
 
-int chineseMonth(const Day &d, int mode)
+// The month of d by the given mode; lunarYearRow is lunarRow(d), needed only
+// for lunar months (mode 0 with CalYear non-zero).
+int chineseMonth(const Day &d, int mode, int lunarYearRow)
 {
-    if (!d.d.isValid())
+    if (!d.valid)
         return 0;
     if (mode != 0 || CalYear == 0)
         return solarMonth(d, mode);
-    return lunarMonthInRow(d, lunarRow(d));
+    return lunarMonthInRow(d, lunarYearRow);
 }
 
-qint64 daysFromDayZero(const QDate &d)
+// Months run on, twelve a year, from the Tiger month of 1900 (stem 4, Wu).
+// Lunar years count from their row, and their Rat and Ox months close them;
+// solar months count from the Gregorian year.
+int monthStem(const Day &d, int row, int month)
 {
-    return d.toJulianDay() - DayZero;
+    int m = month;
+    int y = row;
+    if (CalYear != 0) {
+        if (m < 2)
+            m += 12;
+    } else {
+        y = d.year - 1900;
+    }
+    return mod(static_cast<long long>(m) + 12LL * y + 2, 10);
+}
+
+int dayStem(const Day &d)
+{
+    return d.valid ? mod(d.jd - DayZero, 10) : 0;
+}
+
+int dayBranch(const Day &d)
+{
+    if (!d.valid)
+        return 0;
+    int b = mod(d.jd - DayZero, 12) + 4;
+    if (b > 11)
+        b -= 12;
+    return b;
 }
 
 } // namespace
 
 qint16 YearIndex(const QDate &d)
 {
-    return static_cast<qint16>(yearRow(Day(d)));
+    const Day day(d);
+    LastLookupYear = clampYear(day.year);
+    return static_cast<qint16>(yearRow(day));
 }
 
 qint16 ChineseMonth(const QDate &d, int mode)
 {
-    return static_cast<qint16>(chineseMonth(Day(d), mode));
+    const Day day(d);
+    const bool lunar = mode == 0 && CalYear != 0;
+    return static_cast<qint16>(chineseMonth(day, mode, lunar ? lunarRow(day) : -1));
 }
 
 qint16 MonthStem(const QDate &d)
 {
     const Day day(d);
-    int m;
-    int y;
-    if (CalYear != 0) {
-        // The lunar month and the year come from the same row.
-        y = yearRow(day);
-        m = d.isValid() ? lunarMonthInRow(day, y) : 0;
-        // The Rat and Ox months close the Chinese year.
-        if (m < 2)
-            m += 12;
-    } else {
-        m = chineseMonth(day, 0);
-        y = day.year - 1900;
-    }
-    // Months run on, twelve a year, from the Tiger month of 1900 (stem 4, Wu).
-    return static_cast<qint16>(mod(static_cast<long long>(m) + 12LL * y + 2, 10));
+    // Lunar months take their year from the row, as YearIndex finds it.
+    if (CalYear != 0)
+        LastLookupYear = clampYear(day.year);
+    const int row = yearRow(day);
+    return static_cast<qint16>(monthStem(day, row, chineseMonth(day, 0, row)));
 }
 
 qint16 DayStem(const QDate &d)
 {
-    if (!d.isValid())
-        return 0;
-    return static_cast<qint16>(mod(daysFromDayZero(d), 10));
+    return static_cast<qint16>(dayStem(Day(d)));
 }
 
 qint16 DayBranch(const QDate &d)
 {
-    if (!d.isValid())
-        return 0;
-    int b = mod(daysFromDayZero(d), 12) + 4;
-    if (b > 11)
-        b -= 12;
-    return static_cast<qint16>(b);
+    return static_cast<qint16>(dayBranch(Day(d)));
+}
+
+ChineseDay ChineseDayOf(const QDate &d)
+{
+    const Day day(d);
+    ChineseDay r;
+    const int row = yearRow(day);
+    const int month = chineseMonth(day, 0, row);
+    r.row = static_cast<qint16>(row);
+    r.month = static_cast<qint16>(month);
+    r.monthStem = static_cast<qint16>(monthStem(day, row, month));
+    r.dayStem = static_cast<qint16>(dayStem(day));
+    r.dayBranch = static_cast<qint16>(dayBranch(day));
+    return r;
 }
 
 QString CycleYearName(int row)

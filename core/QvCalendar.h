@@ -34,6 +34,18 @@ qint16 MonthStem(const QDate &d);
 qint16 DayStem(const QDate &d);
 qint16 DayBranch(const QDate &d);
 
+// A date on the Chinese calendar, taken apart once: the values YearIndex,
+// ChineseMonth(d, 0), MonthStem, DayStem and DayBranch give for it (with the
+// settings at call time), without touching LastLookupYear.
+struct ChineseDay {
+    qint16 row = -1;
+    qint16 month = 0;
+    qint16 monthStem = 0;
+    qint16 dayStem = 0;
+    qint16 dayBranch = 0;
+};
+ChineseDay ChineseDayOf(const QDate &d);
+
 // The name of the year of a row (0..150) in the sixty-year cycle: its cycle
 // phrase joined with its animal. Sets CyclePosition to 1..60.
 QString CycleYearName(int row);

@@ -44,14 +44,41 @@ qint16 GetSettingInt(const QString &key, qint16 defaultValue)
     const QString text = GetSettingStr(key, QString::number(defaultValue)).trimmed();
     bool ok = false;
     const double v = text.toDouble(&ok);
-    // A stored text that is not a number, or that does not fit 16 bits, would
-    // otherwise fail every start-up from now on; it reads as the default instead.
-    if (!ok)
-        return defaultValue;
-    const long long r = QvRuntime::roundHalfEven(v);
-    if (r < -32768 || r > 32767)
+    // A stored text that is not a number, is not finite ("nan", "inf") or does
+    // not fit 16 bits would otherwise fail every start-up from now on; it reads
+    // as the default instead.
+    long long r = 0;
+    if (!ok || !QvRuntime::roundHalfEvenWithin(v, -32768, 32767, r))
         return defaultValue;
     return static_cast<qint16>(r);
+}
+
+void NormaliseSettings()
+{
+    if (LotteryNum < 1)
+        LotteryNum = 6;
+    if (LotteryNum > 11)
+        LotteryNum = 11;
+    if (LotteryMax < 1)
+        LotteryMax = 49;
+    if (LotteryMax > 64)
+        LotteryMax = 64;
+    // No draw of more distinct numbers than there are: the lottery window keeps
+    // the count at or below the highest number.
+    if (LotteryNum > LotteryMax)
+        LotteryNum = LotteryMax;
+    // Switches read as non-zero or zero; the check boxes show them as True or False.
+    for (qint16 *flag : { &ShowHint, &ShowName, &KiSex, &Instruct, &GreyBack, &WestColour }) {
+        if (*flag != 0)
+            *flag = QvRuntime::True;
+    }
+    // The options dialog knows 0 and 1 only, and shows any other value as 1.
+    if (AstroKi != 0)
+        AstroKi = 1;
+    if (CalYear != 0)
+        CalYear = 1;
+    if (LastUser < 0)
+        LastUser = 0;
 }
 
 QString GetSettingStr(const QString &key, const QString &defaultValue)

@@ -115,6 +115,11 @@ qint16 GetSettingInt(const QString &key, qint16 defaultValue);
 QString GetSettingStr(const QString &key, const QString &defaultValue);
 void SaveSettingInt(const QString &key, qint16 value);
 void SaveSettingStr(const QString &key, const QString &value);
+// Brings the settings just read at start-up to the nearest value the program
+// knows: the lottery's limits, True (-1) for any non-zero switch, AstroKi 1
+// for anything but 0 or 1, CalYear 1 for any non-zero value, LastUser at
+// least 0. Values already in range stay as they are.
+void NormaliseSettings();
 
 // Tests: keep the settings in this INI file instead of the user's store
 // (an empty path returns to the user's store).

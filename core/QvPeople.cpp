@@ -5,6 +5,8 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <cerrno>
+#include <cmath>
 #include <cstring>
 
 #include "QvCalendar.h"
@@ -125,7 +127,10 @@ bool leadingNumber(const QString &s, double &value)
         return false;
     bool ok = false;
     value = s.mid(start, i - start).toDouble(&ok);
-    return ok;
+    // Too many digits for a double: still a number, and too large for any band.
+    if (!ok)
+        value = s.at(start) == QLatin1Char('-') ? -HUGE_VAL : HUGE_VAL;
+    return true;
 }
 
 // A value may not break its line: a line break in it would start a new field.
@@ -141,6 +146,10 @@ QString oneLine(const QString &v)
 
 bool copyAside(const QString &from, const QString &to)
 {
+    // Nothing but a regular file can be copied: reading a pipe or a device
+    // could block or never end.
+    if (!QFileInfo(from).isFile())
+        return false;
     if (QFileInfo::exists(to) && !QFile::remove(to))
         return false;
     return QFile::copy(from, to);
@@ -311,8 +320,8 @@ NamesFileReport ReadNamesData(const QByteArray &data)
             double v = 0;
             if (!leadingNumber(value, v))
                 break; // no number: as if the line were missing
-            const long long b = QvRuntime::roundHalfEven(v);
-            if (b >= -1 && b <= 11) {
+            long long b = 0;
+            if (QvRuntime::roundHalfEvenWithin(v, -1, 11, b)) {
                 BirthHourBand(n) = static_cast<qint16>(b);
                 hasBand[n] = true;
             } else {
@@ -374,7 +383,8 @@ NamesFileReport LoadNames()
 {
     const QString path = NamesFilePath();
     g_backupPending = false;
-    if (!QFileInfo::exists(path)) {
+    const QFileInfo info(path);
+    if (!info.exists()) {
         PersonCount = 0;
         NamesFileReport report;
         report.status = NamesFileReport::Missing;
@@ -382,16 +392,35 @@ NamesFileReport LoadNames()
     }
 
     NamesFileReport report;
+    const auto unreadable = [&report](const QString &why) {
+        PersonCount = 0;
+        report = NamesFileReport();
+        report.status = NamesFileReport::Damaged;
+        report.error = why;
+    };
+    const QString tooLarge = QStringLiteral("the file is larger than %1 MB, far more than any directory holds")
+                                 .arg(MaxNamesFileSize / (1024 * 1024));
     QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        const QByteArray data = file.readAll();
+    // Only a regular file: a named pipe put in its place would block start-up,
+    // and a link to a device such as /dev/zero would never end.
+    if (!info.isFile()) {
+        unreadable(QStringLiteral("it is not a regular file"));
+    } else if (info.size() > MaxNamesFileSize) {
+        unreadable(tooLarge);
+    } else if (file.open(QIODevice::ReadOnly)) {
+        // No more than the cap, should the file grow meanwhile.
+        const QByteArray data = file.read(MaxNamesFileSize + 1);
         const bool readFailed = file.error() != QFileDevice::NoError;
         const QString why = file.errorString();
         file.close();
-        report = ReadNamesData(data);
-        if (readFailed) {
-            report.status = NamesFileReport::Damaged;
-            report.error = why;
+        if (data.size() > MaxNamesFileSize) {
+            unreadable(tooLarge);
+        } else {
+            report = ReadNamesData(data);
+            if (readFailed) {
+                report.status = NamesFileReport::Damaged;
+                report.error = why;
+            }
         }
     } else {
         PersonCount = 0;
@@ -431,12 +460,23 @@ NamesFileReport SaveNames()
         report.error = file.errorString();
         return report;
     }
-    if (file.write(data) != data.size()) {
-        report.status = NamesFileReport::Failed;
-        report.error = file.errorString();
-        file.cancelWriting();
-        file.commit();
-        return report;
+    // A short write (a file-size limit, a full disk) is tried again for the
+    // rest, so that the failure itself reports the system's reason.
+    qint64 written = 0;
+    while (written < data.size()) {
+        errno = 0;
+        const qint64 n = file.write(data.constData() + written, data.size() - written);
+        if (n <= 0) {
+            const int why = errno;
+            report.status = NamesFileReport::Failed;
+            report.error = file.error() != QFileDevice::NoError ? file.errorString()
+                : why != 0                                      ? QString::fromLocal8Bit(std::strerror(why))
+                           : QStringLiteral("the file could not be written in full");
+            file.cancelWriting();
+            file.commit();
+            return report;
+        }
+        written += n;
     }
     if (!file.commit()) {
         report.status = NamesFileReport::Failed;

@@ -74,6 +74,11 @@ struct NamesFileReport {
     QString error;
 };
 
+// The largest directory file read, far above any real one (201 people of a
+// few hundred bytes each); a larger file, or one that is no regular file, is
+// damaged and not read.
+constexpr qint64 MaxNamesFileSize = 16 * 1024 * 1024;
+
 QString NamesFilePath(); // qvnames.dat in the data folder
 QString NamesBackupPath(); // qvnames.bak beside it
 

@@ -159,7 +159,12 @@ inline qint16 fromBool(bool b)
 }
 
 // Round to the nearest integer, halves to even (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
+// A value that is not finite or whose rounding lies outside long long is an
+// overflow error.
 long long roundHalfEven(double v);
+// The same for outside input: false, with nothing rounded, when v is not
+// finite or its rounding lies outside lo..hi; else true with the result in out.
+bool roundHalfEvenWithin(double v, long long lo, long long hi, long long &out);
 // Same, but the result must fit 16 bits.
 inline qint16 roundToInt16(double v)
 {

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <csignal>
 #include <deque>
 #include <random>
 
@@ -110,6 +111,13 @@ void setProgramDir(const QString &dir)
 void setDataDir(const QString &dir)
 {
     g_dataDir = dir;
+}
+
+void ignoreFileSizeSignal()
+{
+#ifdef SIGXFSZ
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
 }
 
 } // namespace QvSystem

@@ -41,4 +41,9 @@ QString dataFile(const QString &name);
 void setProgramDir(const QString &dir);
 void setDataDir(const QString &dir);
 
+// --- process ---
+// A file-size limit (ulimit -f) then makes a write fail with "File too large",
+// which the save reports, instead of ending the program with SIGXFSZ.
+void ignoreFileSizeSignal();
+
 } // namespace QvSystem

@@ -57,14 +57,8 @@ void readSettings()
     WestColour = GetSettingInt(QStringLiteral("WestColour"), 0);
     LotteryNum = GetSettingInt(QStringLiteral("LotteryNum"), 6);
     LotteryMax = GetSettingInt(QStringLiteral("LotteryMax"), 49);
-    if (LotteryNum < 1)
-        LotteryNum = 6;
-    if (LotteryNum > 11)
-        LotteryNum = 11;
-    if (LotteryMax < 1)
-        LotteryMax = 49;
-    if (LotteryMax > 64)
-        LotteryMax = 64;
+    // Before any window reads them.
+    NormaliseSettings();
 }
 
 bool ended()
@@ -118,6 +112,9 @@ bool start(Quorvale &w, const Options &options)
 {
     TitleSuffix = QStringLiteral("Software");
     EditionText = QStringLiteral("1") + QStringLiteral(".01") + QStringLiteral("E");
+
+    // A file-size limit must fail a save, which is then reported, not end the program.
+    QvSystem::ignoreFileSizeSignal();
 
     // Another copy runs: end at once, silently, writing nothing.
     if (!QvInstance::acquire(options.lockDir))

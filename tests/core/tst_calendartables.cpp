@@ -115,6 +115,23 @@ private slots:
         }
     }
 
+    // The month starts follow the sun from 1901 on: a solar term moves by less
+    // than a day from one year to the next, and with a leap day every four years
+    // between 1901 and 2050 it never falls later than four years before. The
+    // first row keeps the values the earliest searches are worked from.
+    void monthStartsFollowTheSun()
+    {
+        for (int row = 2; row <= 150; ++row) {
+            for (int m = 0; m < 12; ++m) {
+                const int day = MonthStartDays(row).at(m).digitValue();
+                const QString where = QStringLiteral("%1, month %2").arg(1900 + row).arg(m + 1);
+                QVERIFY2(qAbs(day - MonthStartDays(row - 1).at(m).digitValue()) <= 1, qPrintable(where));
+                if (row >= 5)
+                    QVERIFY2(day <= MonthStartDays(row - 4).at(m).digitValue(), qPrintable(where));
+            }
+        }
+    }
+
     void storedRows_data()
     {
         QTest::addColumn<int>("year");
@@ -123,12 +140,35 @@ private slots:
         QTest::addColumn<int>("leap");
         QTest::addColumn<QString>("starts");
         QTest::newRow("first") << 1900 << QDate(1900, 1, 31) << 5 << 8 << "555667888876";
-        QTest::newRow("1903") << 1903 << QDate(1903, 1, 29) << 5 << 5 << "657677869988";
         QTest::newRow("middle") << 1984 << QDate(1984, 2, 2) << 4 << 10 << "645455777877";
         QTest::newRow("2017 spring 3") << 2017 << QDate(2017, 1, 28) << 3 << 6 << "535455777877";
-        QTest::newRow("2020 leap 4") << 2020 << QDate(2020, 1, 25) << 4 << 4 << "745455677877";
         QTest::newRow("2023 leap 2") << 2023 << QDate(2023, 1, 22) << 4 << 2 << "546566788887";
-        QTest::newRow("last given") << 2024 << QDate(2024, 2, 10) << 4 << 0 << "645455677877";
+        // The rows from 1901 to 2024 that once held a wrong month start, Li Ch'un or leap month.
+        QTest::newRow("1903 corrected") << 1903 << QDate(1903, 1, 29) << 5 << 5 << "657677899988";
+        QTest::newRow("1906 corrected") << 1906 << QDate(1906, 1, 25) << 5 << 4 << "656666888988";
+        QTest::newRow("1908 corrected") << 1908 << QDate(1908, 2, 2) << 5 << 0 << "756566788987";
+        QTest::newRow("1910 corrected") << 1910 << QDate(1910, 2, 10) << 5 << 0 << "656666888988";
+        QTest::newRow("1913 corrected") << 1913 << QDate(1913, 2, 6) << 4 << 0 << "646566888988";
+        QTest::newRow("1914 corrected") << 1914 << QDate(1914, 1, 26) << 4 << 5 << "646566888988";
+        QTest::newRow("1915 corrected") << 1915 << QDate(1915, 2, 14) << 5 << 0 << "656667889988";
+        QTest::newRow("1916 corrected") << 1916 << QDate(1916, 2, 3) << 5 << 0 << "656566788887";
+        QTest::newRow("1917 corrected") << 1917 << QDate(1917, 1, 23) << 4 << 2 << "646566888988";
+        QTest::newRow("1919 corrected") << 1919 << QDate(1919, 2, 1) << 5 << 7 << "656667889988";
+        QTest::newRow("1921 corrected") << 1921 << QDate(1921, 2, 8) << 4 << 0 << "646566888987";
+        QTest::newRow("1922 corrected") << 1922 << QDate(1922, 1, 28) << 4 << 5 << "646566888988";
+        QTest::newRow("1933 corrected") << 1933 << QDate(1933, 1, 26) << 4 << 5 << "646566788987";
+        QTest::newRow("1936 corrected") << 1936 << QDate(1936, 1, 24) << 5 << 3 << "656566788877";
+        QTest::newRow("1987 corrected") << 1987 << QDate(1987, 1, 29) << 4 << 6 << "646566788987";
+        QTest::newRow("1989 corrected") << 1989 << QDate(1989, 2, 6) << 4 << 0 << "545556777877";
+        QTest::newRow("1997 corrected") << 1997 << QDate(1997, 2, 7) << 4 << 0 << "545555777877";
+        QTest::newRow("2006 corrected") << 2006 << QDate(2006, 1, 29) << 4 << 7 << "546556778877";
+        QTest::newRow("2009 corrected") << 2009 << QDate(2009, 1, 26) << 4 << 5 << "545455777877";
+        QTest::newRow("2014 corrected") << 2014 << QDate(2014, 1, 31) << 4 << 9 << "546556778877";
+        QTest::newRow("2015 corrected") << 2015 << QDate(2015, 2, 19) << 4 << 0 << "646566788887";
+        QTest::newRow("2019 corrected") << 2019 << QDate(2019, 2, 5) << 4 << 0 << "546566788887";
+        QTest::newRow("2020 leap 4, corrected") << 2020 << QDate(2020, 1, 25) << 4 << 4 << "645455677877";
+        QTest::newRow("2022 corrected") << 2022 << QDate(2022, 2, 1) << 4 << 0 << "545556777877";
+        QTest::newRow("last given, corrected") << 2024 << QDate(2024, 2, 10) << 4 << 0 << "645455677876";
         QTest::newRow("2025") << 2025 << QDate(2025, 1, 29) << 3 << 6 << "535455777877";
         QTest::newRow("2033 leap 11") << 2033 << QDate(2033, 1, 31) << 3 << 11 << "535455777877";
         QTest::newRow("2035 none") << 2035 << QDate(2035, 2, 8) << 4 << 0 << "546556778877";

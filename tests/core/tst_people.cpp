@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "QvPeople.h"
 #include "QvTestSupport.h"
@@ -232,6 +233,10 @@ private slots:
                                           << QStringList { "A", "B" } << 1 << qint16(4);
         QTest::newRow("band too large for 16 bits") << record("A") + "N0B\r\nS0M\r\nH099999\r\n"
                                                     << QStringList { "A", "B" } << 1 << DefaultBirthHourBand;
+        QTest::newRow("band of 20 digits") << record("A") + "N0B\r\nS0M\r\nH099999999999999999999\r\n"
+                                           << QStringList { "A", "B" } << 1 << DefaultBirthHourBand;
+        QTest::newRow("band of 400 digits") << record("A") + "N0B\r\nS0M\r\nH0" + QByteArray(400, '9') + "\r\n"
+                                            << QStringList { "A", "B" } << 1 << DefaultBirthHourBand;
         QTest::newRow("band 12") << record("A") + "N0B\r\nS0M\r\nH012\r\n"
                                  << QStringList { "A", "B" } << 1 << DefaultBirthHourBand;
         QTest::newRow("band -2") << record("A") + "N0B\r\nS0M\r\nH0-2\r\n"
@@ -362,7 +367,8 @@ private slots:
         std::signal(SIGXFSZ, oldHandler);
 
         QCOMPARE(r.status, NamesFileReport::Failed);
-        QVERIFY(!r.error.isEmpty());
+        // The system's reason, not "Unknown error".
+        QCOMPARE(r.error, QStringLiteral("File too large"));
         QCOMPARE(readAll(NamesFilePath()), old);
         QCOMPARE(QDir(env.dir()).entryList({ QStringLiteral("qvnames*") }, QDir::Files),
             QStringList { QStringLiteral("qvnames.dat") });
@@ -395,6 +401,59 @@ private slots:
         PersonCount = 1;
         QCOMPARE(SaveNames().status, NamesFileReport::Failed);
         QVERIFY(QFileInfo(NamesFilePath()).isDir());
+    }
+
+    // Something other than a regular file in the file's place is neither read
+    // nor copied (a pipe would block start-up, /dev/zero would never end) nor
+    // replaced by a save.
+    void noRegularFileIsNotRead_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("named pipe") << "pipe";
+        QTest::newRow("link to /dev/zero") << "zero";
+    }
+    void noRegularFileIsNotRead()
+    {
+        QFETCH(QString, kind);
+        QvTestEnv env;
+        const QString path = NamesFilePath();
+        if (kind == QLatin1String("pipe"))
+            QVERIFY(mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        else
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        const NamesFileReport r = LoadNames();
+        QCOMPARE(r.status, NamesFileReport::Damaged);
+        QCOMPARE(r.error, QStringLiteral("it is not a regular file"));
+        QCOMPARE(PersonCount, qint16(0));
+        QVERIFY(r.backupPath.isEmpty());
+        QVERIFY(!QFile::exists(NamesBackupPath()));
+        store(0, { QStringLiteral("A"), {}, {}, {}, QDate(1980, 1, 1), QStringLiteral("F"), 3 });
+        PersonCount = 1;
+        QCOMPARE(SaveNames().status, NamesFileReport::Failed);
+        QVERIFY(!QFileInfo(path).isFile());
+    }
+
+    // The size cap: a file of 16 MB is read, one byte more is no directory.
+    void sizeCap()
+    {
+        QvTestEnv env;
+        const QByteArray first = record("Anna");
+        QByteArray atCap = first + QByteArray(16 * 1024 * 1024 - first.size(), '\n');
+        writeAll(NamesFilePath(), atCap);
+        NamesFileReport r = LoadNames();
+        QCOMPARE(r.status, NamesFileReport::Read);
+        QCOMPARE(names(), QStringList { "Anna" });
+
+        atCap += '\n';
+        writeAll(NamesFilePath(), atCap);
+        atCap.clear();
+        r = LoadNames();
+        QCOMPARE(r.status, NamesFileReport::Damaged);
+        QCOMPARE(r.error, QStringLiteral("the file is larger than 16 MB, far more than any directory holds"));
+        QCOMPARE(PersonCount, qint16(0));
+        // Kept aside before a save can replace it.
+        QCOMPARE(r.backupPath, NamesBackupPath());
+        QCOMPARE(QFileInfo(NamesBackupPath()).size(), 16 * 1024 * 1024 + 1);
     }
 
     void damagedFileWithoutRoomForACopy()

@@ -1,6 +1,9 @@
 // The run-time behaviours the data model relies on.
 #include <QtTest>
 
+#include <climits>
+#include <limits>
+
 #include "QvDates.h"
 #include "QvRuntime.h"
 #include "QvTestSupport.h"
@@ -62,6 +65,55 @@ private slots:
         QFETCH(double, value);
         QFETCH(int, expected);
         QCOMPARE(roundHalfEven(value), static_cast<long long>(expected));
+    }
+
+    // Values no integer holds are an overflow error, never a cast of nan or 1e19.
+    void roundingOutOfRange_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::newRow("nan") << std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("inf") << std::numeric_limits<double>::infinity();
+        QTest::newRow("-inf") << -std::numeric_limits<double>::infinity();
+        QTest::newRow("1e19") << 1e19;
+        QTest::newRow("-1e19") << -1e19;
+        QTest::newRow("2^63") << 9223372036854775808.0;
+    }
+    void roundingOutOfRange()
+    {
+        QFETCH(double, value);
+        try {
+            roundHalfEven(value);
+            QFAIL("no error");
+        } catch (const QvError &e) {
+            QCOMPARE(e.number(), int(ErrOverflow));
+        }
+        long long out = 77;
+        QVERIFY(!roundHalfEvenWithin(value, LLONG_MIN, LLONG_MAX, out));
+        QCOMPARE(out, 77LL);
+    }
+
+    void roundingWithin_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<bool>("fits");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("inside") << 4.0 << true << 4;
+        QTest::newRow("11.5 rounds to 12, outside") << 11.5 << false << 0;
+        QTest::newRow("10.5 rounds to 10, inside") << 10.5 << true << 10;
+        QTest::newRow("-1.5 rounds to -2, outside") << -1.5 << false << 0;
+        QTest::newRow("-0.5 rounds to 0") << -0.5 << true << 0;
+        QTest::newRow("twenty digits") << 99999999999999999999.0 << false << 0;
+        QTest::newRow("nan") << std::numeric_limits<double>::quiet_NaN() << false << 0;
+        QTest::newRow("-inf") << -std::numeric_limits<double>::infinity() << false << 0;
+    }
+    void roundingWithin()
+    {
+        QFETCH(double, value);
+        QFETCH(bool, fits);
+        QFETCH(int, expected);
+        long long out = 0;
+        QCOMPARE(roundHalfEvenWithin(value, -1, 11, out), fits);
+        QCOMPARE(out, static_cast<long long>(expected));
     }
 
     void modulo_data()

@@ -42,6 +42,15 @@ private slots:
         QTest::newRow("over 16 bits") << "40000" << 6;
         QTest::newRow("under 16 bits") << "-40000" << 6;
         QTest::newRow("empty") << "" << 6;
+        // Numbers no 16-bit setting can hold, which the conversion must not even try.
+        QTest::newRow("nan") << "nan" << 6;
+        QTest::newRow("inf") << "inf" << 6;
+        QTest::newRow("-inf") << "-inf" << 6;
+        QTest::newRow("1e19") << "1e19" << 6;
+        QTest::newRow("-1e19") << "-1e19" << 6;
+        QTest::newRow("1e300") << "1e300" << 6;
+        QTest::newRow("32767.5 rounds to 32768") << "32767.5" << 6;
+        QTest::newRow("32766.5 rounds to 32766") << "32766.5" << 32766;
     }
     void storedTexts()
     {
@@ -50,6 +59,79 @@ private slots:
         QvTestEnv env;
         SaveSettingStr(QStringLiteral("LotteryNum"), stored);
         QCOMPARE(int(GetSettingInt(QStringLiteral("LotteryNum"), 6)), expected);
+    }
+
+    // Each setting out of its range takes the nearest value the program knows;
+    // values in range stay. One setting a row, the others at their defaults.
+    void normalise_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("AstroKi -7 is 1") << "AstroKi" << -7 << 1;
+        QTest::newRow("AstroKi 2 is 1") << "AstroKi" << 2 << 1;
+        QTest::newRow("AstroKi 0 stays") << "AstroKi" << 0 << 0;
+        QTest::newRow("AstroKi 1 stays") << "AstroKi" << 1 << 1;
+        QTest::newRow("CalYear -1 is 1") << "CalYear" << -1 << 1;
+        QTest::newRow("CalYear 5 is 1") << "CalYear" << 5 << 1;
+        QTest::newRow("CalYear 0 stays") << "CalYear" << 0 << 0;
+        QTest::newRow("ShowHint 5 is True") << "ShowHint" << 5 << -1;
+        QTest::newRow("ShowHint 0 stays") << "ShowHint" << 0 << 0;
+        QTest::newRow("ShowName 1 is True") << "ShowName" << 1 << -1;
+        QTest::newRow("KiSex -9 is True") << "KiSex" << -9 << -1;
+        QTest::newRow("KiSex 0 stays") << "KiSex" << 0 << 0;
+        QTest::newRow("Instruct 32767 is True") << "Instruct" << 32767 << -1;
+        QTest::newRow("GreyBack 2 is True") << "GreyBack" << 2 << -1;
+        QTest::newRow("WestColour 1 is True") << "WestColour" << 1 << -1;
+        QTest::newRow("WestColour -1 stays") << "WestColour" << -1 << -1;
+        QTest::newRow("LastUser -3 is 0") << "LastUser" << -3 << 0;
+        QTest::newRow("LastUser 150 stays") << "LastUser" << 150 << 150;
+        QTest::newRow("LotteryNum 0 is 6") << "LotteryNum" << 0 << 6;
+        QTest::newRow("LotteryNum 12 is 11") << "LotteryNum" << 12 << 11;
+        QTest::newRow("LotteryMax -32768 is 49") << "LotteryMax" << -32768 << 49;
+        QTest::newRow("LotteryMax 65 is 64") << "LotteryMax" << 65 << 64;
+        // Six numbers cannot be drawn from 1 to 4.
+        QTest::newRow("LotteryMax 4 caps the count") << "LotteryMax" << 4 << 4;
+    }
+    void normalise()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, value);
+        QFETCH(int, expected);
+        QvTestEnv env;
+        const QList<QPair<QString, qint16 *>> settings {
+            { "ShowHint", &ShowHint },
+            { "ShowName", &ShowName },
+            { "LastUser", &LastUser },
+            { "AstroKi", &AstroKi },
+            { "KiSex", &KiSex },
+            { "CalYear", &CalYear },
+            { "Instruct", &Instruct },
+            { "GreyBack", &GreyBack },
+            { "WestColour", &WestColour },
+            { "LotteryNum", &LotteryNum },
+            { "LotteryMax", &LotteryMax },
+        };
+        const qint16 defaults[] = { -1, 0, 0, 1, 0, 0, -1, 0, 0, 6, 49 };
+        qint16 *changed = nullptr;
+        for (int i = 0; i < settings.size(); ++i) {
+            *settings[i].second = defaults[i];
+            if (settings[i].first == name)
+                changed = settings[i].second;
+        }
+        QVERIFY(changed);
+        *changed = static_cast<qint16>(value);
+        NormaliseSettings();
+        QCOMPARE(int(*changed), expected);
+        // The others keep their defaults, but the lottery count follows a small highest number.
+        for (int i = 0; i < settings.size(); ++i) {
+            if (settings[i].second == changed)
+                continue;
+            const int others = name == QLatin1String("LotteryMax") && settings[i].first == QLatin1String("LotteryNum")
+                ? qMin(6, expected)
+                : defaults[i];
+            QCOMPARE(int(*settings[i].second), others);
+        }
     }
 };
 

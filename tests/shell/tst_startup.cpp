@@ -9,7 +9,9 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <csignal>
 #include <memory>
+#include <sys/resource.h>
 
 #include "Quorvale.h"
 #include "QvCalendar.h"
@@ -124,6 +126,70 @@ private slots:
         QVERIFY(QFile::exists(NamesFilePath()));
         QCOMPARE(GetSettingInt(QStringLiteral("NumUsers"), 0), qint16(2));
         QCOMPARE(GetSettingStr(QStringLiteral("PrintFont"), QString()), QStringLiteral("Arial"));
+    }
+
+    // Under a file-size limit the shutdown's directory save fails with the
+    // system's reason in a box and the old file stays; the signal the limit
+    // raises does not end the program.
+    void fileSizeLimitAtShutdown()
+    {
+        std::signal(SIGXFSZ, SIG_DFL);
+        Program p;
+        p.savePeople(20);
+        const QByteArray before = [] {
+            QFile f(NamesFilePath());
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        QVERIFY(before.size() > 1000);
+        QVERIFY(p.start());
+        QvMessage::clearRecorded();
+        FirstName(0) = QStringLiteral("Changed");
+
+        rlimit saved {};
+        QVERIFY(getrlimit(RLIMIT_FSIZE, &saved) == 0);
+        rlimit small = saved;
+        small.rlim_cur = 600; // room for the settings, not for twenty people
+        QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
+        p.window->close();
+        setrlimit(RLIMIT_FSIZE, &saved);
+
+        const QList<QvMessage::Record> boxes = QvMessage::recorded();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].title, QStringLiteral("Feng Shui Error"));
+        QVERIFY2(boxes[0].text.contains(QStringLiteral("could not be saved")), qPrintable(boxes[0].text));
+        QVERIFY2(boxes[0].text.contains(QStringLiteral("File too large")), qPrintable(boxes[0].text));
+        QFile f(NamesFilePath());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), before);
+    }
+
+    // Settings stored out of range are brought into it before any window reads them.
+    void settingsOutOfRange_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("AstroKi -7") << "AstroKi"
+                                    << "-7" << 1;
+        QTest::newRow("CalYear -1") << "CalYear"
+                                    << "-1" << 1;
+        QTest::newRow("ShowHint nan") << "ShowHint"
+                                      << "nan" << -1;
+        QTest::newRow("Instruct 3") << "Instruct"
+                                    << "3" << -1;
+    }
+    void settingsOutOfRange()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, stored);
+        QFETCH(int, expected);
+        Program p;
+        p.savePeople(1);
+        SaveSettingStr(key, stored);
+        QVERIFY(p.start());
+        const QHash<QString, qint16> read { { "AstroKi", AstroKi }, { "CalYear", CalYear }, { "ShowHint", ShowHint },
+            { "Instruct", Instruct } };
+        QCOMPARE(int(read.value(key)), expected);
     }
 
     void lotteryClamps_data()
