@@ -807,7 +807,7 @@ void Qv9Star::famousPick()
     const int s = m_compare->count();
     // The directory has slots 0..200; a famous name never writes past the last one.
     if (s > PersonSlotMax) {
-        QvMessage::warn(QStringLiteral("The Directory of Names is Full"), QStringLiteral("Feng Shui Message"), this);
+        QvMessage::warn(QStringLiteral("You have entered the maximum number of Names"), QStringLiteral("Feng Shui Message"), this);
         return;
     }
     FirstName(s) = FamousName;

@@ -500,7 +500,7 @@ private slots:
         QCOMPARE(list(w, "Combo2")->count(), 201);
         const auto boxes = QvMessage::recorded();
         QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes[0].text, QStringLiteral("The Directory of Names is Full"));
+        QCOMPARE(boxes[0].text, QStringLiteral("You have entered the maximum number of Names"));
         QCOMPARE(personAt(w, "Combo2"), 200);
     }
 
