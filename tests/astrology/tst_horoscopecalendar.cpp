@@ -23,12 +23,6 @@ using namespace QvGlobal;
 class TestHoroscopeCalendar : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        FillAllTables();
-        QvMain::setStoreDrawer(&QvPictures::store);
-        QvMessage::setTestMode(true);
-    }
 
     void monthPillar_data() { addCorrectedMonthStartBirths(); }
     void monthPillar()
@@ -38,7 +32,7 @@ private slots:
         QFETCH(int, monthBranch);
         QFETCH(int, yearStem);
         QFETCH(int, yearBranch);
-        QvTestEnv env;
+        QvWindowTestEnv env;
         CalYear = 0;
         AstroKi = 0;
         CurrentPerson = 0;

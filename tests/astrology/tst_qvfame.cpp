@@ -58,13 +58,11 @@ void clickItem(QvListBox *l, const QString &text)
 class TestQvFame : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { FillAllTables(); }
-    void init() { qvRecordBoxesAndWindows(); }
 
     // Every entry: the form, a real date in range, no colon in the name, nobody twice.
     void wholeTable()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         FamousLadiesLast = 0;
         FamousGentlemenLast = 0;
         FillFamousNames();
@@ -118,13 +116,13 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QDate, date);
-        QvTestEnv env; // today is 15 June 2026
+        QvWindowTestEnv env; // today is 15 June 2026
         QCOMPARE(ParseDayMonthYear(text), date);
     }
 
     void opening()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         currentPersonBorn(QDate(1984, 6, 15));
         DialogCancelled = QvRuntime::False;
         QvFame w;
@@ -171,7 +169,7 @@ private slots:
 
     void presetYearLate()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         currentPersonBorn(QDate(2049, 3, 2));
         QvFame w;
         QCOMPARE(qvControl<QvComboBox>(&w, "Combo2")->listIndex(), 149);
@@ -181,7 +179,7 @@ private slots:
 
     void filters()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         currentPersonBorn(QDate(1981, 6, 15));
         QvFame w;
         w.show();
@@ -219,7 +217,7 @@ private slots:
 
     void pickLady()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         currentPersonBorn(QDate(1984, 6, 15));
         QvFame w;
         w.show();
@@ -235,7 +233,7 @@ private slots:
     // A double-click on a gentleman after a lady was chosen picks the gentleman.
     void doubleClickGentleman()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         currentPersonBorn(QDate(1984, 6, 15));
         QvFame w;
         w.show();
@@ -254,7 +252,7 @@ private slots:
 
     void cancel()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         currentPersonBorn(QDate(1984, 6, 15));
         QvFame w;
         w.show();
@@ -268,7 +266,7 @@ private slots:
     // An entry without the blank after its colon is listed and picked like the others.
     void entryWithoutBlank()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         currentPersonBorn(QDate(1984, 6, 15));
         QvFame w;
         w.show();
@@ -288,7 +286,7 @@ private slots:
         const QString dir = qEnvironmentVariable("QV_SCREENSHOT_DIR");
         if (dir.isEmpty())
             QSKIP("QV_SCREENSHOT_DIR not set");
-        QvTestEnv env;
+        QvWindowTestEnv env;
         currentPersonBorn(QDate(1984, 9, 15));
         QvFame w;
         w.show();

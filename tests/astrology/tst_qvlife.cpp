@@ -78,16 +78,10 @@ void meiLin(int age)
 class TestQvLife : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        FillAllTables();
-        QvMain::setStoreDrawer(&QvPictures::store);
-    }
-    void init() { qvRecordBoxesAndWindows(); }
 
     void rows()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         WestColour = QvRuntime::False;
         meiLin(30);
         QvLife w;
@@ -155,7 +149,7 @@ private slots:
 
     void pastelPaletteBlackText()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         WestColour = QvRuntime::True;
         meiLin(30);
         QvLife w;
@@ -184,7 +178,7 @@ private slots:
         QFETCH(int, yearStem);
         QFETCH(int, monthBranch);
         QFETCH(int, first);
-        QvTestEnv env;
+        QvWindowTestEnv env;
         meiLin(30);
         PillarStems(0) = static_cast<qint16>(yearStem);
         PillarBranches(1) = static_cast<qint16>(monthBranch);
@@ -212,7 +206,7 @@ private slots:
     {
         QFETCH(int, count);
         QFETCH(QString, word);
-        QvTestEnv env;
+        QvWindowTestEnv env;
         meiLin(30);
         ElementCounts(4) = static_cast<qint16>(count); // Water, position 1
         QvLife w;
@@ -343,7 +337,7 @@ private slots:
         QFETCH(QString, personality);
         QFETCH(int, markerStage);
         QFETCH(int, markerOffset);
-        QvTestEnv env;
+        QvWindowTestEnv env;
         WestColour = QvRuntime::False;
         meiLin(age);
         QvLife w;
@@ -373,7 +367,7 @@ private slots:
 
     void stageColours()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         meiLin(30);
         QvLife w;
         const QStringList captions = { "Shou Ch'i", "T'ai", "Yang", "Sheng ", "Mu Yu", "Kuan Tai", "Lin Kuan", "Wang",
@@ -440,7 +434,7 @@ private slots:
         QFETCH(int, stage);
         QFETCH(int, x);
         QFETCH(QString, aged);
-        QvTestEnv env;
+        QvWindowTestEnv env;
         meiLin(30);
         QvLife w;
         w.show();
@@ -453,7 +447,7 @@ private slots:
 
     void elementDetails()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         meiLin(30);
         QvLife w;
         qint16 kind = -1, index = -1;
@@ -473,7 +467,7 @@ private slots:
     // The horoscope's "Chinese &Life Cycle" opens the life line of the person it shows.
     void openedFromHoroscope()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         RegisterAstrologyWindows();
         FirstName(0) = QStringLiteral("Mei");
         Surname(0) = QStringLiteral("Lin");
@@ -511,7 +505,7 @@ private slots:
         const QString dir = qEnvironmentVariable("QV_SCREENSHOT_DIR");
         if (dir.isEmpty())
             QSKIP("QV_SCREENSHOT_DIR not set");
-        QvTestEnv env;
+        QvWindowTestEnv env;
         meiLin(34);
         QvLife w;
         w.show();

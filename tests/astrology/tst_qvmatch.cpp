@@ -53,12 +53,6 @@ void releaseOnCompass(QWidget *w, const QPointF &at)
 class TestQvMatch : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        FillAllTables();
-        QvMain::setStoreDrawer(&QvPictures::store);
-    }
-    void init() { qvRecordBoxesAndWindows(); }
 
     // The bands of each element: the element, its enhancer (the one producing it)
     // and its reducer (the one destroying it), with the first and last swatch of each.
@@ -114,7 +108,7 @@ private slots:
         QFETCH(QStringList, lastTips);
         QFETCH(QList<QColor>, firstColours);
         QFETCH(QString, info);
-        QvTestEnv env;
+        QvWindowTestEnv env;
         const QString names[5] = { "Wood", "Fire", "Earth", "Metal", "Water" };
         // Opened at another element, then chosen from the list as the user would.
         PreferredElement = static_cast<qint16>((element + 2) % 5);
@@ -141,7 +135,7 @@ private slots:
     // Earth: its own colours 12 to 17, Fire's 6 to 11, Wood's 0 to 5, every swatch.
     void earthSwatches()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         PreferredElement = 2;
         QvMatch w;
         const QStringList tips = { "Bright Yellow - Yang (North East)", "Pale Yellow - Yin (South West)",
@@ -176,7 +170,7 @@ private slots:
 
     void fixedTexts()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         PreferredElement = 0;
         QvMatch w;
         QCOMPARE(w.windowTitle(), QStringLiteral("Feng Shui Colour Matching"));
@@ -221,7 +215,7 @@ private slots:
         QFETCH(int, picture);
         QFETCH(int, element);
         QFETCH(QString, direction);
-        QvTestEnv env;
+        QvWindowTestEnv env;
         PreferredElement = 2;
         QvMatch w;
         w.show();
@@ -269,7 +263,7 @@ private slots:
         QFETCH(QPointF, at);
         QFETCH(int, element);
         QFETCH(QString, direction);
-        QvTestEnv env;
+        QvWindowTestEnv env;
         PreferredElement = element == 1 ? 3 : 1; // start somewhere else
         CompassCentre = 500.0f; // another window's compass
         QvMatch w;
@@ -281,7 +275,7 @@ private slots:
 
     void compassCentreIgnored()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         PreferredElement = 1;
         QvMatch w;
         releaseOnCompass(&w, QPointF(79.5, 79.5));
@@ -291,7 +285,7 @@ private slots:
 
     void detailsAndTopic()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         PreferredElement = 3;
         QvMatch w;
         qint16 kind = -1, index = -1;
@@ -313,7 +307,7 @@ private slots:
 
     void topicButton()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         QvWindows::registerWindow(QStringLiteral("QvColor"), [](QWidget *) { return nullptr; });
         QvMatch w;
         QString title;
@@ -328,7 +322,7 @@ private slots:
     // The horoscope's "Colour Matching" opens the colours of the element its reading favours.
     void openedFromHoroscope()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         RegisterAstrologyWindows();
         FirstName(0) = QStringLiteral("Mei");
         Surname(0) = QStringLiteral("Lin");
@@ -364,7 +358,7 @@ private slots:
         const QString dir = qEnvironmentVariable("QV_SCREENSHOT_DIR");
         if (dir.isEmpty())
             QSKIP("QV_SCREENSHOT_DIR not set");
-        QvTestEnv env;
+        QvWindowTestEnv env;
         PreferredElement = 2;
         QvMatch w;
         w.show();

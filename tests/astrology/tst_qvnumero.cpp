@@ -50,8 +50,6 @@ const QString Humanist = QStringLiteral("The Humanist : Romantic, Selfless, Crea
 class TestQvNumero : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { FillAllTables(); }
-    void init() { qvRecordBoxesAndWindows(); }
 
     void reduce_data()
     {
@@ -156,7 +154,7 @@ private slots:
         QFETCH(QString, nameText);
         QFETCH(QString, vowelText);
         QFETCH(QString, consonantText);
-        QvTestEnv env;
+        QvWindowTestEnv env;
         onlyPerson(QStringLiteral("Bo"), QStringLiteral("Li"), QDate(1984, 6, 15));
         QvNumero w;
         check(&w, typed);
@@ -179,7 +177,7 @@ private slots:
     // The person's own name at opening; B2 O6 _ L3 I9: vowels 15, consonants 5.
     void openingWithPerson()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         onlyPerson(QStringLiteral("Bo"), QStringLiteral("Li"), QDate(2002, 11, 1));
         QvNumero w;
         QCOMPARE(w.windowTitle(), QStringLiteral("Numerology for Bo Li"));
@@ -214,7 +212,7 @@ private slots:
 
     void emptyAlternativeName()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         onlyPerson(QStringLiteral("Bo"), QStringLiteral("Li"), QDate(2002, 11, 1));
         QvNumero w;
         w.show();
@@ -228,7 +226,7 @@ private slots:
 
     void fixedTexts()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         onlyPerson(QStringLiteral("Bo"), QStringLiteral("Li"), QDate(2002, 11, 1));
         QvNumero w;
         auto *tabs = qvControl<QTabWidget>(&w, "SSTab1");
@@ -265,7 +263,7 @@ private slots:
     // The main window's numerology command opens the window for the current person.
     void openedForCurrentPerson()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         RegisterAstrologyWindows();
         onlyPerson(QStringLiteral("Bo"), QStringLiteral("Li"), QDate(2002, 11, 1));
         FirstName(1) = QStringLiteral("Ann");
@@ -293,7 +291,7 @@ private slots:
         const QString dir = qEnvironmentVariable("QV_SCREENSHOT_DIR");
         if (dir.isEmpty())
             QSKIP("QV_SCREENSHOT_DIR not set");
-        QvTestEnv env;
+        QvWindowTestEnv env;
         onlyPerson(QStringLiteral("Mary-Jo"), QStringLiteral("Smith-Watson"), QDate(2002, 11, 1));
         QvNumero w;
         w.show();

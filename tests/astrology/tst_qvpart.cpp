@@ -92,17 +92,11 @@ void famousAnswer(const QString &name, const QDate &birth, const QString &sex, b
 class TestQvPart : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        FillAllTables();
-        QvMain::setStoreDrawer(&QvPictures::store);
-        RegisterAstrologyWindows();
-    }
-    void init() { qvRecordBoxesAndWindows(); }
+    void initTestCase() { RegisterAstrologyWindows(); }
 
     void twoPeople()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         meiAndTom();
         QvPart w;
         QCOMPARE(w.windowTitle(), QStringLiteral("Astrological Relationships from the Chinese Horoscope"));
@@ -212,7 +206,7 @@ private slots:
     // Water puts out Fire, Metal cuts Wood, Earth dams Water.
     void hindrances()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         meiAndTom();
         addPerson(QStringLiteral("Zed"), QStringLiteral("Park"), QDate(1990, 6, 15), QStringLiteral("M"));
         QvPart w;
@@ -259,7 +253,7 @@ private slots:
         QFETCH(int, partnerYear);
         QFETCH(QString, verdict);
         QFETCH(QColor, colour);
-        QvTestEnv env;
+        QvWindowTestEnv env;
         addPerson(QStringLiteral("Ann"), QStringLiteral("A"), QDate(personYear, 6, 15), QStringLiteral("F"));
         addPerson(QStringLiteral("Bob"), QStringLiteral("B"), QDate(partnerYear, 6, 15), QStringLiteral("M"));
         CurrentPerson = 0;
@@ -274,7 +268,7 @@ private slots:
 
     void onePersonAddsPartner()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         // A main window whose people list gets the new person.
         struct FakeMain : QvMainAccess {
             QWidget widget;
@@ -318,7 +312,7 @@ private slots:
 
     void onePersonCancelledComparesWithSelf()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         addPerson(QStringLiteral("Mei"), QStringLiteral("Lin"), QDate(1984, 6, 15), QStringLiteral("F"));
         QvWindows::setOpenHook([](const QString &) { DialogCancelled = QvRuntime::True; });
         QvPart w;
@@ -332,7 +326,7 @@ private slots:
 
     void famousPartner()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         meiAndTom();
         // An earlier occupant of the first free slot.
         FirstName(2) = QStringLiteral("Old");
@@ -387,7 +381,7 @@ private slots:
 
     void famousNameOfDirectoryItem()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         meiAndTom();
         addPerson(QStringLiteral("Grace"), QStringLiteral("Kelly"), QDate(1990, 6, 15), QStringLiteral("F"));
         addPerson(QStringLiteral("Cher"), QStringLiteral("Smith"), QDate(1975, 6, 15), QStringLiteral("F"));
@@ -412,7 +406,7 @@ private slots:
     // 200 people: one famous partner takes the last slot, 200; the next finds none.
     void fullDirectory()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         for (int i = 0; i < 200; ++i)
             addPerson(QStringLiteral("P%1").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("X"),
                 QDate(1950 + i % 40, 6, 15), QStringLiteral("F"));
@@ -434,7 +428,7 @@ private slots:
     // 15 January 1900 lies before the first Chinese year of the tables.
     void yearNotFound()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         meiAndTom();
         addPerson(QStringLiteral("Zed"), QStringLiteral("Timer"), QDate(1900, 1, 15), QStringLiteral("M"));
         QvWindows::registerWindow(QStringLiteral("QvIChing"), [](QWidget *) { return nullptr; });
@@ -470,7 +464,7 @@ private slots:
     // A side that has never been read drops the person it could not read.
     void yearNotFoundAtOpening()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         addPerson(QStringLiteral("Mei"), QStringLiteral("Lin"), QDate(1984, 6, 15), QStringLiteral("F"));
         addPerson(QStringLiteral("Old"), QStringLiteral("Timer"), QDate(1900, 1, 15), QStringLiteral("M"));
         CurrentPerson = 0;
@@ -489,7 +483,7 @@ private slots:
 
     void listsAndPreselection()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         addPerson(QStringLiteral("Zoe"), QStringLiteral("Young"), QDate(1984, 6, 15), QStringLiteral("F"));
         addPerson(QStringLiteral("Adam"), QStringLiteral("Best"), QDate(1986, 3, 10), QStringLiteral("M"));
         addPerson(QStringLiteral("mia"), QStringLiteral("Low"), QDate(1990, 6, 15), QStringLiteral("F"));
@@ -509,7 +503,7 @@ private slots:
 
     void details()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         meiAndTom();
         QvPart w;
         qint16 kind = -1, index = -1;
@@ -540,7 +534,7 @@ private slots:
 
     void requestsForOtherWindows()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         meiAndTom();
         QvWindows::registerWindow(QStringLiteral("QvIChing"), [](QWidget *) { return nullptr; });
         QvWindows::registerWindow(QStringLiteral("QvPrint"), [](QWidget *) { return nullptr; });
@@ -570,7 +564,7 @@ private slots:
 
     void fixedTextsAndHelp()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         meiAndTom();
         Instruct = QvRuntime::True;
         QvPart w;
@@ -619,7 +613,7 @@ private slots:
     // The main window's "Astrological &Relationships" command opens this window.
     void openedByCommand()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         meiAndTom();
         QvWindows::setRecordOnly(false);
         QString title, person;
@@ -641,7 +635,7 @@ private slots:
         const QString dir = qEnvironmentVariable("QV_SCREENSHOT_DIR");
         if (dir.isEmpty())
             QSKIP("QV_SCREENSHOT_DIR not set");
-        QvTestEnv env;
+        QvWindowTestEnv env;
         meiAndTom();
         for (int help = 0; help < 2; ++help) {
             Instruct = help ? QvRuntime::True : QvRuntime::False;
