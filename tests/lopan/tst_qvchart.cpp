@@ -79,17 +79,14 @@ class TestQvChart : public QObject {
 private slots:
     void initTestCase()
     {
-        FillAllTables();
-        QvMain::setStoreDrawer(&QvPictures::store);
         RegisterLoPanWindows();
     }
-    void init() { qvRecordBoxesAndWindows(); }
     void cleanup() { QvWindows::unload(QStringLiteral("QvLoPan")); }
 
     // From the main window: South at 180 degrees over this year's period (9 in 2026).
     void openedFacingSouth()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         fromMainWindow();
         QvChart w;
         QCOMPARE(int(w.chartMountain()), 12);
@@ -146,7 +143,7 @@ private slots:
     // The chart loads the Lo Pan window hidden and leaves it loaded with the year it chose.
     void leavesLoPanLoaded()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         fromMainWindow();
         QVERIFY(!QvWindows::loaded(QStringLiteral("QvLoPan")));
         {
@@ -168,7 +165,7 @@ private slots:
     // Opened by the Lo Pan window: its year and the facing mountain of its last click.
     void openedFromLoPan()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         QDialog *loPan = QvWindows::load(QStringLiteral("QvLoPan"));
         combo(loPan, "Combo1")->setListIndex(1990 - 1700); // period 7
         FacingMountain = 5; // Chia, East, position 0
@@ -203,7 +200,7 @@ private slots:
     {
         QFETCH(int, year);
         QFETCH(double, bearing);
-        QvTestEnv env;
+        QvWindowTestEnv env;
         fromMainWindow();
         QvChart w;
         combo(&w, "Combo2")->setListIndex(year - 1700);
@@ -256,7 +253,7 @@ private slots:
     // 352.5 degrees makes mountain 24, which flies as 0; just above flies 0 too.
     void mountain24()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         fromMainWindow();
         QvChart w;
         clickBearing(w, 0.0);
@@ -290,7 +287,7 @@ private slots:
     // The yearly modes: the star of the chart's Chinese year flown forward, the year spin.
     void yearlyModes()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         fromMainWindow();
         QvChart w;
         QvSpinButton *spin = qvControl<QvSpinButton>(w, QStringLiteral("SpinButton1"));
@@ -333,7 +330,7 @@ private slots:
     // The spin stops at the last year the calendar tables hold.
     void yearSpinBounded()
     {
-        QvTestEnv env(QDateTime(QDate(2049, 6, 1), QTime(9, 0)));
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Record, QDateTime(QDate(2049, 6, 1), QTime(9, 0)));
         fromMainWindow();
         QvChart w;
         combo(&w, "Combo1")->setListIndex(1);
@@ -349,7 +346,7 @@ private slots:
     // and show no star made up from it, nor pairs judged against one.
     void yearNotFound()
     {
-        QvTestEnv env(QDateTime(QDate(2051, 3, 1), QTime(9, 0)));
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Record, QDateTime(QDate(2051, 3, 1), QTime(9, 0)));
         fromMainWindow();
         QvChart w;
         QVERIFY(QvMessage::recorded().isEmpty());
@@ -371,7 +368,7 @@ private slots:
     // A click on each palace shows its detail and moves the black square behind it.
     void palaceDetail()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         fromMainWindow();
         QvChart w;
         const char *places[9]
@@ -406,7 +403,7 @@ private slots:
     // The family member's star against the selected palace's Earth base star.
     void familyMatchInWindow()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         const int man = addPerson(QStringLiteral("Wei"), QDate(1990, 6, 15), QStringLiteral("M"));
         addPerson(QStringLiteral("Ann"), QDate(1990, 6, 15), QStringLiteral("F"));
         LastUser = 1; // sorted: Ann Lin, Wei Lin
@@ -432,7 +429,7 @@ private slots:
     // A birth year the tables do not hold: one box, the design texts stay.
     void familyYearNotFound()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         addPerson(QStringLiteral("Old"), QDate(1900, 1, 1), QStringLiteral("M"));
         LastUser = 0;
         fromMainWindow();
@@ -451,7 +448,7 @@ private slots:
     // Double-clicks open the star's details; an empty box opens nothing.
     void starDetails()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         fromMainWindow();
         QvChart w;
         QMouseEvent dbl(
@@ -516,7 +513,7 @@ private slots:
         QFETCH(QString, shortText);
         QFETCH(int, palette);
         QFETCH(bool, whiteOnBright);
-        QvTestEnv env;
+        QvWindowTestEnv env;
         WestColour = 0;
         PairResult r = PairFortune(a, b, period);
         QCOMPARE(r.shortText, shortText);
@@ -679,7 +676,7 @@ private slots:
     // closed, the Lo Pan window is unloaded.
     void modalFromLoPan()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         QvWindows::setRecordOnly(false);
         QStringList seen;
         QTimer::singleShot(0, [&] {
@@ -710,7 +707,7 @@ private slots:
     // outlives the chart and, shown later, keeps the chart's year without loading again.
     void modalFromMainWindow()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         QvWindows::setRecordOnly(false);
         fromMainWindow();
         QStringList seen;
@@ -774,7 +771,7 @@ private slots:
     // The help toggle between 8490 and 11235 twips.
     void help()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         Instruct = QvRuntime::True;
         fromMainWindow();
         QvChart w;

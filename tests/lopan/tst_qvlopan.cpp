@@ -62,11 +62,8 @@ class TestQvLoPan : public QObject {
 private slots:
     void initTestCase()
     {
-        FillAllTables();
-        QvMain::setStoreDrawer(&QvPictures::store);
         RegisterLoPanWindows();
     }
-    void init() { qvRecordBoxesAndWindows(); }
     void cleanup() { QvWindows::unload(QStringLiteral("QvLoPan")); }
 
     // The year list's selection gives era, cycle and period by folding the
@@ -112,7 +109,7 @@ private slots:
         QFETCH(QString, era);
         QFETCH(QString, cycle);
         QFETCH(int, period);
-        QvTestEnv env;
+        QvWindowTestEnv env;
         QvLoPan w;
         FacingMountain = 7;
         CompassBearing = 105;
@@ -146,7 +143,7 @@ private slots:
     {
         QFETCH(int, period);
         QFETCH(QString, stars);
-        QvTestEnv env;
+        QvWindowTestEnv env;
         QvLoPan w;
         w.showPeriodChart(period);
         QCOMPARE(nine(&w, "SSPanel3"), stars);
@@ -155,7 +152,7 @@ private slots:
     // Each star keeps its own colours and text wherever it stands.
     void periodChartColours()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         QvLoPan w;
         selectYear(&w, 2010); // period 8
         QLabel *centre = qvControl<QLabel>(w, QStringLiteral("SSPanel3(4)"));
@@ -242,7 +239,7 @@ private slots:
         QFETCH(QString, direction);
         QFETCH(QString, facing);
         QFETCH(QString, sitting);
-        QvTestEnv env;
+        QvWindowTestEnv env;
         QvLoPan w;
         clickAt(w, bearing);
         QCOMPARE(int(CompassBearing), whole);
@@ -256,7 +253,7 @@ private slots:
     // The sign pictures come from the main window's stores: animals, stems and trigrams.
     void signPictures()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         QvLoPan w;
         clickAt(w, 0.0);
         QCOMPARE(picture(&w, 0), store(QStringLiteral("Image6"), 0)); // the Rat
@@ -273,7 +270,7 @@ private slots:
     // the other way, and across at right angles.
     void crossHairs()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         QvLoPan w;
         QCOMPARE(line(&w, "Line1"), QLineF(3580, 3580, 3580, 180)); // design: towards South at the top
         clickAt(w, 90.0); // to the left: East
@@ -290,7 +287,7 @@ private slots:
     // The exact centre has no direction: nothing changes.
     void clickOnCentreIgnored()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         QvLoPan w;
         FacingMountain = 5;
         CompassBearing = 75;
@@ -305,7 +302,7 @@ private slots:
     // Moving the mouse reads the bearing and direction under it and changes nothing else.
     void mouseMove()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         QvLoPan w;
         QPushButton *flying = qvControl<QPushButton>(w, QStringLiteral("Command1"));
         sendMouse(face(w), QEvent::MouseMove, pointAtBearing(100.4, 3580));
@@ -329,7 +326,7 @@ private slots:
     // A double-click reads the bearing its first press has just chosen.
     void doubleClickOpensReading()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         QvLoPan w;
         int bearingSeen = -1;
         QvWindows::setOpenHook([&](const QString &) { bearingSeen = CompassBearing; });
@@ -345,7 +342,7 @@ private slots:
     // The direction read-out keeps the bearing read-out's margin on the right.
     void readoutMargins()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         QvLoPan w;
         QWidget *picture = qvControl(w, QStringLiteral("Picture1"));
         QWidget *live = qvControl(w, QStringLiteral("Label1"));
@@ -357,7 +354,7 @@ private slots:
     // The year list runs from 1700 to this year plus 20 and selects this year.
     void yearList()
     {
-        QvTestEnv env(QDateTime(QDate(2026, 6, 15), QTime(10, 30)));
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Record, QDateTime(QDate(2026, 6, 15), QTime(10, 30)));
         QvLoPan w;
         QvComboBox *list = years(&w);
         QCOMPARE(list->count(), 347);
@@ -372,7 +369,7 @@ private slots:
     // Before a click the read-outs show their design values and Flying Stars is off.
     void designState()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         FacingMountain = 3;
         CompassBearing = 45;
         QvLoPan w;
@@ -390,7 +387,7 @@ private slots:
     // and the window keeps its state until it is shown and closed.
     void loadedHidden()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         QDialog *d = QvWindows::load(QStringLiteral("QvLoPan"));
         QVERIFY(d);
         QVERIFY(!d->isVisible());
@@ -409,7 +406,7 @@ private slots:
     // The help toggle: the strip opens with Instruct on.
     void helpToggle()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         Instruct = QvRuntime::True;
         QvLoPan w;
         QPushButton *help = qvControl<QPushButton>(w, QStringLiteral("Command4"));
@@ -429,7 +426,7 @@ private slots:
     // The buttons open the reading, the chart, the energy cycle and the topic page.
     void buttons()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         QvLoPan w;
         clickAt(w, 10.0);
         qvControl<QPushButton>(w, QStringLiteral("Command1"))->click();
@@ -472,7 +469,7 @@ private slots:
         QFETCH(QString, levels);
         QFETCH(QString, firstYears);
         QFETCH(int, markedColumn);
-        QvTestEnv env;
+        QvWindowTestEnv env;
         QvEnergy w;
         selectYear(&w, year);
         QCOMPARE(caption(&w, "Label41"), era);
@@ -490,7 +487,7 @@ private slots:
 
     void energyDetails()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         QvEnergy w;
         selectYear(&w, 1864);
         QCOMPARE(qvControl<QLabel>(w, QStringLiteral("Label7(0)"))->toolTip(), QStringLiteral("1864 : 1883"));
@@ -509,7 +506,7 @@ private slots:
     // No column holds this year: the marker is not shown on a wrong one.
     void energyMarkerHidden()
     {
-        QvTestEnv env(QDateTime(QDate(2050, 3, 1), QTime(9, 0)));
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Record, QDateTime(QDate(2050, 3, 1), QTime(9, 0)));
         QvEnergy w;
         selectYear(&w, 1870); // period 1: 1864 to 2043
         QVERIFY(qvControl(w, QStringLiteral("Label12"))->isHidden());
@@ -522,7 +519,7 @@ private slots:
     // year here leaves the Lo Pan window's year, chart and period alone.
     void energyLeavesLoPanAlone()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         QDialog *loPan = QvWindows::load(QStringLiteral("QvLoPan"));
         selectYear(loPan, 1990);
         const QString chart = nine(loPan, "SSPanel3");

@@ -70,11 +70,8 @@ class TestQvReading : public QObject {
 private slots:
     void initTestCase()
     {
-        FillAllTables();
-        QvMain::setStoreDrawer(&QvPictures::store);
         RegisterLoPanWindows();
     }
-    void init() { qvRecordBoxesAndWindows(); }
     void cleanup() { QvWindows::unload(QStringLiteral("QvLoPan")); }
 
     void rings_data()
@@ -112,7 +109,7 @@ private slots:
         QFETCH(int, bearing);
         QFETCH(QString, signs);
         QFETCH(QString, direction);
-        QvTestEnv env;
+        QvWindowTestEnv env;
         CompassBearing = static_cast<qint16>(bearing);
         QvReading w;
         QCOMPARE(ringSigns(&w), signs);
@@ -124,7 +121,7 @@ private slots:
     // The bearing of 180 in full: meanings, polarities with their colours, the star, season, time and totals.
     void southInFull()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         CompassBearing = 180;
         QvReading w;
         QCOMPARE(caption(&w, "Label26"), QStringLiteral("Horse"));
@@ -187,7 +184,7 @@ private slots:
         QFETCH(int, bearing);
         QFETCH(bool, copies);
         QFETCH(QString, dragon);
-        QvTestEnv env;
+        QvWindowTestEnv env;
         CompassBearing = static_cast<qint16>(bearing);
         QvReading w;
         QLabel *mountain = qvControl<QLabel>(w, QStringLiteral("Image5"));
@@ -204,7 +201,7 @@ private slots:
 
     void dragonCountedTwice()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         CompassBearing = 45;
         QvReading w;
         QCOMPARE(qvControl<QLabel>(w, QStringLiteral("Image6"))->property("Tag").toString(), QStringLiteral("4:5"));
@@ -248,7 +245,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, from);
         QFETCH(QString, until);
-        QvTestEnv env;
+        QvWindowTestEnv env;
         CompassBearing = static_cast<qint16>(bearing);
         QvReading w;
         QCOMPARE(caption(&w, "Label56"), name);
@@ -271,7 +268,7 @@ private slots:
     {
         QFETCH(int, bearing);
         QFETCH(QString, time);
-        QvTestEnv env;
+        QvWindowTestEnv env;
         CompassBearing = static_cast<qint16>(bearing);
         QvReading w;
         QCOMPARE(caption(&w, "Label57"), time);
@@ -293,7 +290,7 @@ private slots:
     {
         QFETCH(int, bearing);
         QFETCH(QString, direction);
-        QvTestEnv env;
+        QvWindowTestEnv env;
         CompassBearing = 0;
         QvReading w;
         w.resetTo(bearing);
@@ -303,7 +300,7 @@ private slots:
     // Every whole bearing: fourteen polarities and fourteen elements.
     void totalsAlwaysFourteen()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         CompassBearing = 0;
         QvReading w;
         for (int b = 0; b <= 360; ++b) {
@@ -320,7 +317,7 @@ private slots:
     // The star takes its colours and text from the Lo Pan window's period chart, whatever the period.
     void starFromLoPan()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         QDialog *loPan = QvWindows::load(QStringLiteral("QvLoPan"));
         qvControl<QvComboBox>(loPan, QStringLiteral("Combo1"))->setListIndex(1990 - 1700);
         CompassBearing = 0;
@@ -358,7 +355,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, up);
         QFETCH(int, result);
-        QvTestEnv env;
+        QvWindowTestEnv env;
         CompassBearing = 100;
         QvReading w;
         typed(&w)->setText(text);
@@ -386,7 +383,7 @@ private slots:
     void badTypedBearings()
     {
         QFETCH(QString, text);
-        QvTestEnv env;
+        QvWindowTestEnv env;
         CompassBearing = 100;
         QvReading w;
         typed(&w)->setText(text);
@@ -419,7 +416,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(int, result);
-        QvTestEnv env;
+        QvWindowTestEnv env;
         CompassBearing = 100;
         QvReading w;
         typed(&w)->setText(text);
@@ -442,7 +439,7 @@ private slots:
     {
         QFETCH(int, base);
         QFETCH(int, mountain);
-        QvTestEnv env;
+        QvWindowTestEnv env;
         CompassBearing = static_cast<qint16>(base);
         QvReading w;
         press(&w, "SSCommand3");
@@ -456,7 +453,7 @@ private slots:
     // A double-click on a sign opens its details; on the star, the Nine Star details.
     void details()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         CompassBearing = 180;
         QvReading w;
         QMouseEvent dbl(
@@ -477,7 +474,7 @@ private slots:
     // The help toggle between 8190 and 10860 twips.
     void help()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         Instruct = QvRuntime::True;
         CompassBearing = 360;
         QvReading w;
