@@ -93,19 +93,10 @@ class TestQv9Star : public QObject {
 private slots:
     void initTestCase()
     {
-        FillAllTables();
-        QvMain::setStoreDrawer(&QvPictures::store);
         RegisterCoreWindows();
         RegisterCompassWindows();
     }
-    void init()
-    {
-        QvMessage::setTestMode(true);
-        QvMessage::clearRecorded();
-        QvWindows::setRecordOnly(false);
-        QvWindows::setOpenHook(nullptr);
-        QvWindows::clearOpened();
-    }
+    void init() { QvWindows::setOpenHook(nullptr); }
 
     // Births on 15 June (the Horse month, the fifth from Li Ch'un): the month
     // star is the year's first month star minus 4; the energetic number is
@@ -147,7 +138,7 @@ private slots:
         QFETCH(int, n);
         QFETCH(int, c);
         QFETCH(int, e);
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         solarFixed();
         KiSex = static_cast<qint16>(kiSex);
         CalYear = static_cast<qint16>(calYear);
@@ -171,7 +162,7 @@ private slots:
 
     void panelsAndTexts()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         solarFixed();
         addPerson("Kit", "Moy", QDate(1950, 2, 10), "M");
         Qv9Star w;
@@ -230,7 +221,7 @@ private slots:
 
     void trigramOfAPrincipal()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         solarFixed();
         addPerson("Kit", "Moy", QDate(1955, 2, 10), "M");
         Qv9Star w;
@@ -249,7 +240,7 @@ private slots:
     // Chart centred on 2: 1 6 8 / 9 2 4 / 5 7 3; principal 5 stands in the North East palace.
     void birthChartAndMarker()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         solarFixed();
         addPerson("Kit", "Moy", QDate(1950, 2, 10), "M");
         Qv9Star w;
@@ -293,7 +284,7 @@ private slots:
         QFETCH(QStringList, helped);
         QFETCH(QString, hinderedText);
         QFETCH(QStringList, hindered);
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         solarFixed();
         addPerson("Kit", "Moy", birth, "M");
         Qv9Star w;
@@ -355,7 +346,7 @@ private slots:
         QFETCH(int, second);
         QFETCH(QString, pair);
         QFETCH(QChar, verdict);
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         solarFixed();
         const int p1 = addPerson("Ann", "One", QDate(first, 6, 15), "M");
         const int p2 = addPerson("Bob", "Two", QDate(second, 6, 15), "M");
@@ -377,7 +368,7 @@ private slots:
 
     void comparisonExample()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         solarFixed();
         const int man = addPerson("Kit", "Moy", QDate(1950, 2, 10), "M");
         const int other = addPerson("Lu", "Fen", QDate(1955, 2, 10), "M");
@@ -404,7 +395,7 @@ private slots:
 
     void onePersonLeavesTheComparisonEmpty()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         solarFixed();
         addPerson("Kit", "Moy", QDate(1950, 2, 10), "M");
         Qv9Star w;
@@ -419,7 +410,7 @@ private slots:
     // order, the full list sorts them by surname, so their positions differ.
     void switchPeopleByPerson()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         solarFixed();
         const int zane = addPerson("Ann", "Zane", QDate(1950, 2, 10), "M");
         const int baker = addPerson("Ann", "Baker", QDate(1955, 2, 10), "F");
@@ -441,7 +432,7 @@ private slots:
 
     void famousNames()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         solarFixed();
         addPerson("Kit", "Moy", QDate(1950, 2, 10), "M");
         addPerson("Lu", "Fen", QDate(1955, 2, 10), "M");
@@ -480,7 +471,7 @@ private slots:
 
     void famousNameNeverPastTheLastSlot()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         solarFixed();
         for (int i = 0; i < 200; ++i)
             addPerson(QStringLiteral("P%1").arg(i, 3, 10, QLatin1Char('0')), "X", QDate(1960, 6, 15), "M");
@@ -506,7 +497,7 @@ private slots:
 
     void birthYearNotFound()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         solarFixed();
         const int kit = addPerson("Kit", "Moy", QDate(1950, 2, 10), "M");
         const int old = addPerson("Old", "Timer", QDate(1900, 1, 1), "M");
@@ -563,7 +554,7 @@ private slots:
         QFETCH(int, yearCode);
         QFETCH(int, monthCode);
         QFETCH(QString, month);
-        QvTestEnv env(QDateTime(today, QTime(9, 0)));
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered, QDateTime(today, QTime(9, 0)));
         solarFixed();
         KiSex = 1;
         addPerson("Kit", "Moy", birth, sex);
@@ -592,7 +583,7 @@ private slots:
 
     void houseReadings()
     {
-        QvTestEnv env(QDateTime(QDate(2024, 3, 15), QTime(9, 0)));
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered, QDateTime(QDate(2024, 3, 15), QTime(9, 0)));
         solarFixed();
         addPerson("Kit", "Moy", QDate(1950, 6, 15), "M");
         Qv9Star w;
@@ -637,7 +628,7 @@ private slots:
 
     void famousButtonOnlyOnRelationships()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         addPerson("Kit", "Moy", QDate(1950, 2, 10), "M");
         Qv9Star w;
         auto *tabs = qvControl<QTabWidget>(w, "SSTab1");
@@ -654,7 +645,7 @@ private slots:
 
     void screenshots()
     {
-        QvTestEnv env(QDateTime(QDate(2024, 3, 15), QTime(9, 0)));
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered, QDateTime(QDate(2024, 3, 15), QTime(9, 0)));
         solarFixed();
         addPerson("Kit", "Moy", QDate(1950, 2, 10), "M");
         addPerson("Lu", "Fen", QDate(1955, 2, 10), "F");

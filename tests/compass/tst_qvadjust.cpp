@@ -42,18 +42,10 @@ class TestQvAdjust : public QObject {
 private slots:
     void initTestCase()
     {
-        FillAllTables();
-        QvMain::setStoreDrawer(&QvPictures::store);
         RegisterCoreWindows();
         RegisterCompassWindows();
     }
-    void init()
-    {
-        QvMessage::setTestMode(true);
-        QvWindows::setRecordOnly(false);
-        QvWindows::setOpenHook(nullptr);
-        QvWindows::clearOpened();
-    }
+    void init() { QvWindows::setOpenHook(nullptr); }
 
     void yinAndYang_data()
     {
@@ -89,7 +81,7 @@ private slots:
         QFETCH(int, topic);
         QFETCH(QString, name);
         QFETCH(QStringList, texts);
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         PassedIndex = static_cast<qint16>(topic);
         QvAdjust w;
         QCOMPARE(w.windowTitle(), QStringLiteral("Balance of Yin and Yang"));
@@ -179,7 +171,7 @@ private slots:
         QFETCH(QString, rooms0);
         QFETCH(QString, objects2);
         QFETCH(QString, house1);
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         PassedIndex = static_cast<qint16>(topic);
         AdjustMode = 0;
         QvAdjust w;
@@ -318,7 +310,7 @@ private slots:
         QFETCH(QString, support2);
         QFETCH(QString, decor3);
         QFETCH(QString, reduce1);
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         PassedIndex = static_cast<qint16>(element);
         AdjustMode = static_cast<qint16>(mode);
         QvAdjustE w;
@@ -351,7 +343,7 @@ private slots:
 
     void screenshots()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         PassedIndex = -1;
         {
             QvAdjust w;

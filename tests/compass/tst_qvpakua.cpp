@@ -101,8 +101,6 @@ class TestQvPaKua : public QObject {
 private slots:
     void initTestCase()
     {
-        FillAllTables();
-        QvMain::setStoreDrawer(&QvPictures::store);
         RegisterCoreWindows();
         RegisterCompassWindows();
         // A print dialog that answers both compass reports, so the print button is live.
@@ -110,14 +108,7 @@ private slots:
         QvWindows::registerReport(ReportPaKua);
         QvWindows::registerReport(ReportBaGua);
     }
-    void init()
-    {
-        QvMessage::setTestMode(true);
-        QvMessage::clearRecorded();
-        QvWindows::setRecordOnly(false);
-        QvWindows::setOpenHook(nullptr);
-        QvWindows::clearOpened();
-    }
+    void init() { QvWindows::setOpenHook(nullptr); }
 
     // Kua numbers for births in June: a man's is 10 minus the year's digit sum
     // (1981: 1 + 9 + 8 + 1 = 19 -> 10 -> 1, so 9 and Kua 1), a woman's the sum
@@ -245,7 +236,7 @@ private slots:
         QFETCH(int, element);
         QFETCH(QStringList, rows);
         QFETCH(QList<int>, rowDirections);
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         CurrentPerson = static_cast<qint16>(addPerson("Ann", "Lee", birth, sex));
         QvPaKua w;
         QCOMPARE(w.shownKua(), kua);
@@ -277,7 +268,7 @@ private slots:
 
     void locationsViewTexts()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         CurrentPerson = static_cast<qint16>(addPerson("Ann", "Lee", QDate(1981, 6, 15), "M"));
         BlackHatSchool = 0;
         QvPaKua w;
@@ -318,7 +309,7 @@ private slots:
 
     void enrichmentsViewTexts()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         CurrentPerson = static_cast<qint16>(addPerson("Ann", "Lee", QDate(1981, 6, 15), "M"));
         BlackHatSchool = 1;
         QvPaKua w;
@@ -369,7 +360,7 @@ private slots:
     // the person's element back afterwards, a sector double click does not.
     void locationDetailsOpeners()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         CurrentPerson = static_cast<qint16>(addPerson("Ann", "Lee", QDate(1981, 6, 15), "M"));
         QvPaKua w;
         QCOMPARE(int(PreferredElement), 4);
@@ -400,7 +391,7 @@ private slots:
 
     void detailsOfThePictures()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         CurrentPerson = static_cast<qint16>(addPerson("Ann", "Lee", QDate(1973, 6, 15), "M"));
         QvPaKua w;
         recordOpenings();
@@ -425,7 +416,7 @@ private slots:
     // 1 January 1900 lies before the first Chinese year of the tables.
     void birthYearNotFound()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         const int known = addPerson("Ann", "Lee", QDate(1981, 6, 15), "M");
         const int early = addPerson("Bob", "Old", QDate(1900, 1, 1), "M");
         CurrentPerson = static_cast<qint16>(known);
@@ -446,7 +437,7 @@ private slots:
 
     void notFoundBeforeAnyReading()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         CurrentPerson = static_cast<qint16>(addPerson("Bob", "Old", QDate(1900, 1, 1), "M"));
         QvPaKua w;
         QCOMPARE(QvMessage::recorded().size(), 1);
@@ -460,7 +451,7 @@ private slots:
     // Without its archive member the diagram is empty and the rest of the reading is shown.
     void kuaPictureMissing()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         FontArchivePath = env.file(QStringLiteral("nothing.dat"));
         CurrentPerson = static_cast<qint16>(addPerson("Ann", "Lee", QDate(1981, 6, 15), "M"));
         QvPaKua w;
@@ -477,7 +468,7 @@ private slots:
 
     void personListSortedAndPreselected()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         addPerson("Zoe", "Ng", QDate(1981, 6, 15), "F");
         const int mid = addPerson("Ann", "Lee", QDate(1973, 6, 15), "M");
         CurrentPerson = static_cast<qint16>(mid);
@@ -508,7 +499,7 @@ private slots:
     {
         QFETCH(int, room);
         QFETCH(QString, verdicts);
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         for (int L = 0; L < 8; ++L) {
             PassedIndex = static_cast<qint16>(L);
             SelectedDirection = 2;
@@ -583,7 +574,7 @@ private slots:
         QFETCH(QString, dissolver);
         QFETCH(QColor, fieldBack);
         QFETCH(QList<int>, relations);
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         ElementRelations(4) = 9;
         PassedIndex = 1;
         SelectedDirection = static_cast<qint16>(direction);
@@ -609,7 +600,7 @@ private slots:
 
     void locationSouthShengChi()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         PassedIndex = 0;
         SelectedDirection = 4;
         PresetRoom = -1;
@@ -631,7 +622,7 @@ private slots:
 
     void locationWuKweiKitchen()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         PassedIndex = 5;
         SelectedDirection = 1;
         PresetRoom = -1;
@@ -663,7 +654,7 @@ private slots:
 
     void hintsSubjectIsTheRoom()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         QvWindows::registerWindow(QStringLiteral("QvSubj"), [](QWidget *) { return nullptr; });
         PassedIndex = 7;
         SelectedDirection = 0;
@@ -695,7 +686,7 @@ private slots:
         QFETCH(int, school);
         QFETCH(QString, caption);
         QFETCH(QString, intro);
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         BlackHatSchool = static_cast<qint16>(school);
         TopicTitle = QStringLiteral("Enrichments : Directions to Improve your Life");
         QvEnrich w;
@@ -724,7 +715,7 @@ private slots:
 
     void screenshots()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         CurrentPerson = static_cast<qint16>(addPerson("Ann", "Lee", QDate(1981, 6, 15), "M"));
         addPerson("Zoe", "Ng", QDate(1990, 3, 2), "F");
         Instruct = 1;

@@ -62,15 +62,8 @@ class TestQvSize : public QObject {
 private slots:
     void initTestCase()
     {
-        FillAllTables();
-        QvMain::setStoreDrawer(&QvPictures::store);
         RegisterCoreWindows();
         RegisterCompassWindows();
-    }
-    void init()
-    {
-        QvMessage::setTestMode(true);
-        QvMessage::clearRecorded();
     }
 
     // "length:segment" pairs: each border (a multiple of 1.75 or 2.125 inches,
@@ -111,7 +104,7 @@ private slots:
 
     void categoriesFollowTheOptions()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         QvSize w;
         QCOMPARE(qvControl<QTabWidget>(w, "SSTab1")->currentIndex(), 0);
         QCOMPARE(text(w, "Label4(0)"), QString());
@@ -135,7 +128,7 @@ private slots:
 
     void keyOfEachRuler()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         QvSize w;
         QCOMPARE(text(w, "Label7(0)"), QStringLiteral("Harm"));
         QCOMPARE(back(w, "Label7(0)"), Blue);
@@ -156,7 +149,7 @@ private slots:
 
     void pastelPalette()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         WestColour = 1;
         QvSize w;
         QCOMPARE(back(w, "Label7(0)"), QColor(0x80, 0x80, 0xFF));
@@ -201,7 +194,7 @@ private slots:
         QFETCH(QString, locale);
         QFETCH(QString, typed);
         QFETCH(QString, message);
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         QLocale::setDefault(QLocale(locale));
         QvSize w;
         box(w, 0)->setText("30");
@@ -250,7 +243,7 @@ private slots:
         QFETCH(QString, locale);
         QFETCH(QString, typed);
         QFETCH(QString, category);
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         QLocale::setDefault(QLocale(locale));
         QvSize w;
         box(w, 0)->setText(typed);
@@ -264,7 +257,7 @@ private slots:
     // Inches, Indoors: strip s covers 12 s to 12 s + 12 inches; a segment is 1.75 inches.
     void drawnStripInches()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         QvSize w;
         const QImage s0 = strip(w, 0);
         const QImage s1 = strip(w, 1);
@@ -302,7 +295,7 @@ private slots:
     // Centimetres: strip s covers 10 s to 10 s + 10 cm; a segment is 4.445 cm.
     void drawnStripCentimetres()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         QvSize w;
         option(w, 1);
         const QImage s0 = strip(w, 0);
@@ -325,7 +318,7 @@ private slots:
 
     void pointerReadOut()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         QvSize w;
         const int width = qvControl(w, "Picture1(0)")->width();
         w.pointerAt(2, width / 2);
@@ -352,7 +345,7 @@ private slots:
 
     void pointerMovesOverAStrip()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         QvSize w;
         qvControl<QTabWidget>(w, "SSTab1")->setCurrentIndex(1);
         w.show();
@@ -363,7 +356,7 @@ private slots:
 
     void screenshots()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         Instruct = 1;
         QvSize w;
         box(w, 0)->setText("30");
