@@ -96,22 +96,18 @@ private:
 
 class TestPrinting : public QObject {
     Q_OBJECT
-    std::unique_ptr<QvTestEnv> m_env;
+    std::unique_ptr<QvWindowTestEnv> m_env;
 
     QString pdfPath() const { return m_env->file(QStringLiteral("report.pdf")); }
 
 private slots:
     void initTestCase()
     {
-        FillAllTables();
-        QvMain::setStoreDrawer(&QvPictures::store);
         RegisterReportWindows();
     }
     void init()
     {
-        m_env = std::make_unique<QvTestEnv>();
-        qvRecordBoxesAndWindows();
-        QvWindows::setRecordOnly(false);
+        m_env = std::make_unique<QvWindowTestEnv>(QvWindowTestEnv::Opening::Registered);
         QvPrinting::setTestMode(true, pdfPath(), true, QStringList { "Liberation Sans", "Liberation Serif" });
         PrintFont = QStringLiteral("Liberation Sans");
     }

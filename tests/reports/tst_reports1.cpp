@@ -50,7 +50,7 @@ void expectInOrder(const QString &text, const QStringList &items)
 
 class TestReports1 : public QObject {
     Q_OBJECT
-    std::unique_ptr<QvTestEnv> m_env;
+    std::unique_ptr<QvWindowTestEnv> m_env;
 
     QString pdfPath() const { return m_env->file(QStringLiteral("report.pdf")); }
     QString printFrom(QWidget *window, int code)
@@ -66,15 +66,11 @@ class TestReports1 : public QObject {
 private slots:
     void initTestCase()
     {
-        FillAllTables();
-        QvMain::setStoreDrawer(&QvPictures::store);
         RegisterReportWindows();
     }
     void init()
     {
-        m_env = std::make_unique<QvTestEnv>();
-        qvRecordBoxesAndWindows();
-        QvWindows::setRecordOnly(false);
+        m_env = std::make_unique<QvWindowTestEnv>(QvWindowTestEnv::Opening::Registered);
         QvPrinting::setTestMode(true, pdfPath(), true, QStringList { "Liberation Sans" });
         PrintFont = QStringLiteral("Liberation Sans");
         person();

@@ -88,7 +88,7 @@ const QvReportOp *lastTextOp(const QvReportCanvas &canvas, const QString &text)
 
 class TestReports2 : public QObject {
     Q_OBJECT
-    std::unique_ptr<QvTestEnv> m_env;
+    std::unique_ptr<QvWindowTestEnv> m_env;
 
     QString pdfPath() const { return m_env->file(QStringLiteral("report.pdf")); }
     // Prints from the window through the print dialog and reads the page back.
@@ -114,16 +114,12 @@ class TestReports2 : public QObject {
 private slots:
     void initTestCase()
     {
-        FillAllTables();
-        QvMain::setStoreDrawer(&QvPictures::store);
         RegisterReportWindows();
         RegisterLoPanWindows();
     }
     void init()
     {
-        m_env = std::make_unique<QvTestEnv>();
-        qvRecordBoxesAndWindows();
-        QvWindows::setRecordOnly(false);
+        m_env = std::make_unique<QvWindowTestEnv>(QvWindowTestEnv::Opening::Registered);
         QvPrinting::setTestMode(true, pdfPath(), true, QStringList { "Liberation Sans" });
         PrintFont = QStringLiteral("Liberation Sans");
         person();
@@ -366,7 +362,7 @@ private slots:
         QFETCH(QString, reading);
         QFETCH(QStringList, lines);
         m_env.reset();
-        m_env = std::make_unique<QvTestEnv>(QDateTime(QDate(2005, 1, 3), QTime(9, 5)));
+        m_env = std::make_unique<QvWindowTestEnv>(QvWindowTestEnv::Opening::Registered, QDateTime(QDate(2005, 1, 3), QTime(9, 5)));
         QvPrinting::setTestMode(true, pdfPath(), true, QStringList { "Liberation Sans" });
         QWidget window;
         fillIChing(&window, reading);
@@ -804,7 +800,7 @@ private slots:
             fillLoPan(&window, QStringLiteral("Yang Metal"));
         else
             fillMahJong(&window, 13);
-        delete window.findChild<QWidget *>(missing);
+        delete qvControl(&window, missing);
         PrintChoice = static_cast<qint16>(code);
         QDialog *dialog = QvWindows::load(QStringLiteral("QvPrint"), &window);
         dialog->show();
