@@ -72,13 +72,11 @@ class TestComputedTopics : public QObject {
 private slots:
     void initTestCase()
     {
-        FillAllTables();
-        QvMain::setStoreDrawer(&QvPictures::store);
         RegisterComputedTopicWindows();
     }
     void init()
     {
-        m_env = std::make_unique<QvTestEnv>();
+        m_env = std::make_unique<QvWindowTestEnv>(QvWindowTestEnv::Opening::Registered);
         TopicTitle = QStringLiteral("Topic : As the Opener Set It");
     }
     void cleanup() { m_env.reset(); }
@@ -747,7 +745,6 @@ private slots:
         QFETCH(QString, heading);
         DetailKind = static_cast<qint16>(kind);
         DetailIndex = kind == 5 ? 1 : 0;
-        QvMessage::setTestMode(true);
         QvDetail viewer;
         auto *button = qvControl<QAbstractButton>(&viewer, QStringLiteral("SSCommand6"));
         QVERIFY(button->isEnabled());
@@ -777,7 +774,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<QvTestEnv> m_env;
+    std::unique_ptr<QvWindowTestEnv> m_env;
 };
 
 QTEST_MAIN(TestComputedTopics)

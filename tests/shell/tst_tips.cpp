@@ -53,23 +53,19 @@ void next(QvTips &w)
 
 class TestTips : public QObject {
     Q_OBJECT
-    std::unique_ptr<QvTestEnv> m_env;
+    std::unique_ptr<QvWindowTestEnv> m_env;
 
 private slots:
     void initTestCase()
     {
         RegisterAllWindows();
-        FillAllTables();
     }
     void init()
     {
-        m_env = std::make_unique<QvTestEnv>();
+        m_env = std::make_unique<QvWindowTestEnv>(QvWindowTestEnv::Opening::Registered);
         // The program's folder has no painting archive unless a test puts one there.
         QvSystem::setProgramDir(m_env->dir());
         QvTips::resetRun();
-        QvMessage::setTestMode(true);
-        QvMessage::clearRecorded();
-        QvWindows::setRecordOnly(false);
     }
     void cleanup()
     {

@@ -48,17 +48,12 @@ private slots:
     void initTestCase()
     {
         RegisterAllWindows();
-        FillAllTables();
     }
-    void init()
-    {
-        qvRecordBoxesAndWindows();
-        QvWindows::setOpenHook({});
-    }
+    void init() { QvWindows::setOpenHook({}); }
 
     void browserLists()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         LocationInauspicious = 7;
         DialogCancelled = -1;
         QvTutor w;
@@ -91,7 +86,7 @@ private slots:
     // with the lists, headings and Close hidden until it closes; the title stays selected.
     void exclusiveSelectionAndRead()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         QvTutor w;
         w.show();
         list(&w, 1)->setListIndex(2);
@@ -114,7 +109,7 @@ private slots:
 
     void nothingSelectedReadsNothing()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         QvTutor w;
         qvControl<QAbstractButton>(&w, QStringLiteral("SSCommand5"))->click();
         QVERIFY(QvWindows::opened().isEmpty());
@@ -123,7 +118,7 @@ private slots:
     // The seventh Feng Shui title, double-clicked, opens the flying stars page.
     void doubleClickReads()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         QvTutor w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -138,7 +133,7 @@ private slots:
     // "Read Topic" is live only for the titles whose window is part of the program.
     void readOnlyBuiltPages()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         QvTutor w;
         auto *read = qvControl<QAbstractButton>(&w, QStringLiteral("SSCommand5"));
         for (int k = 0; k < 4; ++k) {
@@ -202,7 +197,7 @@ private slots:
         QFETCH(QString, heading);
         QFETCH(QString, caption);
         QFETCH(QColor, backColour);
-        QvTestEnv env;
+        QvWindowTestEnv env;
         TopicTitle = QStringLiteral("Ch'i : The Dragon's Breath");
         QDialog *w = QvWindows::load(page);
         QVERIFY(w);
@@ -244,7 +239,7 @@ private slots:
         QFETCH(int, swatch);
         QFETCH(QColor, colour);
         QFETCH(QString, tooltip);
-        QvTestEnv env;
+        QvWindowTestEnv env;
         QDialog *w = QvWindows::load(QStringLiteral("QvColor"));
         QLabel *s = qvControl<QLabel>(w, qvArrayName(QStringLiteral("Label3"), swatch));
         QCOMPARE(back(s), colour);
@@ -255,7 +250,7 @@ private slots:
 
     void questions()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         QDialog *w = QvWindows::load(QStringLiteral("QvQuest"));
         QLabel *first = qvControl<QLabel>(w, QStringLiteral("Label3(0)"));
         QCOMPARE(first->text(), QStringLiteral("1. What does this Location Feel like to you ?"));
@@ -272,7 +267,7 @@ private slots:
     // Home stars 4 9 2 / 3 5 7 / 8 1 6, South at the top; the two-black panel in white text.
     void loShuPanels()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         QDialog *w = QvWindows::load(QStringLiteral("QvFlying"));
         const QStringList stars = { "4", "9", "2", "3", "5", "7", "8", "1", "6" };
         for (int k = 0; k < 9; ++k) {
@@ -292,7 +287,7 @@ private slots:
 
     void fixedTexts()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         QDialog *m = QvWindows::load(QStringLiteral("QvMeasur"));
         QLabel *indoors = qvControl<QLabel>(m, QStringLiteral("Label3"));
         QCOMPARE(indoors->text(),
@@ -322,7 +317,7 @@ private slots:
     // The sage's picture invites a click that changes nothing; the three spare pictures stay hidden.
     void confuciusPicture()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         QDialog *w = QvWindows::load(QStringLiteral("QvConf"));
         w->show();
         QTest::mouseClick(qvControl<QLabel>(w, QStringLiteral("Image1")), Qt::LeftButton);
@@ -335,7 +330,7 @@ private slots:
 
     void browserRenders()
     {
-        QvTestEnv env;
+        QvWindowTestEnv env;
         QvTutor w;
         w.show();
         list(&w, 2)->setListIndex(6);
