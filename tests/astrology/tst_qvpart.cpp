@@ -613,9 +613,8 @@ private slots:
     // The main window's "Astrological &Relationships" command opens this window.
     void openedByCommand()
     {
-        QvWindowTestEnv env;
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         meiAndTom();
-        QvWindows::setRecordOnly(false);
         QString title, person;
         QTimer::singleShot(0, [&] {
             QWidget *w = QApplication::activeModalWidget();
