@@ -676,8 +676,7 @@ private slots:
     // closed, the Lo Pan window is unloaded.
     void modalFromLoPan()
     {
-        QvWindowTestEnv env;
-        QvWindows::setRecordOnly(false);
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         QStringList seen;
         QTimer::singleShot(0, [&] {
             auto *loPan = qobject_cast<QvLoPan *>(QApplication::activeModalWidget());
@@ -707,8 +706,7 @@ private slots:
     // outlives the chart and, shown later, keeps the chart's year without loading again.
     void modalFromMainWindow()
     {
-        QvWindowTestEnv env;
-        QvWindows::setRecordOnly(false);
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
         fromMainWindow();
         QStringList seen;
         QTimer::singleShot(0, [&] {
