@@ -879,7 +879,10 @@ private slots:
         QCOMPARE(list->currentText(), QStringLiteral("Mei Lin : 15 Jun 1984"));
         list->addItemData(QStringLiteral("Zed Gone : 1 Jan 1990"), 9999);
         list->setFocus();
-        QTest::keyClick(list, Qt::Key_Down);
+        {
+            QvUnwindThroughQt unwinding;
+            QTest::keyClick(list, Qt::Key_Down);
+        }
         QCOMPARE(QvMessage::recorded().size(), 1);
         QCOMPARE(QvMessage::recorded().at(0).title, QStringLiteral("Feng Shui Error"));
         QCOMPARE(QvMessage::recorded().at(0).text, QStringLiteral("Subscript out of range"));

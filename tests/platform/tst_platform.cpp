@@ -243,7 +243,10 @@ private slots:
         });
         button.show();
         QVERIFY(QTest::qWaitForWindowExposed(&button));
-        QTest::mouseClick(&button, Qt::LeftButton);
+        {
+            QvUnwindThroughQt unwinding;
+            QTest::mouseClick(&button, Qt::LeftButton);
+        }
         QCOMPARE(clicks, 1);
         QCOMPARE(QvMessage::recorded().size(), 1);
         QCOMPARE(QvMessage::recorded().at(0).title, QStringLiteral("Feng Shui Error"));

@@ -52,6 +52,18 @@ public:
     ~QvWindowTestEnv();
 };
 
+// Qt's own event dispatch unwinds without freeing a few bytes of its own when
+// an error escapes a handler; the tests that let one escape on purpose check
+// that the program goes on, so the leak checker looks away for that event.
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+using QvUnwindThroughQt = __lsan::ScopedDisabler;
+#else
+struct QvUnwindThroughQt {
+    QvUnwindThroughQt() { }
+};
+#endif
+
 // QTEST_MAIN with the program's application object instead of a plain QApplication.
 #define QV_TEST_MAIN(TestObject)                                                                                       \
     QTEST_MAIN_WRAPPER(TestObject, QTEST_QAPP_SETUP(QvApplication) QTEST_DISABLE_KEYPAD_NAVIGATION)
