@@ -38,7 +38,8 @@ QString text(const QWidget *w, const char *name)
 }
 QString fixture(const QString &name)
 {
-    return QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/data/") + name;
+    // By the tests' own folder, not __FILE__: a compiler cache may make that relative.
+    return QStringLiteral(QV_TEST_DATA_DIR "/../topics/data/") + name;
 }
 void search(QvTips &w, const QString &t)
 {
