@@ -75,6 +75,46 @@ QString TextAfterColon(const QString &s)
     return trimBlanks(s.mid(colon + 1));
 }
 
+namespace {
+// A text with its accents taken off and its case folded: the primary key of a sorted list.
+QString withoutAccents(const QString &s)
+{
+    const QString d = s.normalized(QString::NormalizationForm_D);
+    QString out;
+    out.reserve(d.size());
+    for (const QChar c : d) {
+        if (c.category() == QChar::Mark_NonSpacing)
+            continue;
+        // Letters with a stroke have no decomposition.
+        switch (c.unicode()) {
+        case 0x00D8:
+        case 0x00F8:
+            out += QLatin1Char('o');
+            break;
+        case 0x0110:
+        case 0x0111:
+            out += QLatin1Char('d');
+            break;
+        case 0x0141:
+        case 0x0142:
+            out += QLatin1Char('l');
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out.toCaseFolded();
+}
+} // namespace
+
+int CompareListTexts(const QString &a, const QString &b)
+{
+    const int primary = withoutAccents(a).compare(withoutAccents(b));
+    if (primary != 0)
+        return primary;
+    return a.compare(b, Qt::CaseInsensitive);
+}
+
 QString ListItem(const QString &s, int n)
 {
     QString t = s;

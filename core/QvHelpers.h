@@ -22,6 +22,12 @@ QString TextAfterColon(const QString &s);
 // or the whole rest. An n beyond the end gives the last item.
 QString ListItem(const QString &s, int n);
 
+// The order of a sorted list, as the classic list box sorts: letters compared
+// without regard to case or accents first (É with E, Ł with L), then the
+// accents; case alone makes no difference. Negative, 0 or positive as a sorts
+// before, with or after b.
+int CompareListTexts(const QString &a, const QString &b);
+
 // "I".."XII" for 0..11, "" for 12; anything else is a subscript error.
 QString RomanNumeral(int n);
 

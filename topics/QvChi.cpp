@@ -10,7 +10,7 @@ const char *const Reading
       "Good Ch'i, Sheng Ch'i, meanders gently and brings health and prosperity. Ch'i that rushes along straight "
       "lines or is trapped and stagnant becomes Sha Ch'i, which brings misfortune.\n\n"
       "Wind scatters Ch'i and calm water gathers it, which is why a good site is sheltered from the wind and "
-      "has slow water near by.";
+      "has slow water nearby.";
 const char *const PictureTip = "Ch'i - the breath of life";
 
 QPixmap chiPicture(int px)

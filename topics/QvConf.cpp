@@ -9,7 +9,7 @@
 namespace {
 const char *const Reading
     = "Confucius (551 - 479 BC), K'ung Fu-tzu or Master K'ung, was born in the small state of Lu, in today's "
-      "Shandong. He lived in the Spring and Autumn period, when the old Chou order had broken down and rival "
+      "Shantung. He lived in the Spring and Autumn period, when the old Chou order had broken down and rival "
       "states were at war.\n\n"
       "He taught that order begins with the person: rulers and families alike should act with sincerity, "
       "loyalty and generosity, and treat others as they would be treated. His sayings were gathered by his "

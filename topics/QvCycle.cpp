@@ -28,12 +28,14 @@ struct Force {
     const char *text;
     QvRuntime::QvColour colour;
 };
+// Each force lies over the element the life line shows beneath it: Fate over
+// the year animal's element, the others following the producing cycle.
 const Force Forces[5] = {
-    { "Fate: your own element, your strength, friends and rivals.", 0x0000C0 },
-    { "Seal: the element that produces yours, learning and support.", 0x808000 },
-    { "Official: the element that controls yours, career and duty.", 0x006000 },
-    { "Wealth: the element yours controls, money and reward.", 0x800080 },
-    { "Opportunity: the element yours produces, talents and chances.", 0xC00000 },
+    { "Fate: your own element, destiny, ambition and success.", 0x0000C0 },
+    { "Seal: the element yours produces, approval and contentment.", 0x808000 },
+    { "Official: the element yours controls, fame and recognition.", 0x006000 },
+    { "Wealth: the element that controls yours, money and windfalls.", 0x800080 },
+    { "Opportunity: the element that produces yours, new starts.", 0xC00000 },
 };
 const char *const Hint = "Point at a stage of the wheel to see its name.";
 

@@ -7,8 +7,9 @@
 namespace {
 const char *const Reading
     = "The Lo Pan is the compass of the Chinese geomancers. Around a magnetic needle at its centre lie from 8 to "
-      "40 rings, each a different way of reading direction: the twelve earthly branches, the ten heavenly stems, "
-      "the 24 directional points or mountains, the 72 dragons and the eight trigrams.\n\n"
+      "40 rings, each a different way of reading direction: the twelve earthly branches; the 24 directional points or "
+      "mountains, where eight of the ten heavenly stems and four trigrams stand among the branches; the 72 "
+      "dragons and the eight trigrams.\n\n"
       "The master lines the Lo Pan up with the facing of a building or a site, and reads each ring along that "
       "direction to judge its energy.";
 const char *const Note

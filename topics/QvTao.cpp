@@ -5,7 +5,7 @@
 namespace {
 const char *const Reading
     = "The Tao is the Way: the natural order that runs through all things. Taoism grew from the teaching of Lao "
-      "Tzu, whose Tao Te Ching is its first and best known book.";
+      "Tzu, whose Tao Te Ching is its first and best-known book.";
 const char *const Quotation = "\"The Tao that can be told is not the eternal Tao.\"";
 const char *const Balance
     = "Yin and Yang are the flow of opposites within the Tao: dark and light, rest and movement, each turning "

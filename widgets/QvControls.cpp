@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 
+#include "QvHelpers.h"
+
 using namespace QvRuntime;
 
 QString qvArrayName(const QString &base, int index)
@@ -78,11 +80,11 @@ void qvSetBackColour(QWidget *w, QvColour c)
 }
 
 namespace {
-// Position for a new item in a case-insensitively sorted list.
+// Position for a new item in a sorted list, after any item that sorts the same.
 template <typename TextAt> int sortedPosition(int count, const QString &text, TextAt textAt)
 {
     int row = 0;
-    while (row < count && QString::compare(textAt(row), text, Qt::CaseInsensitive) <= 0)
+    while (row < count && QvGlobal::CompareListTexts(textAt(row), text) <= 0)
         ++row;
     return row;
 }

@@ -45,7 +45,7 @@ public:
     int listIndex() const { return currentRow(); }
     // Selects a row as a user's click would, always raising listClicked.
     void setListIndex(int row);
-    // Sorted like the classic sorted list box: case-insensitive.
+    // Sorted like the classic sorted list box: case- and accent-insensitive (CompareListTexts).
     void setSortedList(bool sorted) { m_sorted = sorted; }
 signals:
     void listClicked();

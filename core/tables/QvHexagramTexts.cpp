@@ -174,7 +174,7 @@ const HexagramText Hexagrams[64] = {
      "The Wise Man Keeps his Own Character among the Crowd while Sharing what he has in Common with Others."},
     // 39
     {"Chien", "Obstruction", "Obstacle, Hardship, Reflection, Help, Self Improvement",
-     "A Steep Mountain Lies Ahead and Deep Water Behind. Stop, Look Within and Ask where the Fault Lies. Join Forces with Capable Friends, and Seek the Advice of a Wise Person. The Way Round will be Found.",
+     "A Dangerous Abyss Lies Ahead and a Steep Mountain Behind. Stop, Look Within and Ask where the Fault Lies. Join Forces with Capable Friends, and Seek the Advice of a Wise Person. The Way Round will be Found.",
      "The Wise Man Looks into Himself and Works on his Own Character."},
     // 40
     {"Hsieh", "Deliverance", "Release, Relief, Forgiveness, Freedom, Return",

@@ -64,7 +64,7 @@ void FillTips()
         {"Living Room, Paintings", "Hang a Painting of Mountains behind the Sofa for Support, and one of Water in front for Prosperity"}, // 37
         {"Corners, Light", "A Lamp in a dark Corner keeps the Chi from growing stale"}, // 38
         {"Living Room, Objects", "Clear away Clutter, for Objects piled up in the Living Room trap Chi and keep it from the Family"}, // 39
-        {"Living Room, Mirror, Shape", "An L Shaped Living Room lacks a Corner; a Mirror on the inner Wall can restore the missing Space"}, // 40
+        {"Living Room, Mirror, Shape", "An L-Shaped Living Room lacks a Corner; a Mirror on the inner Wall can restore the missing Space"}, // 40
         {"Beams, Living Room", "Exposed Beams over the Sofa press down on those below; hang two Bamboo Flutes from them to lift the Chi"}, // 41
         {"Flowers, Living Room", "Dried Flowers hold Dead Energy; give the Living Room Fresh Flowers instead, and change the Water often"}, // 42
         {"Fountains, Living Room, Water", "A small Fountain in the South East of the Living Room keeps Wealth flowing into the Home"}, // 43
@@ -72,10 +72,10 @@ void FillTips()
         {"Corners, Edges, Table", "A Coffee Table with Rounded Corners is kinder than one whose Sharp Edges point at the Seats"}, // 45
         {"House, Windows", "Clean the Windows often, for they are the Eyes of the House and dirty Windows dull its Vision"}, // 46
         {"Colour, Living Room", "Calm Earth Colours such as Beige, Cream and Terracotta make a Living Room restful and welcoming"}, // 47
-        {"Dining Room, Living Room, Plants", "In an Open Plan Room, a low Screen or a Row of Plants divides the Living Room from the Dining Room"}, // 48
+        {"Dining Room, Living Room, Plants", "In an Open-Plan Room, a low Screen or a Row of Plants divides the Living Room from the Dining Room"}, // 48
         {"Air, Living Room, Windows", "Open the Windows of the Living Room each Morning to let Fresh Air replace the Stale Chi of the Night"}, // 49
         {"Air, Smoke", "Tobacco Smoke lingers in Curtains and Cushions and makes the Chi of a Room heavy and dull"}, // 50
-        {"Chimes, Living Room", "A Six Rod Metal Wind Chime in the North West of the Living Room brings Helpful People into your Life"}, // 51
+        {"Chimes, Living Room", "A Six-Rod Metal Wind Chime in the North West of the Living Room brings Helpful People into your Life"}, // 51
         {"Lines", "Long straight Lines of Furniture make Chi race along them; break them with a Curved Piece or a Plant"}, // 52
         {"Energy, Pets", "A Pet brings lively Yang Energy into a quiet Home, as long as its Bed and Bowls are kept clean"}, // 53
         {"Kitchen, Pets", "Keep Birds and small Pets in the East, the Direction of Growth, and never in the Kitchen"}, // 54
@@ -120,7 +120,7 @@ void FillTips()
         {"Fire, Kitchen", "The Stove is the Source of the Family's Wealth; keep it spotless and use every Burner in turn"}, // 93
         {"Bathroom, Water", "Keep the Bathroom Door closed, so that Good Chi is not flushed away with the Water"}, // 94
         {"Bathroom, Plants", "Healthy Green Plants in the Bathroom soak up excess Water Chi and bring it back to Life"}, // 95
-        {"Bathroom, Mirror", "A full length Mirror on the outside of the Bathroom Door makes the Room seem to disappear"}, // 96
+        {"Bathroom, Mirror", "A full-length Mirror on the outside of the Bathroom Door makes the Room seem to disappear"}, // 96
         {"Bathroom, Colour", "Earth Colours in the Bathroom, such as Sand and Terracotta, hold back its draining Water"}, // 97
         {"Bathroom, Kitchen, Water", "Repair dripping Taps in the Kitchen and Bathroom at once, as each Drip is Wealth leaking away"}, // 98
         {"Toilet, Water", "Keep the Toilet Lid down, so that Good Fortune is not flushed away"}, // 99
@@ -145,7 +145,7 @@ void FillTips()
         {"Chair, Office, Picture", "A Picture of a Mountain behind your Chair brings the Support of Influential People"}, // 118
         {"Desk, Objects, Office", "Keep the Desk clear, for Piles of Papers and Objects block the way for New Opportunities"}, // 119
         {"Office, Paintings, Water", "A Painting of Flowing Water in front of your Desk brings Business; never hang one behind you"}, // 120
-        {"Desk, Office, Pillars", "In an Open Plan Office, never sit facing the Sharp Edge of a Square Pillar"}, // 121
+        {"Desk, Office, Pillars", "In an Open-Plan Office, never sit facing the Sharp Edge of a Square Pillar"}, // 121
         {"Bookcase, Office", "Open Bookcase Shelves are like Blades aimed at whoever sits before them; fit them with Doors"}, // 122
         {"Office, Shape", "A Regular Shaped Office is easier to work in than an L Shape or a Room with a missing Corner"}, // 123
         {"Office, Road, Window", "An Office Window facing a Straight Road aimed at it lets in Sha Chi; screen it with Blinds"}, // 124
@@ -183,7 +183,7 @@ void FillTips()
         {"Fountains, Garden, Water", "A Garden Fountain should send its Water flowing towards the House, never away from it"}, // 156
         {"Fish, Garden", "Koi in a Garden Pond are a Symbol of Wealth and Perseverance; keep their Water clean"}, // 157
         {"Flowers, Garden", "Red and Yellow Flowers in the South of the Garden brighten the Fame of the Family"}, // 158
-        {"Corners, Garden, Light, Shape", "A Garden Light set in a missing Corner of an L Shaped House makes the Shape whole again"}, // 159
+        {"Corners, Garden, Light, Shape", "A Garden Light set in a missing Corner of an L-Shaped House makes the Shape whole again"}, // 159
         {"House, Road", "A House at a T Junction takes the full force of the Traffic; screen it with a Hedge or Wall"}, // 160
         {"House, Shape", "A House of Regular Shape, Square or Rectangular, holds Chi better than an Irregular one"}, // 161
         {"House, Trees", "Remove Dead Trees near the House, for they carry the Chi of Decay to the Home"}, // 162
@@ -211,7 +211,7 @@ void FillTips()
     static const char *const proverbs[] = {
         "To defeat an Army, you must capture the General", // 0
         "A journey of a thousand miles begins beneath your feet", // 1
-        "Give a fish, feed him a day. Teach him to fish, feed him for life", // 2
+        "Do not wait until you are thirsty to dig a well", // 2
         "When you drink the water, remember those who dug the well", // 3
         "A single spark can set the whole prairie ablaze", // 4
         "Three humble cobblers together outwit one wise strategist", // 5

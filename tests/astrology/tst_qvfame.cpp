@@ -10,6 +10,7 @@
 #include "QvFamousNames.h"
 #include "QvGlobal.h"
 #include "QvHelpers.h"
+#include "QvNumero.h"
 #include "QvPeople.h"
 #include "QvPlatform.h"
 #include "QvTables.h"
@@ -83,6 +84,7 @@ private slots:
                 }
                 const auto m = form.match(entry);
                 QVERIFY2(m.hasMatch(), qPrintable(entry));
+                QVERIFY2(!entry.contains(QChar::ReplacementCharacter), qPrintable(entry));
                 const QDate d(m.captured(4).toInt(), months.indexOf(m.captured(3)) + 1, m.captured(2).toInt());
                 QVERIFY2(d.isValid(), qPrintable(entry));
                 QVERIFY2(d >= QDate(1900, 2, 5) && d <= QDate(1981, 12, 31), qPrintable(entry));
@@ -152,7 +154,7 @@ private slots:
         QCOMPARE(gentlemen->item(186)->text(), QStringLiteral("Zinedine Zidane : 23 Jun 1972"));
         for (QvListBox *l : { ladies, gentlemen })
             for (int r = 1; r < l->count(); ++r)
-                QVERIFY(QString::compare(l->item(r - 1)->text(), l->item(r)->text(), Qt::CaseInsensitive) <= 0);
+                QVERIFY(CompareListTexts(l->item(r - 1)->text(), l->item(r)->text()) <= 0);
         const int monroe = rowOf(ladies, QStringLiteral("Marilyn Monroe : 01 Jun 1926"));
         QVERIFY(monroe >= 0);
         QCOMPARE(ladies->itemDatum(monroe), 0);
@@ -186,7 +188,7 @@ private slots:
         // "Pick Year": 1981.
         qvControl<QRadioButton>(&w, "SSOption1(2)")->click();
         QCOMPARE(items(list(&w, "List1")),
-            (QStringList { "Alicia Keys : 25 Jan 1981", "Beyonce Knowles : 04 Sep 1981", "Britney Spears : 02 Dec 1981",
+            (QStringList { "Alicia Keys : 25 Jan 1981", "Beyoncé : 04 Sep 1981", "Britney Spears : 02 Dec 1981",
                 "Natalie Portman : 09 Jun 1981", "Serena Williams : 26 Sep 1981" }));
         QCOMPARE(items(list(&w, "List2")),
             (QStringList { "Justin Timberlake : 31 Jan 1981", "Roger Federer : 08 Aug 1981" }));
@@ -208,11 +210,120 @@ private slots:
         QVERIFY(w.isVisible());
         // Choosing a month lists that month: September 1981 people among them.
         qvControl<QvComboBox>(&w, "Combo1")->setListIndex(8);
-        QVERIFY(items(list(&w, "List1")).contains(QStringLiteral("Beyonce Knowles : 04 Sep 1981")));
+        QVERIFY(items(list(&w, "List1")).contains(QStringLiteral("Beyoncé : 04 Sep 1981")));
         QCOMPARE(rowOf(list(&w, "List1"), QStringLiteral("Natalie Portman : 09 Jun 1981")), -1);
         qvControl<QRadioButton>(&w, "SSOption1(0)")->click();
         QCOMPARE(list(&w, "List1")->count(), 186);
         QCOMPARE(list(&w, "List2")->count(), 187);
+    }
+
+    // Accented names sort with their base letters, as the classic list box sorts
+    // them, not after Z.
+    void accentedNamesSort_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("É among the E") << "List1"
+                                       << "Dusty Springfield : 16 Apr 1939"
+                                       << "Édith Piaf : 19 Dec 1915"
+                                       << "Elizabeth Taylor : 27 Feb 1932";
+        QTest::newRow("é inside a name") << "List1"
+                                         << "Cathy Freeman : 16 Feb 1973"
+                                         << "Céline Dion : 30 Mar 1968"
+                                         << "Charlize Theron : 07 Aug 1975";
+        QTest::newRow("ö, lady") << "List1"
+                                 << "Billie Jean King : 22 Nov 1943"
+                                 << "Björk : 21 Nov 1965"
+                                 << "Brigitte Bardot : 28 Sep 1934";
+        QTest::newRow("ö, gentleman") << "List2"
+                                      << "Bing Crosby : 03 May 1903"
+                                      << "Björn Borg : 06 Jun 1956"
+                                      << "Bob Dylan : 24 May 1941";
+        QTest::newRow("ł and ę") << "List2"
+                                 << "Laurence Olivier : 22 May 1907"
+                                 << "Lech Wałęsa : 29 Sep 1943"
+                                 << "Leonard Bernstein : 25 Aug 1918";
+        QTest::newRow("í") << "List2"
+                           << "Sachin Tendulkar : 24 Apr 1973"
+                           << "Salvador Dalí : 11 May 1904"
+                           << "Sammy Davis Jr. : 08 Dec 1925";
+    }
+    void accentedNamesSort()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, item);
+        QvWindowTestEnv env;
+        currentPersonBorn(QDate(1984, 6, 15));
+        QvFame w;
+        QvListBox *l = qvControl<QvListBox>(&w, list);
+        const int r = rowOf(l, item);
+        QVERIFY2(r > 0 && r + 1 < l->count(), qPrintable(item));
+        QTEST(l->item(r - 1)->text(), "before");
+        QTEST(l->item(r + 1)->text(), "after");
+    }
+
+    // The filters list accented names in their year and month, and a pick
+    // returns the name with its accents.
+    void accentedNamesFilterAndPick()
+    {
+        QvWindowTestEnv env;
+        currentPersonBorn(QDate(1915, 12, 1));
+        QvFame w;
+        w.show();
+        qvControl<QRadioButton>(&w, "SSOption1(2)")->click();
+        QCOMPARE(items(list(&w, "List1")),
+            (QStringList {
+                "Billie Holiday : 07 Apr 1915", "Édith Piaf : 19 Dec 1915", "Ingrid Bergman : 29 Aug 1915" }));
+        qvControl<QRadioButton>(&w, "SSOption1(1)")->click();
+        QVERIFY(items(list(&w, "List1")).contains(QStringLiteral("Édith Piaf : 19 Dec 1915")));
+        QVERIFY(items(list(&w, "List2")).contains(QStringLiteral("Gérard Depardieu : 27 Dec 1948")));
+        clickItem(list(&w, "List1"), QStringLiteral("Édith Piaf : 19 Dec 1915"));
+        qvControl<QPushButton>(&w, "Command1")->click();
+        QCOMPARE(FamousName, QStringLiteral("Édith Piaf"));
+        QCOMPARE(FamousBirthDate, QDate(1915, 12, 19));
+        QCOMPARE(FamousSex, QStringLiteral("F"));
+    }
+
+    // Numerology reads a famous name's accented letters as their base letters.
+    void accentedNamesNumerology_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("plain");
+        QTest::newRow("Édith Piaf") << "Édith Piaf"
+                                    << "Edith Piaf";
+        QTest::newRow("Björk") << "Björk"
+                               << "Bjork";
+        QTest::newRow("Sinéad O'Connor") << "Sinéad O'Connor"
+                                         << "Sinead O'Connor";
+        QTest::newRow("Nadia Comăneci") << "Nadia Comăneci"
+                                        << "Nadia Comaneci";
+        QTest::newRow("Eva Perón") << "Eva Perón"
+                                   << "Eva Peron";
+        QTest::newRow("Lech Wałęsa") << "Lech Wałęsa"
+                                     << "Lech Walesa";
+        QTest::newRow("Salvador Dalí") << "Salvador Dalí"
+                                       << "Salvador Dali";
+    }
+    void accentedNamesNumerology()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, plain);
+        FamousLadiesLast = 0;
+        FamousGentlemenLast = 0;
+        FillFamousNames();
+        bool listed = false;
+        for (int r = 0; r <= 200; ++r)
+            listed = listed || TextBeforeColon(FamousLadies(r)) == name || TextBeforeColon(FamousGentlemen(r)) == name;
+        QVERIFY2(listed, qPrintable(name));
+        const QList<uint> letters = name.toUcs4();
+        const QList<uint> plainLetters = plain.toUcs4();
+        QCOMPARE(letters.size(), plainLetters.size());
+        for (int k = 0; k < letters.size(); ++k) {
+            QCOMPARE(QvNumerology::letterValue(letters[k]), QvNumerology::letterValue(plainLetters[k]));
+            QCOMPARE(QvNumerology::isVowel(letters[k]), QvNumerology::isVowel(plainLetters[k]));
+        }
     }
 
     void pickLady()
@@ -240,12 +351,12 @@ private slots:
         clickItem(list(&w, "List1"), QStringLiteral("Grace Kelly : 12 Nov 1929"));
         QVERIFY(list(&w, "List1")->listIndex() >= 0);
         QvListBox *gentlemen = list(&w, "List2");
-        clickItem(gentlemen, QStringLiteral("Louis Armstrong : 04 Aug 1901"));
+        clickItem(gentlemen, QStringLiteral("Leonard Bernstein : 25 Aug 1918"));
         QCOMPARE(list(&w, "List1")->listIndex(), -1);
         const QRect rect = gentlemen->visualItemRect(gentlemen->item(gentlemen->listIndex()));
         QTest::mouseDClick(gentlemen->viewport(), Qt::LeftButton, {}, rect.center());
-        QCOMPARE(FamousName, QStringLiteral("Louis Armstrong"));
-        QCOMPARE(FamousBirthDate, QDate(1901, 8, 4));
+        QCOMPARE(FamousName, QStringLiteral("Leonard Bernstein"));
+        QCOMPARE(FamousBirthDate, QDate(1918, 8, 25));
         QCOMPARE(FamousSex, QStringLiteral("M"));
         QCOMPARE(DialogCancelled, QvRuntime::False);
     }

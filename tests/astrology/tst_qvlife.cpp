@@ -7,6 +7,7 @@
 
 #include "QvAstrologyWindows.h"
 #include "QvControls.h"
+#include "QvCycle.h"
 #include "QvGlobal.h"
 #include "QvHelpers.h"
 #include "QvLife.h"
@@ -497,6 +498,46 @@ private slots:
         // 15 June 1984: year stem Chia, Horse month: the row starts at Water, which
         // holds 2 of the eight symbols.
         QCOMPARE(first, QStringLiteral("Water [2]"));
+    }
+
+    // The life-cycle page says which element each force stands for; it must
+    // say what the forces row shows. Mei Lin's row, left to right, is Earth,
+    // Metal, Water, Wood, Fire; each row puts Fate over another column.
+    void forcesPageMatchesTheRow_data()
+    {
+        QTest::addColumn<int>("yearAnimalElement");
+        QTest::newRow("Wood year animal") << 0;
+        QTest::newRow("Fire year animal") << 1;
+        QTest::newRow("Earth year animal: Fate in the first column") << 2;
+        QTest::newRow("Metal year animal") << 3;
+        QTest::newRow("Water year animal") << 4;
+    }
+    void forcesPageMatchesTheRow()
+    {
+        QFETCH(int, yearAnimalElement);
+        QvWindowTestEnv env;
+        meiLin(30);
+        YearAnimalElement = static_cast<qint16>(yearAnimalElement);
+        QvLife life;
+        QHash<QString, int> elementOf;
+        for (int r = 12; r < 18; ++r)
+            if (!cell(&life, r).isEmpty())
+                elementOf[cell(&life, r)] = life.positionElement(r - 12);
+        QCOMPARE(elementOf.size(), 5);
+        const int fate = elementOf.value(QStringLiteral("Fate"), -1);
+        QCOMPARE(fate, yearAnimalElement);
+
+        // Steps along Wood, Fire, Earth, Metal, Water from the Fate element.
+        const QStringList relation = { "your own element", "the element yours produces", "the element yours controls",
+            "the element that controls yours", "the element that produces yours" };
+        QvCycle page;
+        for (int k = 0; k < 5; ++k) {
+            const QString line = text(&page, qvArrayName("Label3", k));
+            const QString force = line.section(QLatin1Char(':'), 0, 0);
+            QVERIFY2(elementOf.contains(force), qPrintable("no force in the row for: " + line));
+            const int step = (elementOf.value(force) - fate + 5) % 5;
+            QVERIFY2(line.contains(relation[step]), qPrintable(line + " / the row shows " + relation[step]));
+        }
     }
 
     // QV_SCREENSHOT_DIR=/some/dir saves a picture of the window for a look by eye.

@@ -83,6 +83,43 @@ private slots:
         QCOMPARE(ListItem(text, n), item);
     }
 
+    // A sorted list puts an accented letter with its base letter, and ignores case.
+    void compareListTexts_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<int>("order"); // -1 a first, 0 the same, 1 b first
+        QTest::newRow("plain letters") << "Bono"
+                                       << "Bruce" << -1;
+        QTest::newRow("case ignored") << "bono"
+                                      << "BONO" << 0;
+        QTest::newRow("blank before a letter") << "Al Pacino"
+                                               << "Alain Delon" << -1;
+        QTest::newRow("accented capital with its base") << "Édith"
+                                                        << "Elizabeth" << -1;
+        QTest::newRow("accented capital after D") << "Dusty"
+                                                  << "Édith" << -1;
+        QTest::newRow("umlaut inside") << "Björk"
+                                       << "Brigitte" << -1;
+        QTest::newRow("ł as l, before k") << "Wałęsa"
+                                          << "Walker" << -1;
+        QTest::newRow("ł as l, after k") << "Wałęsa"
+                                         << "Wake" << 1;
+        QTest::newRow("slashed o") << "Søren"
+                                   << "Sorrel" << -1;
+        QTest::newRow("accent decides between equals") << "Dali"
+                                                       << "Dalí" << -1;
+        QTest::newRow("accent and case together") << "dalí"
+                                                  << "DALÍ" << 0;
+    }
+    void compareListTexts()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        const int c = CompareListTexts(a, b);
+        QTEST((c > 0) - (c < 0), "order");
+    }
+
     void romanNumeral()
     {
         const QStringList expected = { "I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X", "XI", "XII", "" };

@@ -181,6 +181,35 @@ private slots:
         }
     }
 
+    // The detail panel shows every shipped record whole: the Latin name, the
+    // aroma and the uses and cautions fit their labels at this machine's fonts.
+    void shippedNotesFitThePanel()
+    {
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
+        const QString path = QvSystem::programFile(QStringLiteral("essential.oil"));
+        QvEOils w;
+        auto *latin = qvControl<QLabel>(&w, "Label18");
+        auto *aroma = qvControl<QLabel>(&w, "Label19");
+        auto *details = qvControl<QLabel>(&w, "Label20");
+        const auto fits = [](QLabel *label, const QString &text) {
+            label->setText(text);
+            if (label->wordWrap())
+                return label->heightForWidth(label->width()) <= label->height();
+            return label->fontMetrics().horizontalAdvance(text) <= label->contentsRect().width();
+        };
+        for (int i = 0; i < w.OilCount(); ++i) {
+            const QString name = w.OilTable(i).section(QStringLiteral(", "), 0, 0);
+            const QvOilFile::Details d = QvOilFile::find(path, name);
+            QVERIFY2(fits(latin, d.latinName), qPrintable(name + ": " + d.latinName));
+            QVERIFY2(fits(details, d.details), qPrintable(name + ": " + d.details));
+            // The aroma label shows two wrapped lines, no more.
+            const QFontMetrics fm = aroma->fontMetrics();
+            const QRect wrapped
+                = fm.boundingRect(QRect(0, 0, aroma->contentsRect().width(), 1000), Qt::TextWordWrap, d.aroma);
+            QVERIFY2(wrapped.height() < 3 * fm.height(), qPrintable(name + ": " + d.aroma));
+        }
+    }
+
     void oilTable()
     {
         QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);

@@ -40,6 +40,29 @@ private slots:
         QCOMPARE(combo.itemDatum(2), 2);
     }
 
+    // Names with accents sort with their base letters in both kinds of list, not after Z.
+    void sortedListPutsAccentsWithTheirLetters()
+    {
+        const QStringList added = { "Zoë", "Émile", "Dora", "Eve", "ábel", "Łucja", "Lars", "Mia" };
+        const QStringList sorted = { "ábel", "Dora", "Émile", "Eve", "Lars", "Łucja", "Mia", "Zoë" };
+        QvComboBox combo;
+        QvListBox list;
+        combo.setSortedList(true);
+        list.setSortedList(true);
+        for (int k = 0; k < added.size(); ++k) {
+            combo.addItemData(added[k], k);
+            list.addItemData(added[k], k);
+        }
+        QStringList comboOrder, listOrder;
+        for (int r = 0; r < combo.count(); ++r) {
+            comboOrder << combo.itemText(r);
+            listOrder << list.item(r)->text();
+        }
+        QCOMPARE(comboOrder, sorted);
+        QCOMPARE(listOrder, sorted);
+        QCOMPARE(list.itemDatum(2), 1); // Émile keeps its datum
+    }
+
     void helpToggleFlips()
     {
         QvWindowTestEnv env;
