@@ -64,34 +64,66 @@ void gradientWash(QImage &painting, const QRectF &area, QPointF from, QPointF to
 // with texture strokes.
 void rock(QImage &painting, const QVector<QPointF> &outline, double tone, Random &r, int soften = 1)
 {
+    // A rough outline: the given points with small breaks between them.
+    QVector<QPointF> rough;
+    for (int i = 0; i < outline.size(); ++i) {
+        const QPointF a = outline[i];
+        const QPointF b = outline[(i + 1) % outline.size()];
+        rough.append(a);
+        rough.append((a + b) / 2 + QPointF(r.n(4), r.n(4)));
+    }
+    const QVector<QPointF> edge = spline(rough, 5);
     QImage l = layer(painting.size());
     QPainterPath path;
-    path.addPolygon(QPolygonF(spline(outline, 6)));
+    path.addPolygon(QPolygonF(edge));
     path.closeSubpath();
     const QRectF box = path.boundingRect();
     QLinearGradient g(box.topLeft(), box.bottomLeft());
-    g.setColorAt(0, ink(tone, 0.75));
-    g.setColorAt(0.6, ink(tone * 0.7, 0.45));
+    g.setColorAt(0, ink(tone, 0.7));
+    g.setColorAt(0.6, ink(tone * 0.7, 0.4));
     g.setColorAt(1, ink(tone * 0.5, 0.15));
     fillPath(l, path, g);
-    // Outline with a dry brush, then texture inside.
-    dryStroke(l, spline(outline, 6), 3.2, ink(tone + 0.15, 0.7), r, 0.55, [](double) { return 1.0; });
+    // The shaded side.
+    QLinearGradient side(box.topLeft(), box.topRight());
+    side.setColorAt(0, ink(tone, 0.35));
+    side.setColorAt(0.5, ink(tone, 0.0));
+    fillPath(l, path, side);
     QImage tex = layer(painting.size());
-    const int strokes = int(box.width() * box.height() / 500);
+    // Creases running down from the upper edge into the rock.
+    for (const QPointF &pt : edge) {
+        if (pt.y() > box.top() + box.height() * 0.45 || r.u() > 0.09)
+            continue;
+        const double len = box.height() * r.u(0.25, 0.6);
+        const QPointF towards = QPointF(box.center().x(), box.bottom()) - pt;
+        const double d = std::hypot(towards.x(), towards.y());
+        const QPointF end = pt + towards / d * len;
+        const QPointF mid = (pt + end) / 2 + QPointF(r.n(len * 0.15), 0);
+        dryStroke(tex, curve(pt, mid, mid, end, 14), r.u(2.0, 3.2), ink(tone + 0.1, 0.75), r, 0.55);
+    }
+    // Outline with a dry brush, then short texture strokes inside.
+    dryStroke(tex, edge, 3.2, ink(tone + 0.15, 0.75), r, 0.55, [](double) { return 1.0; });
+    const int strokes = int(box.width() * box.height() / 600);
     for (int k = 0; k < strokes; ++k) {
         const QPointF a(r.u(box.left(), box.right()), r.u(box.top(), box.bottom()));
         if (!path.contains(a))
             continue;
-        const double len = r.u(6, 22);
+        const double len = r.u(6, 20);
         const QPointF b = a + QPointF(r.n(len * 0.5), len);
         dryStroke(tex, curve(a, (a + b) / 2 + QPointF(r.n(3), 0), (a + b) / 2, b, 8), r.u(1, 2.5),
-            ink(tone, r.u(0.2, 0.5)), r, 0.6);
+            ink(tone, r.u(0.2, 0.45)), r, 0.6);
+    }
+    for (int k = 0; k < strokes / 6; ++k) {
+        const QPointF at = edge[r.i(0, edge.size() - 1)];
+        if (at.y() < box.top() + box.height() * 0.5)
+            dot(tex, at + QPointF(r.n(3), r.u(0, 4)), r.u(1.4, 2.6), ink(std::min(1.0, tone + 0.25), 0.85));
     }
     {
         QPainter p(&tex);
         p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
         p.setRenderHint(QPainter::Antialiasing);
-        p.fillPath(path, Qt::black);
+        QPainterPathStroker grow;
+        grow.setWidth(8);
+        p.fillPath(path.united(grow.createStroke(path)), Qt::black);
     }
     blur(l, soften);
     multiply(painting, l);
@@ -116,23 +148,15 @@ void needles(QImage &wash, QImage &lines, QPointF at, double radius, double tone
     }
 }
 
-// A pine: a twisting trunk, a few branches, needle clusters on them.
-void pine(QImage &painting, QPointF root, double angle, double height, double width, double tone, Random &r,
-    double lean = 0.0)
+// A pine along a given trunk: bark, a few branches, needle clusters on them.
+void pineAlong(QImage &painting, const QVector<QPointF> &spine, double width, double tone, Random &r)
 {
     QImage trunk = layer(painting.size());
     QImage wash = layer(painting.size());
     QImage lines = layer(painting.size());
-    QVector<QPointF> pts { root };
-    double a = angle;
-    QPointF at = root;
-    const int parts = 6;
-    for (int i = 0; i < parts; ++i) {
-        a += r.n(0.18) + lean;
-        at += polar(a, height / parts);
-        pts.append(at);
-    }
-    const QVector<QPointF> spine = spline(pts, 10);
+    const QPointF first = spine.first();
+    const QPointF last = spine.last();
+    const double height = std::hypot(last.x() - first.x(), last.y() - first.y());
     // Bark: a pale wash with scaly rings, then the trunk's edges.
     wetStroke(
         trunk, spine, [&](double t) { return width * (1.0 - 0.6 * t); }, QColor(170, 140, 110, 150));
@@ -181,6 +205,22 @@ void pine(QImage &painting, QPointF root, double angle, double height, double wi
     inkLayer(painting, trunk, 0);
     inkLayer(painting, wash, 3);
     inkLayer(painting, lines, 0);
+}
+
+// A pine: a twisting trunk from its root.
+void pine(QImage &painting, QPointF root, double angle, double height, double width, double tone, Random &r,
+    double lean = 0.0)
+{
+    QVector<QPointF> pts { root };
+    double a = angle;
+    QPointF at = root;
+    const int parts = 6;
+    for (int i = 0; i < parts; ++i) {
+        a += r.n(0.18) + lean;
+        at += polar(a, height / parts);
+        pts.append(at);
+    }
+    pineAlong(painting, spline(pts, 10), width, tone, r);
 }
 
 // A leafy tree: a bent trunk and clusters of horizontal dabs.
@@ -575,13 +615,16 @@ QImage pineOnCliff()
     g.setColorAt(1, ink(0.7, 0.85));
     fillPath(cliff, path, g);
     // Axe-cut strokes down the face.
-    for (int k = 0; k < 140; ++k) {
+    for (int k = 0; k < 110; ++k) {
         const QPointF a(r.u(0, 210), r.u(0, 940));
         if (!path.contains(a))
             continue;
-        const double len = r.u(25, 70);
-        dryStroke(cliff, curve(a, a + QPointF(-4, len * 0.3), a + QPointF(-8, len * 0.7), a + QPointF(-14, len), 10),
-            r.u(5, 12), ink(0.85, r.u(0.25, 0.55)), r, 0.8);
+        // Axe-cut strokes: short, broad, slanting down to the left.
+        const double len = r.u(14, 34);
+        dryStroke(cliff,
+            curve(a, a + QPointF(-len * 0.2, len * 0.3), a + QPointF(-len * 0.4, len * 0.7),
+                a + QPointF(-len * 0.5, len), 10),
+            r.u(8, 16), ink(0.85, r.u(0.3, 0.6)), r, 0.85);
     }
     QVector<QPointF> edge;
     for (int i = 2; i < face.size() - 1; ++i)
@@ -590,7 +633,7 @@ QImage pineOnCliff()
     blur(cliff, 1);
     multiply(img, cliff);
     // The pine grows out of a crack and reaches over the void.
-    pine(img, { 205, 470 }, -0.45, 230, 22, 0.92, r, 0.05);
+    pineAlong(img, curve({ 205, 482 }, { 300, 500 }, { 350, 450 }, { 390, 330 }, 60), 22, 0.92, r);
     mist(img, 780, 130, PaperTone, 0.9);
     mist(img, 300, 60, PaperTone, 0.5);
     finish(img, r, QStringLiteral("蒼松"), { 420, 100 }, 38, QStringLiteral("松風"), 36);

@@ -331,6 +331,12 @@ private slots:
         QCOMPARE(picture->pixmap().toImage(), designed);
         QCOMPARE(picture->geometry(), QRect(15, 32, 186, 372));
         QCOMPARE(text(&w, "Label21"), QString());
+        const QString dir = qEnvironmentVariable("QV_SCREENSHOTS");
+        if (!dir.isEmpty())
+            w.grab().save(dir
+                + QStringLiteral("/fortune-designed-%1.png")
+                      .arg(QTest::currentDataTag())
+                      .replace(QLatin1Char(' '), QLatin1Char('-')));
         QCOMPARE(picture->toolTip(), QString());
         QTest::mouseDClick(picture, Qt::LeftButton);
         QCOMPARE(picture->pixmap().toImage(), designed);
@@ -387,6 +393,12 @@ private slots:
         QVERIFY(shown.width() >= area.width() - 1 || shown.height() >= area.height() - 1);
         QVERIFY(qAbs(shown.center().x() - area.center().x()) <= 1);
         QVERIFY(qAbs(shown.center().y() - area.center().y()) <= 1);
+        const QString dir = qEnvironmentVariable("QV_SCREENSHOTS");
+        if (!dir.isEmpty())
+            w.grab().save(dir
+                + QStringLiteral("/fortune-%1.png")
+                      .arg(QTest::currentDataTag())
+                      .replace(QLatin1Char(' '), QLatin1Char('-')));
     }
 
     // Every description of the shipped archive is read whole in the panel's

@@ -322,6 +322,12 @@ private slots:
         QVERIFY(!picture->isHidden());
         QCOMPARE(picture->geometry(), QRect(272, 42, 133, 266));
         QCOMPARE(picture->toolTip(), QString());
+        const QString dir = qEnvironmentVariable("QV_SCREENSHOTS");
+        if (!dir.isEmpty())
+            w.grab().save(dir
+                + QStringLiteral("/tips-designed-%1.png")
+                      .arg(QTest::currentDataTag())
+                      .replace(QLatin1Char(' '), QLatin1Char('-')));
         QTest::mouseDClick(picture, Qt::LeftButton);
         QCOMPARE(picture->pixmap().toImage(), designed);
         QCOMPARE(picture->toolTip(), QString());
@@ -364,6 +370,12 @@ private slots:
         QVERIFY(shown.width() >= area.width() - 1 || shown.height() >= area.height() - 1);
         QVERIFY(qAbs(shown.center().x() - area.center().x()) <= 1);
         QVERIFY(qAbs(shown.center().y() - area.center().y()) <= 1);
+        const QString dir = qEnvironmentVariable("QV_SCREENSHOTS");
+        if (!dir.isEmpty())
+            w.grab().save(dir
+                + QStringLiteral("/tips-%1.png")
+                      .arg(QTest::currentDataTag())
+                      .replace(QLatin1Char(' '), QLatin1Char('-')));
     }
 
     void hints_data()
