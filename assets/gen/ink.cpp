@@ -229,16 +229,17 @@ void dryStroke(QImage &layer, const QVector<QPointF> &spine, double width, const
         return;
     QPainter p(&layer);
     p.setRenderHint(QPainter::Antialiasing);
-    const int hairs = std::max(5, int(width / 0.9));
-    const double hairWidth = std::max(0.7, width / hairs * 2.1);
+    const int hairs = std::max(6, int(width / 0.6));
+    const double hairWidth = std::max(0.7, width / hairs * 2.2);
     for (int h = 0; h < hairs; ++h) {
-        const double offset = (hairs == 1 ? 0 : double(h) / (hairs - 1) - 0.5) + r.n(0.03);
+        // Hairs lie unevenly across the brush, and some are thicker than others.
+        const double offset = std::clamp(double(h) / (hairs - 1) - 0.5 + r.n(0.6 / hairs), -0.5, 0.5);
         // Hairs at the edge of the brush run dry first.
         const double edge = std::abs(offset) * 2;
         const double end = 1.0 - dryness * r.u(0, 0.7) * (0.3 + edge);
         QColor c = colour;
         c.setAlphaF(std::clamp(colour.alphaF() * r.u(0.55, 1.0) * (1.0 - 0.35 * edge), 0.0, 1.0));
-        p.setPen(QPen(c, hairWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setPen(QPen(c, hairWidth * r.u(0.6, 1.5), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         QPainterPath hair;
         bool down = false;
         for (int i = 0; i < n; ++i) {

@@ -503,8 +503,11 @@ void plumBranch(QImage &l, QPointF from, double angle, double len, double width,
         at += polar(a, len / runs);
         pts.append(at);
     }
-    dryStroke(l, pts.size() > 2 ? spline(pts, 6) : pts, width, ink(0.92, 0.95), r, 0.45,
-        [](double t) { return 1.0 - 0.5 * t; });
+    // A wet core under the dry hairs, so the bark reads solid with streaks of paper.
+    const QVector<QPointF> line = pts.size() > 2 ? spline(pts, 6) : pts;
+    wetStroke(
+        l, line, [&](double t) { return width * (1.0 - 0.5 * t) * 0.8; }, ink(0.75, 0.8));
+    dryStroke(l, line, width, ink(0.92, 0.95), r, 0.45, [](double t) { return 1.0 - 0.5 * t; });
     if (width > 6)
         tops.append({ from, width });
     for (int i = 1; i < pts.size(); ++i)
