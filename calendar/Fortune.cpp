@@ -17,6 +17,7 @@
 #include "QvGlobal.h"
 #include "QvHelpers.h"
 #include "QvMonthPage.h"
+#include "QvPaintingArt.h"
 #include "QvPeople.h"
 #include "QvPersonList.h"
 #include "QvPictures.h"
@@ -179,6 +180,8 @@ Fortune::Fortune(QWidget *parent)
     // The person at LastUser and today: the reading, a proverb and a painting.
     if (!qvSelectCurrentPerson(m_people))
         setFortuneDay(m_day);
+    if (m_painting->pixmap().isNull())
+        keepAPainting();
     centreOverMain();
 }
 
@@ -314,17 +317,21 @@ void Fortune::newProverb()
 void Fortune::newPainting()
 {
     const QString archive = QvSystem::programFile(QStringLiteral("painting.dat"));
-    if (!QFileInfo(archive).isFile())
+    if (!QFileInfo(archive).isFile()) {
+        keepAPainting();
         return;
+    }
     const int n = QuorvaleFileCount(archive);
-    if (n <= 0)
+    if (n <= 0) {
+        keepAPainting();
         return;
+    }
     const int member = QvSystem::randomInt(n, 1);
     // The member passes through a private temporary folder that goes with this call.
     QTemporaryDir dir;
     const QString picture = dir.filePath(QStringLiteral("painting.tmp"));
     if (!dir.isValid() || !QuorvaleGetFile(archive, picture, member)) {
-        m_painting->show();
+        keepAPainting();
         return;
     }
     QString buffer;
@@ -335,11 +342,27 @@ void Fortune::newPainting()
     m_painting->clear();
     const QPixmap pm = QvPictures::loadPicture(picture);
     if (pm.isNull()) {
-        m_painting->setToolTip(QString());
-        m_painting->show();
+        keepAPainting();
         return;
     }
     m_painting->setToolTip(QStringLiteral("'") + description + QStringLiteral("'"));
+    placePainting(pm);
+}
+
+void Fortune::keepAPainting()
+{
+    // The panel is never left empty: without a painting of the archive it shows
+    // the designed one, which has no description.
+    if (m_painting->pixmap().isNull()) {
+        m_paintingTitle->clear();
+        m_painting->setToolTip(QString());
+        placePainting(QvPaintingArt::designed());
+    }
+    m_painting->show();
+}
+
+void Fortune::placePainting(const QPixmap &pm)
+{
     const QSizeF natural = pm.deviceIndependentSize();
     const int h = pixelsToTwips(m_paintingPanel->height()) - 600;
     const int w = pixelsToTwips(m_paintingPanel->width()) - 120;

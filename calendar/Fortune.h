@@ -10,6 +10,7 @@
 #include "QvDialog.h"
 
 class QLabel;
+class QPixmap;
 class QTabWidget;
 class QvComboBox;
 class QvImage;
@@ -38,6 +39,8 @@ private:
     QLabel *ratedLabel(QWidget *page, const QString &name, int left, int top, int height);
     void rate(QLabel *label, int rating);
     void listsChosen();
+    void keepAPainting();
+    void placePainting(const QPixmap &pm);
 
     QDate m_day;
     QDate m_shown; // the last day a year of the tables held

@@ -12,6 +12,7 @@
 #include "QvControls.h"
 #include "QvGlobal.h"
 #include "QvMainAccess.h"
+#include "QvPaintingArt.h"
 #include "QvPictures.h"
 #include "QvPlatform.h"
 #include "QvSubj.h"
@@ -196,8 +197,10 @@ void QvTips::newProverb()
 void QvTips::showRandomPainting()
 {
     const QString archive = QvSystem::programFile(QStringLiteral("painting.dat"));
-    if (!QFileInfo(archive).isFile())
+    if (!QFileInfo(archive).isFile()) {
+        keepAPainting();
         return;
+    }
     const int n = QuorvaleFileCount(archive);
     const int member = QvSystem::randomInt(n, 1);
     // The member passes through a private temporary folder removed with this call,
@@ -205,7 +208,7 @@ void QvTips::showRandomPainting()
     QTemporaryDir dir;
     const QString target = dir.filePath(QStringLiteral("painting.tmp"));
     if (n <= 0 || !dir.isValid() || !QuorvaleGetFile(archive, target, member)) {
-        m_painting->show();
+        keepAPainting();
         return;
     }
     QString buffer;
@@ -216,14 +219,28 @@ void QvTips::showRandomPainting()
     m_painting->hide();
     const QPixmap pm = QvPictures::loadPicture(target);
     if (pm.isNull()) {
-        m_painting->show();
+        keepAPainting();
         return;
     }
+    m_painting->setToolTip(QStringLiteral("'") + description + QStringLiteral("'"));
+    placePainting(pm);
+}
+
+void QvTips::keepAPainting()
+{
+    // The area is never left empty: without a painting of the archive it shows the designed one.
+    if (m_painting->pixmap().isNull()) {
+        m_painting->setToolTip(QString());
+        placePainting(QvPaintingArt::designed());
+    }
+    m_painting->show();
+}
+
+void QvTips::placePainting(const QPixmap &pm)
+{
     m_measure->setPixmap(pm);
     const QSizeF natural = pm.deviceIndependentSize();
     m_measure->resize(natural.toSize());
-    m_painting->setToolTip(QStringLiteral("'") + description + QStringLiteral("'"));
-
     const int w = ClientWidth - AreaMargin - AreaLeft;
     const int h = ClientHeight - AreaMargin - AreaTop;
     const QSize fitted

@@ -9,6 +9,7 @@
 #include "QvDialog.h"
 
 class QLabel;
+class QPixmap;
 class QLineEdit;
 class QPushButton;
 class QvImage;
@@ -48,6 +49,8 @@ public:
 
 private:
     void unloadSelf();
+    void keepAPainting();
+    void placePainting(const QPixmap &pm);
     void setMainTip(const QString &text, const QString &tooltip);
 
     QLabel *m_title; // Label2

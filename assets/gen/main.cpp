@@ -2,6 +2,7 @@
 // picture archives the program needs: qvhex.dat and qvfont.dat.
 
 #include "QvPictures.h"
+#include "zipwriter.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -10,8 +11,6 @@
 #include <QImage>
 #include <QTextStream>
 
-#include <zip.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <set>
@@ -19,11 +18,6 @@
 #include <vector>
 
 namespace {
-
-struct Member {
-    QString description;
-    QByteArray png;
-};
 
 QByteArray toPng(const QImage &img)
 {
@@ -35,45 +29,6 @@ QByteArray toPng(const QImage &img)
     return bytes;
 }
 
-// Written under a temporary name and renamed, so a failed run never leaves half an archive.
-bool writeArchive(const QString &path, const std::vector<Member> &members)
-{
-    const QString temp = path + QStringLiteral(".part");
-    QFile::remove(temp);
-    int error = 0;
-    zip_t *zip = zip_open(QFile::encodeName(temp).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    if (!zip)
-        return false;
-    bool ok = true;
-    for (const Member &m : members) {
-        // libzip reads the buffer at close time; it points into members, which outlives the archive.
-        zip_source_t *src = zip_source_buffer(zip, m.png.constData(), static_cast<zip_uint64_t>(m.png.size()), 0);
-        const QByteArray name = m.description.toUtf8();
-        const zip_int64_t index = src ? zip_file_add(zip, name.constData(), src, ZIP_FL_ENC_UTF_8) : -1;
-        if (index < 0) {
-            if (src)
-                zip_source_free(src);
-            ok = false;
-            break;
-        }
-        // PNG is already compressed; a fixed time keeps the archives the same from build to build.
-        zip_set_file_compression(zip, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0);
-        zip_file_set_mtime(zip, static_cast<zip_uint64_t>(index), 946684800, 0);
-    }
-    if (!ok) {
-        zip_discard(zip);
-        QFile::remove(temp);
-        return false;
-    }
-    if (zip_close(zip) != 0) {
-        zip_discard(zip);
-        QFile::remove(temp);
-        return false;
-    }
-    QFile::remove(path);
-    return QFile::rename(temp, path);
-}
-
 bool fail(const char *what)
 {
     std::fprintf(stderr, "qvgenarchives: %s\n", what);
@@ -83,7 +38,7 @@ bool fail(const char *what)
 bool buildHex(const QString &dir)
 {
     std::set<std::pair<int, int>> pairs;
-    std::vector<Member> members;
+    std::vector<ArchiveMember> members;
     for (int n = 1; n <= 64; ++n) {
         int upper = 0, lower = 0;
         if (!QvPictures::hexagramTrigrams(n, upper, lower) || !pairs.insert({ upper, lower }).second)
@@ -98,7 +53,7 @@ bool buildHex(const QString &dir)
 
 bool buildFont(const QString &dir)
 {
-    std::vector<Member> members;
+    std::vector<ArchiveMember> members;
     for (int k = 1; k <= 9; ++k) {
         if (k == 5) // no one has Kua number 5
             continue;

@@ -16,10 +16,12 @@
 #include <QToolButton>
 
 #include "Fortune.h"
+#include "QvArchive.h"
 #include "QvCalendarWindows.h"
 #include "QvControls.h"
 #include "QvGlobal.h"
 #include "QvHelpers.h"
+#include "QvPaintingArt.h"
 #include "QvPeople.h"
 #include "QvPlatform.h"
 #include "QvTables.h"
@@ -296,14 +298,19 @@ private slots:
         QCOMPARE(picture->geometry(), QRect(4, 183, 208, 69));
     }
 
-    void noPainting_data()
+    // Without a painting of the archive the panel shows the designed painting
+    // and no description: 480 x 960 pixels at double density, 3600 x 7200
+    // twips, to the height 2790 x 5580; left (3120 - 2790) / 2 + 60 = 225,
+    // top 480; in pixels (15, 32, 186, 372).
+    void designedPainting_data()
     {
-        QTest::addColumn<QString>("archive"); // "" none, "empty", or a fixture of this folder
+        QTest::addColumn<QString>("archive"); // "" none, "empty", or a fixture
         QTest::newRow("missing") << "";
         QTest::newRow("empty") << "empty";
-        QTest::newRow("damaged") << "painting_damaged.dat";
+        QTest::newRow("damaged") << fixture(QStringLiteral("painting_damaged.dat"));
+        QTest::newRow("member no picture") << QStringLiteral(QV_TEST_DATA_DIR "/painting_words.dat");
     }
-    void noPainting()
+    void designedPainting()
     {
         QFETCH(QString, archive);
         QvWindowTestEnv env(QvWindowTestEnv::Opening::Record);
@@ -313,17 +320,116 @@ private slots:
             QFile f(target);
             QVERIFY(f.open(QIODevice::WriteOnly));
         } else if (!archive.isEmpty()) {
-            QVERIFY(QFile::copy(fixture(archive), target));
+            QVERIFY(QFile::copy(archive, target));
         }
         onlyPerson(QDate(1984, 6, 15));
         Fortune w;
         QLabel *picture = qvControl<QLabel>(&w, "Image1");
-        QVERIFY(picture->isHidden());
-        QVERIFY(picture->pixmap().isNull());
+        const QImage designed = QvPaintingArt::designed().toImage();
+        QVERIFY(!designed.isNull());
+        QVERIFY(!picture->isHidden());
+        QCOMPARE(picture->pixmap().toImage(), designed);
+        QCOMPARE(picture->geometry(), QRect(15, 32, 186, 372));
         QCOMPARE(text(&w, "Label21"), QString());
+        const QString dir = qEnvironmentVariable("QV_SCREENSHOTS");
+        if (!dir.isEmpty())
+            w.grab().save(dir
+                + QStringLiteral("/fortune-designed-%1.png")
+                      .arg(QTest::currentDataTag())
+                      .replace(QLatin1Char(' '), QLatin1Char('-')));
+        QCOMPARE(picture->toolTip(), QString());
         QTest::mouseDClick(picture, Qt::LeftButton);
-        QVERIFY(picture->pixmap().isNull());
+        QCOMPARE(picture->pixmap().toImage(), designed);
+        QCOMPARE(text(&w, "Label21"), QString());
         QVERIFY(QvMessage::recorded().isEmpty());
+    }
+
+    // With nobody in the directory no painting is drawn: the panel still shows the designed one.
+    void designedPaintingWithoutPeople()
+    {
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Record);
+        QvSystem::setProgramDir(env.dir());
+        PersonCount = 0;
+        Fortune w;
+        QLabel *picture = qvControl<QLabel>(&w, "Image1");
+        QVERIFY(!picture->isHidden());
+        QCOMPARE(picture->pixmap().toImage(), QvPaintingArt::designed().toImage());
+    }
+
+    // The archive the build puts beside the program: a painting of it with its
+    // description above, fitted to touch the panel's free area and centred in it.
+    void shippedPainting_data()
+    {
+        QTest::addColumn<double>("draw");
+        QTest::newRow("first member") << 0.0;
+        QTest::newRow("middle member") << 0.5;
+        QTest::newRow("last member") << 0.999;
+    }
+    void shippedPainting()
+    {
+        QFETCH(double, draw);
+        const QString shipped = QStringLiteral(QV_BIN_DIR "/painting.dat");
+        QVERIFY2(QFileInfo(shipped).isFile(), "the build put no painting.dat beside the program");
+        const int n = QuorvaleFileCount(shipped);
+        QVERIFY(n >= 12);
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Record);
+        QvSystem::setProgramDir(env.dir());
+        QVERIFY(QFile::copy(shipped, env.file(QStringLiteral("painting.dat"))));
+        // Proverb, then the member.
+        QvSystem::queueDraws({ 0.0, draw });
+        onlyPerson(QDate(1984, 6, 15));
+        Fortune w;
+        QString buffer;
+        const QString description = buffer.left(QuorvaleGetFileDesc(shipped, int(draw * n) + 1, buffer));
+        QLabel *picture = qvControl<QLabel>(&w, "Image1");
+        QCOMPARE(text(&w, "Label21"), description);
+        QCOMPARE(picture->toolTip(), QStringLiteral("'") + description + QStringLiteral("'"));
+        QVERIFY(!picture->isHidden());
+        QVERIFY(!picture->pixmap().isNull());
+        // The free area: 3120 x 5580 twips from (60, 480), 208 x 372 pixels from (4, 32).
+        const QRect area(4, 32, 208, 372);
+        const QRect shown = picture->geometry();
+        QVERIFY(area.contains(shown));
+        QVERIFY(shown.width() >= area.width() - 1 || shown.height() >= area.height() - 1);
+        QVERIFY(qAbs(shown.center().x() - area.center().x()) <= 1);
+        QVERIFY(qAbs(shown.center().y() - area.center().y()) <= 1);
+        const QString dir = qEnvironmentVariable("QV_SCREENSHOTS");
+        if (!dir.isEmpty())
+            w.grab().save(dir
+                + QStringLiteral("/fortune-%1.png")
+                      .arg(QTest::currentDataTag())
+                      .replace(QLatin1Char(' '), QLatin1Char('-')));
+    }
+
+    // Every description of the shipped archive is read whole in the panel's
+    // description label, wrapped within its two lines.
+    void shippedDescriptionsFit_data()
+    {
+        QTest::addColumn<QString>("description");
+        const QString shipped = QStringLiteral(QV_BIN_DIR "/painting.dat");
+        for (int m = 1; m <= QuorvaleFileCount(shipped); ++m) {
+            QString buffer;
+            const QString d = buffer.left(QuorvaleGetFileDesc(shipped, m, buffer));
+            QTest::newRow(qPrintable(QStringLiteral("member %1").arg(m))) << d;
+        }
+    }
+    void shippedDescriptionsFit()
+    {
+        QFETCH(QString, description);
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Record);
+        QvSystem::setProgramDir(env.dir());
+        PersonCount = 0;
+        Fortune w;
+        QLabel *label = qvControl<QLabel>(&w, "Label21");
+        const QRect needed
+            = QFontMetrics(label->font())
+                  .boundingRect(QRect(0, 0, label->width(), 10000), Qt::TextWordWrap | Qt::AlignHCenter, description);
+        QVERIFY2(needed.height() <= label->height() && needed.width() <= label->width(),
+            qPrintable(QStringLiteral("needs %1 x %2, has %3 x %4")
+                           .arg(needed.width())
+                           .arg(needed.height())
+                           .arg(label->width())
+                           .arg(label->height())));
     }
 
     void renders()

@@ -18,9 +18,11 @@
 #include <memory>
 
 #include "Quorvale.h"
+#include "QvArchive.h"
 #include "QvControls.h"
 #include "QvGlobal.h"
 #include "QvMainAccess.h"
+#include "QvPaintingArt.h"
 #include "QvPlatform.h"
 #include "QvRegisterWindows.h"
 #include "QvSubj.h"
@@ -57,10 +59,7 @@ class TestTips : public QObject {
     std::unique_ptr<QvWindowTestEnv> m_env;
 
 private slots:
-    void initTestCase()
-    {
-        RegisterAllWindows();
-    }
+    void initTestCase() { RegisterAllWindows(); }
     void init()
     {
         m_env = std::make_unique<QvWindowTestEnv>(QvWindowTestEnv::Opening::Registered);
@@ -290,31 +289,93 @@ private slots:
         QCOMPARE(QvTips::fitPainting(natural, 1995, 4185), fitted);
     }
 
-    void noPainting_data()
+    // Without a painting of the archive the area shows the designed painting,
+    // 480 x 960 pixels at double density: 240 x 480 = 3600 x 7200 twips, to the
+    // height 2092.5 x 4185, then to the width 1995 x 3990; left 4080, top
+    // (4185 - 3990) / 2 + 540 = 637 twips; in pixels (272, 42, 133, 266). It has
+    // no description, and a double-click leaves it as it is.
+    void designedPainting_data()
     {
-        QTest::addColumn<QString>("archive"); // "" none, "empty", "damaged"
+        QTest::addColumn<QString>("archive"); // "" none, "empty", "damaged", or a fixture of tests/data
         QTest::newRow("missing") << "";
         QTest::newRow("empty") << "empty";
         QTest::newRow("damaged") << "damaged";
+        QTest::newRow("member no picture") << "painting_words.dat";
     }
-    void noPainting()
+    void designedPainting()
     {
         QFETCH(QString, archive);
         const QString target = m_env->file(QStringLiteral("painting.dat"));
-        if (!archive.isEmpty()) {
+        if (archive == QLatin1String("empty") || archive == QLatin1String("damaged")) {
             QFile f(target);
             QVERIFY(f.open(QIODevice::WriteOnly));
             if (archive == QLatin1String("damaged"))
                 f.write("PK\x03\x04 not a zip at all");
+        } else if (!archive.isEmpty()) {
+            QVERIFY(QFile::copy(QDir(QStringLiteral(QV_TEST_DATA_DIR)).filePath(archive), target));
         }
         QvTips w;
         QLabel *picture = qvControl<QLabel>(&w, QStringLiteral("Image4"));
-        QVERIFY(picture->pixmap().isNull());
+        const QImage designed = QvPaintingArt::designed().toImage();
+        QVERIFY(!designed.isNull());
+        QCOMPARE(picture->pixmap().toImage(), designed);
+        QVERIFY(!picture->isHidden());
+        QCOMPARE(picture->geometry(), QRect(272, 42, 133, 266));
         QCOMPARE(picture->toolTip(), QString());
+        const QString dir = qEnvironmentVariable("QV_SCREENSHOTS");
+        if (!dir.isEmpty())
+            w.grab().save(dir
+                + QStringLiteral("/tips-designed-%1.png")
+                      .arg(QTest::currentDataTag())
+                      .replace(QLatin1Char(' '), QLatin1Char('-')));
         QTest::mouseDClick(picture, Qt::LeftButton);
-        QVERIFY(picture->pixmap().isNull());
+        QCOMPARE(picture->pixmap().toImage(), designed);
+        QCOMPARE(picture->toolTip(), QString());
         QVERIFY(QvMessage::recorded().isEmpty());
         QCOMPARE(QvMessage::beepCount(), 0);
+    }
+
+    // The archive the build puts beside the program: the area shows one of its
+    // paintings, fitted to touch the area's edge and centred, with its description.
+    void shippedPainting_data()
+    {
+        QTest::addColumn<double>("draw");
+        QTest::newRow("first member") << 0.0;
+        QTest::newRow("middle member") << 0.5;
+        QTest::newRow("last member") << 0.999;
+    }
+    void shippedPainting()
+    {
+        QFETCH(double, draw);
+        const QString shipped = QStringLiteral(QV_BIN_DIR "/painting.dat");
+        QVERIFY2(QFileInfo(shipped).isFile(), "the build put no painting.dat beside the program");
+        QVERIFY(QFile::copy(shipped, m_env->file(QStringLiteral("painting.dat"))));
+        QStringList descriptions;
+        for (int m = 1; m <= QuorvaleFileCount(shipped); ++m) {
+            QString buffer;
+            descriptions.append(
+                QStringLiteral("'") + buffer.left(QuorvaleGetFileDesc(shipped, m, buffer)) + QStringLiteral("'"));
+        }
+        // Tip, proverb, then the member.
+        QvSystem::queueDraws({ 0.5, 0.0, draw });
+        QvTips w;
+        QLabel *picture = qvControl<QLabel>(&w, QStringLiteral("Image4"));
+        QCOMPARE(picture->toolTip(), descriptions.at(int(draw * descriptions.size())));
+        QVERIFY(!picture->isHidden());
+        QVERIFY(!picture->pixmap().isNull());
+        // The area in pixels: (4080, 540, 1995, 4185) twips.
+        const QRect area(272, 36, 133, 279);
+        const QRect shown = picture->geometry();
+        QVERIFY(area.contains(shown));
+        QVERIFY(shown.width() >= area.width() - 1 || shown.height() >= area.height() - 1);
+        QVERIFY(qAbs(shown.center().x() - area.center().x()) <= 1);
+        QVERIFY(qAbs(shown.center().y() - area.center().y()) <= 1);
+        const QString dir = qEnvironmentVariable("QV_SCREENSHOTS");
+        if (!dir.isEmpty())
+            w.grab().save(dir
+                + QStringLiteral("/tips-%1.png")
+                      .arg(QTest::currentDataTag())
+                      .replace(QLatin1Char(' '), QLatin1Char('-')));
     }
 
     void hints_data()
