@@ -209,7 +209,8 @@ QStringList faults(const QString &name, QWidget *window, Help help)
             const int room = list->viewport()->width();
             for (int row = 0; row < list->count(); ++row) {
                 const QListWidgetItem *item = list->item(row);
-                const QFontMetrics fm(item->font());
+                const QVariant font = item->data(Qt::FontRole);
+                const QFontMetrics fm(font.isValid() ? font.value<QFont>() : list->font());
                 const int need = fm.horizontalAdvance(item->text()) + margin
                     + (item->icon().isNull() ? 0 : list->iconSize().width() + margin);
                 if (need > room)
