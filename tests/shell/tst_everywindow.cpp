@@ -279,14 +279,26 @@ Help helpState(const QWidget *window)
     return Help::None;
 }
 
+// A personal reading: the horoscope, partner, compass school and calendar
+// windows open the I Ching on a hexagram of their own.
+void personalIChing()
+{
+    ReadingUpper = 2;
+    ReadingLower = 5;
+    ReadingSubject = QStringLiteral("Mei Lin");
+}
+
 // The ways the main window's commands open a window (the request variables
-// each sets first); one plain way for a window no command opens.
+// each sets first), and the other windows' ways where they differ; one plain
+// way for a window nothing else sets up.
 QList<void (*)()> waysToOpen(const QString &name)
 {
     QList<void (*)()> ways;
     for (const QvCommands::Command &c : QvCommands::commands())
         if (c.window == name && !ways.contains(c.setFirst))
             ways << c.setFirst;
+    if (name == QLatin1String("QvIChing"))
+        ways << &personalIChing;
     if (ways.isEmpty())
         ways << nullptr;
     return ways;
@@ -318,6 +330,18 @@ QStringList openAndMeasure(const QString &name, void (*setFirst)(), bool instruc
     const Help help = helpState(d);
     *helpShown = help == Help::Shown;
     QStringList out = faults(name, d, help);
+    // Every page of a tabbed window, as the user turns to it.
+    for (QTabWidget *tabs : d->findChildren<QTabWidget *>()) {
+        const int first = tabs->currentIndex();
+        for (int page = 0; page < tabs->count(); ++page) {
+            if (page == first || !tabs->isTabEnabled(page))
+                continue;
+            tabs->setCurrentIndex(page);
+            out += faults(name, d, help);
+        }
+        tabs->setCurrentIndex(first);
+    }
+    out.removeDuplicates();
     // QV_SHOTS names a folder for a look at every window as measured.
     if (const QString dir = qEnvironmentVariable("QV_SHOTS"); !dir.isEmpty()) {
         QDir().mkpath(dir);
