@@ -264,8 +264,7 @@ QvReading::QvReading(QWidget *parent)
             "of Yin, Yang and the five Elements in the panel at the bottom." },
         { "Label75", "Note: Hold the Mouse pointer over any of the icons and a reading of it's aspect is shown." },
         { "Label76", "Double Click on any of the icons and a window will pop-up with further details of the item." },
-        { "Label77",
-            "Try the directions either side of this one, a degree at a time, with New Compass Reading." },
+        { "Label77", "Try the directions either side of this one, a degree at a time, with New Compass Reading." },
         { "Label78", "The information button tells the history and theory of the Lo Pan." },
     };
     // The seven texts take the panel's whole width and follow one another

@@ -42,11 +42,11 @@ struct Exception {
     const char *reason;
 };
 const Exception Exceptions[] = {
-    { "QvPaKua", "SSOption1", "the view options lie below the bottom edge, out of the user's way" },
-    { "QvPaKua", "Label26", "the captions of those view options" },
-    { "QvPaKua", "Label28", "the second captions of those view options" },
-    { "QvDaily", "Command2", "Recalculate lies below the bottom edge; the window recalculates by itself" },
-    { "QvAlmnac", "SSPanel1", "the star table lies below the bottom edge, read by the window, not the user" },
+    { "QvPaKua", "SSOption1", "the view is chosen once at load; its selectors lie below the client area" },
+    { "QvPaKua", "Label26", "the clickable captions of those view selectors, below the client area with them" },
+    { "QvPaKua", "Label28", "the second captions of those view selectors, likewise" },
+    { "QvDaily", "Command2", "Recalculate lies below the visible area; every other handler runs it" },
+    { "QvAlmnac", "SSPanel1", "the star colour table lies below the visible area; only other panels copy from it" },
 };
 
 bool excepted(const QString &window, const QWidget *w)
@@ -102,8 +102,8 @@ QRect labelTextRect(const QLabel *l)
 // The size a label's text needs within the width it has.
 QSize labelNeeds(const QLabel *l, const QRect &room)
 {
-    const bool rich = l->textFormat() == Qt::RichText
-        || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
+    const bool rich
+        = l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
     if (rich) {
         QTextDocument doc;
         doc.setDefaultFont(l->font());
@@ -121,7 +121,7 @@ QSize labelNeeds(const QLabel *l, const QRect &room)
     return l->fontMetrics().boundingRect(r, flags, l->text()).size();
 }
 
-// The rectangle a button draws its caption in, and the size the caption needs.
+// The rectangle a button draws its caption in.
 QRect buttonTextRect(const QAbstractButton *b)
 {
     if (auto *push = qobject_cast<const QPushButton *>(b)) {
@@ -163,8 +163,7 @@ QStringList faults(const QString &name, QWidget *window, Help help)
     for (QWidget *w : all) {
         if (w->isWindow() || !w->isVisibleTo(window) || w->width() <= 0 || w->height() <= 0)
             continue;
-        if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_"))
-            || insideQtControl(w, window))
+        if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")) || insideQtControl(w, window))
             continue;
 
         // The control within its panel, frame or window.
@@ -175,10 +174,11 @@ QStringList faults(const QString &name, QWidget *window, Help help)
             // With help hidden, the help panel waits wholly beyond the narrow width.
             const bool helpPanel = p == window && help == Help::Hidden && w->x() >= window->width();
             if (!helpPanel)
-                report(w, QString(), QStringLiteral("at %1,%2 %3 sticks out of %4 (%5)")
-                                         .arg(w->x())
-                                         .arg(w->y())
-                                         .arg(sizeText(w->size()), p->objectName(), sizeText(p->size())));
+                report(w, QString(),
+                    QStringLiteral("at %1,%2 %3 sticks out of %4 (%5)")
+                        .arg(w->x())
+                        .arg(w->y())
+                        .arg(sizeText(w->size()), p->objectName(), sizeText(p->size())));
         }
 
         if (auto *l = qobject_cast<QLabel *>(w)) {
@@ -189,8 +189,7 @@ QStringList faults(const QString &name, QWidget *window, Help help)
             if (l->text().endsWith(QChar(0x2026)))
                 report(l, l->text(), QStringLiteral("is cut short"));
             else if (need.width() > room.width() || need.height() > room.height())
-                report(l, l->text(),
-                    QStringLiteral("needs %1, has %2").arg(sizeText(need), sizeText(room.size())));
+                report(l, l->text(), QStringLiteral("needs %1, has %2").arg(sizeText(need), sizeText(room.size())));
         } else if (auto *b = qobject_cast<QAbstractButton *>(w)) {
             if (b->text().isEmpty())
                 continue;
@@ -199,8 +198,7 @@ QStringList faults(const QString &name, QWidget *window, Help help)
             const QRect room = buttonTextRect(b);
             const QSize need = b->fontMetrics().size(Qt::TextShowMnemonic, b->text());
             if (need.width() > room.width() || need.height() > room.height())
-                report(b, b->text(),
-                    QStringLiteral("needs %1, has %2").arg(sizeText(need), sizeText(room.size())));
+                report(b, b->text(), QStringLiteral("needs %1, has %2").arg(sizeText(need), sizeText(room.size())));
         } else if (auto *list = qobject_cast<QListWidget *>(w)) {
             // With no scroll bar to reach it, a wider item is drawn cut short.
             if (list->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
@@ -214,7 +212,8 @@ QStringList faults(const QString &name, QWidget *window, Help help)
                 const int need = fm.horizontalAdvance(item->text()) + margin
                     + (item->icon().isNull() ? 0 : list->iconSize().width() + margin);
                 if (need > room)
-                    report(list, item->text(), QStringLiteral("row %1 needs %2 wide, has %3").arg(row).arg(need).arg(room));
+                    report(list, item->text(),
+                        QStringLiteral("row %1 needs %2 wide, has %3").arg(row).arg(need).arg(room));
             }
         }
     }
@@ -250,7 +249,9 @@ void addPeople()
 QString topicTitleOf(const QString &window)
 {
     // The browser knows its titles once it has loaded.
-    { QvTutor browser; }
+    {
+        QvTutor browser;
+    }
     for (int n = 0; n < 26; ++n)
         if (QvTutor::topicForm(n) == window)
             return QvTutor::topicTitle(n);
@@ -353,6 +354,86 @@ QStringList openAndMeasure(const QString &name, void (*setFirst)(), bool instruc
     return out;
 }
 
+// The small cases the measure must tell apart, each one control in a window.
+enum class Fixture {
+    LineFits,
+    LineTooNarrow,
+    LineTooLow,
+    WrappedFits,
+    WrappedTooShort,
+    Elided,
+    ButtonTooNarrow,
+    ChildBeyondPanel,
+    ChildInsidePanel,
+    HiddenBeyondPanel,
+    ListItemTooWide,
+    ListScrolls,
+};
+
+QWidget *build(Fixture f, QWidget *window)
+{
+    const QString longText = QStringLiteral("The Twelve Gods from the Three Lives Horoscope");
+    auto label = [&](const QString &text, const QRect &r, bool wrap) {
+        auto *l = new QLabel(text, window);
+        l->setObjectName(QStringLiteral("Label1"));
+        l->setWordWrap(wrap);
+        l->setGeometry(r);
+        return l;
+    };
+    auto panel = [&](const QRect &child) {
+        auto *p = new QFrame(window);
+        p->setObjectName(QStringLiteral("Frame1"));
+        p->setGeometry(10, 10, 100, 60);
+        auto *c = new QWidget(p);
+        c->setObjectName(QStringLiteral("Image1"));
+        c->setGeometry(child);
+        return c;
+    };
+    auto list = [&](Qt::ScrollBarPolicy policy) {
+        auto *l = new QListWidget(window);
+        l->setObjectName(QStringLiteral("List1"));
+        l->setGeometry(10, 10, 80, 100);
+        l->setHorizontalScrollBarPolicy(policy);
+        l->addItem(longText);
+        return l;
+    };
+    const int line = window->fontMetrics().height();
+    switch (f) {
+    case Fixture::LineFits:
+        return label(QStringLiteral("Yin"), QRect(10, 10, 100, line + 2), false);
+    case Fixture::LineTooNarrow:
+        return label(longText, QRect(10, 10, 60, line + 2), false);
+    case Fixture::LineTooLow:
+        return label(QStringLiteral("Yang"), QRect(10, 10, 100, line - 2), false);
+    case Fixture::WrappedFits:
+        return label(longText, QRect(10, 10, 100, 8 * line), true);
+    case Fixture::WrappedTooShort:
+        return label(longText, QRect(10, 10, 100, 2 * line), true);
+    case Fixture::Elided:
+        return label(QStringLiteral("The Twelve Gods") + QChar(0x2026), QRect(10, 10, 280, line + 2), false);
+    case Fixture::ButtonTooNarrow: {
+        auto *b = new QPushButton(QStringLiteral("&Recalculate"), window);
+        b->setObjectName(QStringLiteral("Command1"));
+        b->setGeometry(10, 10, 30, 25);
+        return b;
+    }
+    case Fixture::ChildBeyondPanel:
+        return panel(QRect(80, 40, 30, 30));
+    case Fixture::ChildInsidePanel:
+        return panel(QRect(60, 20, 30, 30));
+    case Fixture::HiddenBeyondPanel: {
+        QWidget *c = panel(QRect(80, 40, 30, 30));
+        c->hide();
+        return c;
+    }
+    case Fixture::ListItemTooWide:
+        return list(Qt::ScrollBarAlwaysOff);
+    case Fixture::ListScrolls:
+        return list(Qt::ScrollBarAsNeeded);
+    }
+    return nullptr;
+}
+
 } // namespace
 
 class TestEveryWindow : public QObject {
@@ -360,6 +441,34 @@ class TestEveryWindow : public QObject {
 private slots:
     void initTestCase() { RegisterAllWindows(); }
     void cleanup() { unloadAll(); }
+
+    // The measure itself: what it must report and what it must let pass.
+    void measure_data()
+    {
+        QTest::addColumn<Fixture>("fixture");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("one line fits") << Fixture::LineFits << false;
+        QTest::newRow("one line too narrow") << Fixture::LineTooNarrow << true;
+        QTest::newRow("one line too low") << Fixture::LineTooLow << true;
+        QTest::newRow("wrapped text fits") << Fixture::WrappedFits << false;
+        QTest::newRow("wrapped text too short") << Fixture::WrappedTooShort << true;
+        QTest::newRow("elided text") << Fixture::Elided << true;
+        QTest::newRow("button caption too wide") << Fixture::ButtonTooNarrow << true;
+        QTest::newRow("control beyond its panel") << Fixture::ChildBeyondPanel << true;
+        QTest::newRow("control inside its panel") << Fixture::ChildInsidePanel << false;
+        QTest::newRow("hidden control beyond its panel") << Fixture::HiddenBeyondPanel << false;
+        QTest::newRow("list item wider than a list that cannot scroll") << Fixture::ListItemTooWide << true;
+        QTest::newRow("list item wider than a list that scrolls") << Fixture::ListScrolls << false;
+    }
+    void measure()
+    {
+        QFETCH(Fixture, fixture);
+        QFETCH(bool, cut);
+        QWidget window;
+        window.resize(300, 200);
+        build(fixture, &window);
+        QCOMPARE(!faults(QStringLiteral("Fixture"), &window, Help::None).isEmpty(), cut);
+    }
 
     void nothingCut_data()
     {
