@@ -48,9 +48,8 @@ QvFame::QvFame(QWidget *parent)
     for (QvListBox *list : { m_ladies, m_gentlemen }) {
         list->setFont(listFont);
         list->setSortedList(true);
-        // A long name gives way in its middle, so the date stays in sight.
-        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        list->setTextElideMode(Qt::ElideMiddle);
+        // A long name is kept whole; the list scrolls sideways to its date.
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         connect(list, &QvListBox::listDoubleClicked, this, &QvFame::pick);
     }
     // At most one person is chosen: a click in one list clears the other.

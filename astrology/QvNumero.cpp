@@ -152,14 +152,15 @@ QvNumero::QvNumero(QWidget *parent)
 
 void QvNumero::buildNamePage(QWidget *page)
 {
+    // The name and its numbers a little taller than the other boxes: Courier's line needs it.
     const QFont courier = qvFont(QStringLiteral("Courier New"), 12, true);
     heading(page, "Label19", 120, 150, 1080, "Name");
-    QLabel *name = valueBox(page, "Label18", 1260, 120, 5400);
+    QLabel *name = valueBox(page, "Label18", 1260, 120, 5400, 330);
     name->setFont(courier);
     name->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     name->setIndent(4);
     heading(page, "Label6", 120, 525, 1080, "Numbers");
-    QLabel *numbers = valueBox(page, "Label5", 1260, 495, 5400);
+    QLabel *numbers = valueBox(page, "Label5", 1260, 495, 5400, 330);
     numbers->setFont(courier);
     numbers->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     numbers->setIndent(4);

@@ -92,7 +92,8 @@ QLabel *field(QWidget *parent, const QString &name, int l, int t, int w, int h, 
     QLabel *label = qvLabel(parent, name, l, t, w, h);
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
     label->setAlignment(centred ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter));
-    label->setMargin(2);
+    // A margin of one keeps a line of text whole within the box's 285 twips.
+    label->setMargin(1);
     qvSetBackColour(label, White);
     return label;
 }

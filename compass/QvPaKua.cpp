@@ -305,7 +305,7 @@ void QvPaKua::buildRightSide()
     // Enrichments: the same area.
     frame(this, QStringLiteral("Label25"), left, 600, width, 3750, QStringLiteral("Feng Shui Enrichments"),
         AuspiciousBack, Red);
-    transparentText(this, QStringLiteral("Label10"), left + 120, 870, width - 240, 570,
+    transparentText(this, QStringLiteral("Label10"), left + 120, 855, width - 240, 585,
         QStringLiteral("This diagram shows the eight Enrichments or Life Aspirations for each of the Eight Compass "
                        "Directions."));
     transparentText(this, QStringLiteral("Label12"), left + 120, 1440, width - 240, 1020,
@@ -415,7 +415,7 @@ void QvPaKua::buildHelp()
             m_helpFrame, QString::fromLatin1(t.name), 0, 0, 1920, 255, QString::fromLatin1(t.text), t.colour, t.bold);
         const int height = label->heightForWidth(width);
         label->setGeometry(left - m_helpFrame->x(), top - m_helpFrame->y(), width, height);
-        top += height + twipsToPixels(t.bold ? 30 : 75);
+        top += height + twipsToPixels(t.bold ? 30 : 60);
     }
 }
 

@@ -93,9 +93,12 @@ QvThrow::QvThrow(QWidget *parent)
     top->move(0, 0);
     top->resize(top->pixmap().deviceIndependentSize().toSize());
 
-    QLabel *oracle = qvLabel(panel, QStringLiteral("Label1"), 225, 700, 960, 1100,
+    // The whole sentence between the seal and the button: the width beside
+    // the band, and a smaller font.
+    QLabel *oracle = qvLabel(panel, QStringLiteral("Label1"), 180, 615, 1020, 1320,
         QStringLiteral("The I Ching is an ancient Chinese Oracle using 64 Hexagrams to give you a reading to "
                        "interpret."));
+    oracle->setFont(qvFont(QStringLiteral("MS Sans Serif"), 6.75));
     oracle->setAlignment(Qt::AlignCenter);
     qvSetForeColour(oracle, 0x80FFFF);
 

@@ -169,7 +169,7 @@ QvEOils::QvEOils(QWidget *parent)
     QFont italic = qvFont(QStringLiteral("MS Sans Serif"), 8.25);
     italic.setItalic(true);
     m_latin->setFont(italic);
-    m_aroma = qvLabel(this, QStringLiteral("Label19"), 2640, 6870, 2475, 375, QStringLiteral("Aroma:"));
+    m_aroma = qvLabel(this, QStringLiteral("Label19"), 2640, 6870, 2475, 390, QStringLiteral("Aroma:"));
     m_aroma->setFont(qvFont(QStringLiteral("MS Sans Serif"), 8.25));
     m_details = qvLabel(this, QStringLiteral("Label20"), 5160, 6540, 6435, 675, QStringLiteral("Details"));
     m_details->setFont(qvFont(QStringLiteral("MS Sans Serif"), 7.5));

@@ -319,6 +319,8 @@ QvIChing::QvIChing(QWidget *parent)
     }
     m_instructions->setVisible(helpShown());
     const int inner = QvRuntime::pixelsToTwips(height());
+    // The side panel ends with the window, the shorter personal reading too.
+    qvPlaceTwips(panel, 0, 0, 1095, inner);
     qvPlaceTwips(m_smallPicture, 457, inner - 210, 180, 180);
 }
 

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 
 #include "QvButtonPictures.h"
@@ -482,27 +483,35 @@ void QvMaJong::fillReading()
 {
     m_reading->clear();
     auto tile = [this](int n) { m_reading->addItem(QStringLiteral("    ") + TileReadingText(m_place[n]->toolTip())); };
-    const QString sep = separator();
+    // The separator keeps its hyphens; a smaller font lets it span the list
+    // (room left for a scroll bar) instead of running off its edge.
+    const QString sepText = separator();
+    QFont sepFont = m_reading->font();
+    const int room = m_reading->width() - 2 * m_reading->frameWidth()
+        - m_reading->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_reading) - 6;
+    while (QFontMetrics(sepFont).horizontalAdvance(sepText) > room && sepFont.pixelSize() > 6)
+        sepFont.setPixelSize(sepFont.pixelSize() - 1);
+    auto sep = [&] { (new QListWidgetItem(sepText, m_reading))->setFont(sepFont); };
     m_reading->addItem(QStringLiteral("CENTRE - Immediate Answer"));
     tile(12);
-    m_reading->addItem(sep);
+    sep();
     m_reading->addItem(QStringLiteral("EAST - Personal Situation"));
     tile(3);
     tile(4);
     tile(5);
-    m_reading->addItem(sep);
+    sep();
     m_reading->addItem(QStringLiteral("SOUTH - Initial Outcome"));
     tile(9);
     tile(10);
     tile(11);
-    m_reading->addItem(sep);
+    sep();
     m_reading->addItem(QStringLiteral("WEST - Obstacles and Solution"));
     m_reading->addItem(QStringLiteral(" > Obstacles :"));
     tile(0);
     tile(2);
     m_reading->addItem(QStringLiteral(" > Solution :"));
     tile(1);
-    m_reading->addItem(sep);
+    sep();
     m_reading->addItem(QStringLiteral("NORTH - The Future"));
     tile(6);
     tile(7);

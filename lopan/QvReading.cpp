@@ -264,16 +264,17 @@ QvReading::QvReading(QWidget *parent)
             "of Yin, Yang and the five Elements in the panel at the bottom." },
         { "Label75", "Note: Hold the Mouse pointer over any of the icons and a reading of it's aspect is shown." },
         { "Label76", "Double Click on any of the icons and a window will pop-up with further details of the item." },
-        { "Label77",
-            "Try the directions either side of this one, a degree at a time, with the New Compass Reading arrows." },
-        { "Label78", "The information button tells the history of the Lo Pan and how its rings are read." },
+        { "Label77", "Try the directions either side of this one, a degree at a time, with New Compass Reading." },
+        { "Label78", "The information button tells the history and theory of the Lo Pan." },
     };
-    int top = QvRuntime::twipsToPixels(330);
+    // The seven texts take the panel's whole width and follow one another
+    // closely, so that the last still fits above its bottom edge.
+    int top = QvRuntime::twipsToPixels(300);
     for (const auto &t : texts) {
-        QLabel *l = qvLabel(m_instructions, QString::fromLatin1(t[0]), 90, 0, 2310, 600, QString::fromLatin1(t[1]));
+        QLabel *l = qvLabel(m_instructions, QString::fromLatin1(t[0]), 60, 0, 2370, 600, QString::fromLatin1(t[1]));
         l->setFont(font());
         l->setGeometry(l->x(), top, l->width(), l->heightForWidth(l->width()));
-        top += l->height() + 6;
+        top += l->height() + 3;
     }
     setupHelpToggle(help, 8190, 10860);
     connect(help, &QPushButton::clicked, this, [this] { m_instructions->setVisible(helpShown()); });

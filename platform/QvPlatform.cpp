@@ -208,6 +208,12 @@ bool isRegistered(const QString &name)
 {
     return factories().contains(name);
 }
+QStringList registered()
+{
+    QStringList names = factories().keys();
+    names.sort();
+    return names;
+}
 
 namespace {
 QHash<QString, QPointer<QDialog>> &loadedWindows()

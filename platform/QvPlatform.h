@@ -69,6 +69,8 @@ using Factory = std::function<QDialog *(QWidget *parent)>;
 // Every window the program opens is known here by its name.
 void registerWindow(const QString &name, Factory factory);
 bool isRegistered(const QString &name);
+// The names of all registered windows, sorted.
+QStringList registered();
 
 // Opens the named window modally over parent (the main window when null) and
 // returns its result code; -1 when no such window is registered or the window

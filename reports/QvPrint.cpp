@@ -78,13 +78,13 @@ QvPrint::QvPrint(QWidget *parent)
     auto *yinYang = new QvImage(strip);
     yinYang->setObjectName(QStringLiteral("Image5"));
     yinYang->setStretch(true);
-    qvPlaceTwips(yinYang, 307, 2160 - 120, 480, 480);
+    qvPlaceTwips(yinYang, 307, 1920, 480, 480);
     yinYang->setPixmap(QvMain::storePicture(Store::Coins, 0));
 
     auto *banner = new QvImage(this);
     banner->setObjectName(QStringLiteral("Image14"));
     banner->setStretch(true);
-    qvPlaceTwips(banner, 1140, 0, 4125, 1200);
+    qvPlaceTwips(banner, 1140, 0, 4110, 1200);
     const QvReportStores &stores = QvReportStores::standard();
     QPixmap bannerPicture = QPixmap::fromImage(stores.banner);
     banner->setPixmap(bannerPicture);

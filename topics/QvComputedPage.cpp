@@ -9,6 +9,7 @@
 #include "QvGlobal.h"
 #include "QvHelpers.h"
 #include "QvTables.h"
+#include "QvTopicLook.h"
 
 using namespace QvGlobal;
 using QvRuntime::QvColour;
@@ -55,7 +56,7 @@ QvComputedPage::QvComputedPage(const Frame &frame, QWidget *parent)
 
 void QvComputedPage::showTopicTitle()
 {
-    m_heading->setText(TopicTitle);
+    QvTopicLook::setHeading(m_heading, TopicTitle);
 }
 
 QLabel *QvComputedPage::reading(const QString &name, int left, int top, int width, int height, const QString &text,

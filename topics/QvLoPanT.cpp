@@ -53,6 +53,6 @@ QvLoPanT::QvLoPanT(QWidget *parent)
 {
     reading(QStringLiteral("Label2"), 660, 450, 4080, 2400, QString::fromUtf8(Reading));
     picture(QStringLiteral("Image1"), 4860, 600, 1035, 1035, loPanPicture(69), QString::fromUtf8(PictureTip));
-    reading(QStringLiteral("Label3"), 660, 2880, 3900, 560, QString::fromUtf8(Note), 0x800000);
+    reading(QStringLiteral("Label3"), 660, 2880, 3900, 600, QString::fromUtf8(Note), 0x800000);
     load();
 }

@@ -157,11 +157,27 @@ QvTopicPage::QvTopicPage(
     connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
 }
 
+void QvTopicLook::setHeading(QLabel *heading, const QString &title)
+{
+    QVariant design = heading->property("designFont");
+    if (!design.isValid()) {
+        design = heading->font();
+        heading->setProperty("designFont", design);
+    }
+    QFont f = design.value<QFont>();
+    // The frame and the label's indent beside it take their share of the width.
+    const int room = heading->contentsRect().width() - QFontMetrics(f).horizontalAdvance(QLatin1Char('x'));
+    while (QFontMetrics(f).horizontalAdvance(title) > room && f.pixelSize() > 9)
+        f.setPixelSize(f.pixelSize() - 1);
+    heading->setFont(f);
+    heading->setText(title);
+}
+
 void QvTopicPage::load()
 {
     QvGlobal::FormLoadHook();
     centreOverMain();
-    m_heading->setText(QvGlobal::TopicTitle);
+    QvTopicLook::setHeading(m_heading, QvGlobal::TopicTitle);
 }
 
 QLabel *QvTopicPage::reading(

@@ -28,6 +28,9 @@ QPixmap yinYang(int px);
 QPixmap trigram(int index, int px, const QColor &colour);
 // An open book, px pixels square: the picture of a "Read Topic" button.
 QPixmap bookPicture(int px);
+// Shows a topic title in a one-line heading, in a smaller font when a long
+// title would not fit the heading's width in its own.
+void setHeading(QLabel *heading, const QString &title);
 // The character or characters fitted into box.
 void drawFitted(QPainter &p, const QRectF &box, const QString &text, const QColor &colour, bool cjk = true);
 
