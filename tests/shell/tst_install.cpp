@@ -82,8 +82,6 @@ class TstInstall : public QObject {
 
 private:
     QTemporaryDir m_prefix;
-    bool m_installed = false;
-    QString m_installOutput;
 
     QString installed(const QString &path) const { return QDir(m_prefix.path()).filePath(path); }
 
@@ -95,10 +93,12 @@ private slots:
         QVERIFY(QFile::setPermissions(m_prefix.path(),
             QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
                 | QFile::ReadOther | QFile::ExeOther));
-        m_installed = run(QStringLiteral(QV_CMAKE_COMMAND),
-            { QStringLiteral("--install"), QStringLiteral(QV_BUILD_DIR), QStringLiteral("--prefix"), m_prefix.path() },
-            m_installOutput);
-        QVERIFY2(m_installed, qPrintable(m_installOutput));
+        QString output;
+        QVERIFY2(run(QStringLiteral(QV_CMAKE_COMMAND),
+                     { QStringLiteral("--install"), QStringLiteral(QV_BUILD_DIR), QStringLiteral("--prefix"),
+                         m_prefix.path() },
+                     output),
+            qPrintable(output));
     }
 
     void cleanupTestCase()
@@ -121,7 +121,8 @@ private slots:
         QFETCH(QString, name);
         const QString path = installed(ProgramFolder + QLatin1Char('/') + name);
         QVERIFY2(QFileInfo::exists(path), qPrintable(path + QStringLiteral(" is not installed")));
-        QVERIFY2(contents(path) == contents(buildFile(name)), qPrintable(path + QStringLiteral(" differs from the build's")));
+        QVERIFY2(contents(path) == contents(buildFile(name)),
+            qPrintable(path + QStringLiteral(" differs from the build's")));
     }
 
     void programAndCommand()
@@ -154,8 +155,8 @@ private slots:
         const QString validator = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
         QVERIFY2(!validator.isEmpty(), "desktop-file-validate is missing (package desktop-file-utils)");
         QVERIFY2(run(validator, { path }, report), qPrintable(report));
-        QVERIFY2(!report.contains(QLatin1String("error")) && !report.contains(QLatin1String("warning")),
-            qPrintable(report));
+        QVERIFY2(
+            !report.contains(QLatin1String("error")) && !report.contains(QLatin1String("warning")), qPrintable(report));
 
         const QString entry = QString::fromUtf8(contents(path));
         QCOMPARE(entryValue(entry, QStringLiteral("Name")), QStringLiteral("Quorvale"));
@@ -227,8 +228,8 @@ private slots:
                 QStringLiteral("--clear-groups"), QStringLiteral("--"), program };
             program = setpriv;
         } else {
-            QVERIFY(QFile::setPermissions(installed(ProgramFolder),
-                QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+            QVERIFY(QFile::setPermissions(
+                installed(ProgramFolder), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
         }
         const QStringList folderBefore = QDir(installed(ProgramFolder)).entryList(QDir::Files, QDir::Name);
 
