@@ -73,9 +73,10 @@ void yinYang(QPainter &p, const QPointF &c, double r, const QColor &dark = Ink, 
     dark1.arcTo(QRectF(c.x() - r / 2, c.y() - r, r, r), 270, 180);
     p.setBrush(dark);
     p.drawPath(dark1);
-    p.setBrush(light);
-    p.drawEllipse(QPointF(c.x(), c.y() - r / 2), r / 7, r / 7);
+    // Each dot takes the other colour: dark in the light head above, light in the dark head below.
     p.setBrush(dark);
+    p.drawEllipse(QPointF(c.x(), c.y() - r / 2), r / 7, r / 7);
+    p.setBrush(light);
     p.drawEllipse(QPointF(c.x(), c.y() + r / 2), r / 7, r / 7);
     p.setPen(QPen(dark, r / 14));
     p.setBrush(Qt::NoBrush);
@@ -720,12 +721,17 @@ QPixmap ornament(int px)
     });
 }
 
+QPixmap programIconPicture(int px)
+{
+    return prebuilt(QStringLiteral("icon-%1").arg(px),
+        [px] { return canvas(px, [](QPainter &p) { yinYang(p, QPointF(50, 50), 46, QColor(150, 20, 20)); }); });
+}
+
 QIcon programIcon()
 {
     QIcon icon;
     for (int px : ProgramIconSizes)
-        icon.addPixmap(prebuilt(QStringLiteral("icon-%1").arg(px),
-            [px] { return canvas(px, [](QPainter &p) { yinYang(p, QPointF(50, 50), 46, QColor(150, 20, 20)); }); }));
+        icon.addPixmap(programIconPicture(px));
     return icon;
 }
 

@@ -27,6 +27,8 @@ QPixmap ornament(int px);
 // The program's icon: a yin and yang symbol, at each of these sizes.
 constexpr int ProgramIconSizes[] = { 16, 32, 48, 64 };
 QIcon programIcon();
+// The same picture at any size, px pixels square (the desktop's menus take it up to 256).
+QPixmap programIconPicture(int px);
 // The background of the splash and about window, at the window's size.
 QPixmap splash(const QSize &size);
 

@@ -10,6 +10,8 @@ int main(int argc, char *argv[])
     // Names the per-user folders (settings, and data when the program's folder is read-only).
     QCoreApplication::setOrganizationName(QStringLiteral("Pelmora"));
     QCoreApplication::setApplicationName(QStringLiteral("Quorvale"));
+    // Lets the desktop match the windows to the installed menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(QV_APP_ID));
     RegisterAllWindows();
     Quorvale w;
     // Another copy, a missing archive, a failed start or a first-run exit: end, writing nothing.

@@ -9,6 +9,7 @@
 #include "QvArchive.h"
 #include "QvGlobal.h"
 #include "QvMainAccess.h"
+#include "QvMainPictures.h"
 #include "QvPictures.h"
 #include "QvTestSupport.h"
 #include "QvTrigramTables.h"
@@ -174,6 +175,28 @@ private slots:
         QVERIFY(!QvMain::storePicture(QStringLiteral("Image6"), 11).isNull());
         QVERIFY(QvMain::storePicture(QStringLiteral("Image6"), 12).isNull());
         QvMain::setStoreDrawer(nullptr);
+    }
+
+    // The yin and yang of the program's icon (also the desktop's) has a dot of the
+    // other colour in each head: dark above, where the symbol is light, light below.
+    void programIconDotsTakeTheOtherColour_data()
+    {
+        QTest::addColumn<int>("px");
+        QTest::newRow("window icon, 48 px") << 48;
+        QTest::newRow("window icon, 64 px") << 64;
+        QTest::newRow("desktop icon, 256 px") << 256;
+    }
+    void programIconDotsTakeTheOtherColour()
+    {
+        QFETCH(int, px);
+        const QImage icon = QvMainPictures::programIconPicture(px).toImage();
+        QCOMPARE(icon.size(), QSize(px, px));
+        // The symbol fills a circle of radius 46 about the middle of a 100-unit square; the heads
+        // are half a radius above and below the middle.
+        const QColor upperDot = icon.pixelColor(px / 2, qRound(px * 0.27));
+        const QColor lowerDot = icon.pixelColor(px / 2, qRound(px * 0.73));
+        QVERIFY2(upperDot.lightness() < 100, qPrintable(upperDot.name()));
+        QVERIFY2(lowerDot.lightness() > 200, qPrintable(lowerDot.name()));
     }
 
     void cjkFontIsInstalled() { QVERIFY(!QvPictures::cjkFamily().isEmpty()); }
