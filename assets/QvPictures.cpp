@@ -10,8 +10,10 @@
 #include <array>
 #include <cmath>
 
+#include "QvArchive.h"
 #include "QvCodes.h"
 #include "QvRuntime.h"
+#include "QvSystem.h"
 
 namespace QvPictures {
 namespace {
@@ -611,6 +613,9 @@ QImage trigramCharacterMember(int trigram, qreal scale)
 
 QPixmap loadPicture(const QString &path)
 {
+    // Never more than an archive member may be, and never a pipe or device.
+    if (!QvSystem::isRegularFile(path, QvArchive::MaxMemberSize))
+        return {};
     QImage img(path);
     if (img.isNull())
         return {};

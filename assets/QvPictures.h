@@ -50,6 +50,7 @@ QImage trigramCharacterMember(int trigram, qreal scale = 2.0);
 
 // Loads a picture file; a file that records more than screen resolution (the archive
 // members do) comes back at its design size with a matching device pixel ratio.
+// Nothing (a null picture) unless it is a regular file of at most an archive member's size.
 QPixmap loadPicture(const QString &path);
 
 // A blank picture of a logical size, drawn at three times its pixels so it

@@ -5,7 +5,6 @@
 
 #include <QByteArray>
 #include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 
 #include <zip.h>
@@ -20,7 +19,7 @@ public:
     explicit ZipReader(const QString &path)
     {
         // Only a regular file: opening a pipe or device put in its place could block or never end.
-        if (path.isEmpty() || !QFileInfo(path).isFile())
+        if (!QvSystem::isRegularFile(path))
             return;
         int error = 0;
         m_zip = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error);

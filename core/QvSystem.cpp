@@ -113,6 +113,14 @@ void setDataDir(const QString &dir)
     g_dataDir = dir;
 }
 
+bool isRegularFile(const QString &path, qint64 maxSize)
+{
+    if (path.isEmpty())
+        return false;
+    const QFileInfo info(path);
+    return info.isFile() && (maxSize < 0 || info.size() <= maxSize);
+}
+
 void ignoreFileSizeSignal()
 {
 #ifdef SIGXFSZ

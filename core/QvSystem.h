@@ -41,6 +41,13 @@ QString dataFile(const QString &name);
 void setProgramDir(const QString &dir);
 void setDataDir(const QString &dir);
 
+// --- outside input ---
+// Whether path names a regular file (links followed) of at most maxSize bytes
+// (a negative maxSize: any size). Readers ask this before they open a file: a
+// named pipe put in its place would block open() for good, and a device such
+// as /dev/zero would never end.
+bool isRegularFile(const QString &path, qint64 maxSize = -1);
+
 // --- process ---
 // A file-size limit (ulimit -f) then makes a write fail with "File too large",
 // which the save reports, instead of ending the program with SIGXFSZ.

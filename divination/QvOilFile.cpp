@@ -1,5 +1,7 @@
 #include "QvOilFile.h"
 
+#include "QvSystem.h"
+
 #include <QFile>
 #include <QStringDecoder>
 #include <QStringList>
@@ -8,9 +10,12 @@ namespace QvOilFile {
 namespace {
 QStringList readLines(const QString &path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly) || f.size() > MaxFileSize)
+    if (!readable(path))
         return {};
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    // No more than the cap, should the file grow meanwhile.
     const QByteArray data = f.read(MaxFileSize + 1);
     if (data.size() > MaxFileSize || data.contains('\0'))
         return {};
@@ -33,6 +38,11 @@ QString headerName(const QString &line)
     return hyphen < 0 ? line : line.left(hyphen).trimmed();
 }
 } // namespace
+
+bool readable(const QString &path)
+{
+    return QvSystem::isRegularFile(path, MaxFileSize);
+}
 
 Details find(const QString &path, const QString &oilName)
 {

@@ -20,6 +20,10 @@ struct Details {
     QString details; // each detail line followed by one blank
 };
 
+// Whether the file is one find() reads: a regular file no larger than MaxFileSize.
+// A named pipe or device in its place is never opened.
+bool readable(const QString &path);
+
 // The record whose header names this oil (the whole name, without regard to case).
 // Nothing found when the file is missing, unreadable, too big or not text.
 Details find(const QString &path, const QString &oilName);

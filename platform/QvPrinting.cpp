@@ -1,11 +1,18 @@
 #include "QvPrinting.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDatabase>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QSaveFile>
 #include <QStandardPaths>
+
+#include <deque>
 
 namespace QvPrinting {
 
@@ -15,6 +22,10 @@ QString g_pdfPath;
 bool g_setupAnswer = true;
 std::optional<QStringList> g_fonts;
 int g_setups = 0;
+std::deque<QString> g_pdfChoices;
+QStringList g_pdfOffered;
+// The folder of the last PDF written, where the next choice starts.
+QString g_lastPdfFolder;
 } // namespace
 
 bool hasPrinter()
@@ -59,16 +70,60 @@ bool setupPrinter(QPrinter &printer, QWidget *parent)
     return dialog.exec() == QDialog::Accepted;
 }
 
-QString choosePdfFile(QWidget *parent)
+QString choosePdfFile(QWidget *parent, const QString &name)
 {
-    if (g_test)
-        return g_pdfPath;
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QString file = QFileDialog::getSaveFileName(parent, QStringLiteral("Save the Report as PDF"),
-        folder + QStringLiteral("/report.pdf"), QStringLiteral("PDF files (*.pdf)"));
+    const QString folder = g_lastPdfFolder.isEmpty()
+        ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+        : g_lastPdfFolder;
+    const QString offered = QDir(folder).filePath(name.isEmpty() ? QStringLiteral("report.pdf") : name);
+    if (g_test) {
+        g_pdfOffered << offered;
+        if (g_pdfChoices.empty())
+            return QString();
+        const QString answer = g_pdfChoices.front();
+        g_pdfChoices.pop_front();
+        return answer;
+    }
+    QString file = QFileDialog::getSaveFileName(
+        parent, QStringLiteral("Save the Report as PDF"), offered, QStringLiteral("PDF files (*.pdf)"));
     if (!file.isEmpty() && !file.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
         file += QStringLiteral(".pdf");
     return file;
+}
+
+bool writePdf(const QPrinter &printer, const QString &file, const std::function<void(QPainter &)> &draw, QString &why)
+{
+    // A pipe or device chosen by mistake is neither opened (a pipe would block) nor replaced.
+    const QFileInfo target(file);
+    if (target.exists() && !target.isFile() && !target.isDir()) {
+        why = QStringLiteral("It is not a regular file");
+        return false;
+    }
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly)) {
+        why = out.errorString();
+        return false;
+    }
+    {
+        QPdfWriter pdf(&out);
+        pdf.setPageLayout(printer.pageLayout());
+        pdf.setResolution(printer.resolution());
+        QPainter painter;
+        if (!painter.begin(&pdf)) {
+            out.cancelWriting();
+            why = QStringLiteral("The PDF could not be started");
+            return false;
+        }
+        draw(painter);
+        painter.end();
+    }
+    // Writing errors (a full disk) show here, and the old file then stays as it was.
+    if (!out.commit()) {
+        why = out.errorString();
+        return false;
+    }
+    g_lastPdfFolder = target.absolutePath();
+    return true;
 }
 
 void setTestMode(bool on, const QString &pdfPath, bool setupAnswer, const std::optional<QStringList> &fonts)
@@ -78,6 +133,9 @@ void setTestMode(bool on, const QString &pdfPath, bool setupAnswer, const std::o
     g_setupAnswer = setupAnswer;
     g_fonts = fonts;
     g_setups = 0;
+    g_pdfChoices.clear();
+    g_pdfOffered.clear();
+    g_lastPdfFolder.clear();
 }
 
 bool testMode()
@@ -88,6 +146,16 @@ bool testMode()
 int setupCount()
 {
     return g_setups;
+}
+
+void queuePdfChoice(const QString &file)
+{
+    g_pdfChoices.push_back(file);
+}
+
+QStringList pdfChoicesOffered()
+{
+    return g_pdfOffered;
 }
 
 } // namespace QvPrinting

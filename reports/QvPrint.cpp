@@ -1,6 +1,8 @@
 #include "QvPrint.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QLabel>
 #include <QPainter>
@@ -159,6 +161,8 @@ void QvPrint::setupPrinter()
 {
     if (!QvPrinting::setupPrinter(*m_printer, this))
         return;
+    // A file named in the printer dialog is the user's new choice.
+    m_askForFile = false;
     FillPrinterFonts();
 }
 
@@ -207,19 +211,15 @@ void QvPrint::printReport()
         (*report)(frame, QvReportSource(QvWindows::callerOf(this)));
     } catch (const std::exception &e) {
         const auto *qv = dynamic_cast<const QvRuntime::QvError *>(&e);
+        if (m_printer->outputFormat() == QPrinter::PdfFormat)
+            m_askForFile = true;
         printingFailed(qv ? qv->description() : QString::fromLocal8Bit(e.what()));
         return;
     }
 
-    if (m_printer->outputFormat() == QPrinter::PdfFormat && m_printer->outputFileName().isEmpty()) {
-        QApplication::restoreOverrideCursor();
-        const QString file = QvPrinting::choosePdfFile(this);
-        if (file.isEmpty()) {
-            backToIdle();
-            return;
-        }
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        m_printer->setOutputFileName(file);
+    if (m_printer->outputFormat() == QPrinter::PdfFormat) {
+        printToFile(canvas);
+        return;
     }
     QPainter painter;
     if (!painter.begin(m_printer.get())) {
@@ -230,4 +230,50 @@ void QvPrint::printReport()
     painter.end();
     QApplication::restoreOverrideCursor();
     accept();
+}
+
+// No printer: the page goes to a PDF file, the one the printer dialog named or
+// else one the user chooses. When it cannot be written the user hears why and
+// may choose another file at once; the page is drawn already.
+void QvPrint::printToFile(const QvReportCanvas &canvas)
+{
+    QString file = m_askForFile ? QString() : m_printer->outputFileName();
+    // Until this try succeeds, the next one asks.
+    m_askForFile = true;
+    QString name;
+    const auto draw = [&](QPainter &painter) { canvas.replay(painter, m_printer->resolution() / 1440.0); };
+    for (;;) {
+        if (file.isEmpty()) {
+            QApplication::restoreOverrideCursor();
+            file = QvPrinting::choosePdfFile(this, name);
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            if (file.isEmpty()) {
+                backToIdle();
+                return;
+            }
+        }
+        QString why;
+        if (QvPrinting::writePdf(*m_printer, file, draw, why)) {
+            m_askForFile = false;
+            QApplication::restoreOverrideCursor();
+            accept();
+            return;
+        }
+        QApplication::restoreOverrideCursor();
+        QvMessage::beep();
+        const QvMessage::Answer answer = QvMessage::show(QStringLiteral("Printing Error\nThe file \"%1\" could not be "
+                                                                        "written:\n%2\nChoose another file?")
+                                                             .arg(QDir::toNativeSeparators(file), why),
+            QvMessage::Icon::Exclamation, QStringLiteral("Feng Shui Error"), QvMessage::Buttons::YesNo, this);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        if (answer != QvMessage::Answer::Yes) {
+            backToIdle();
+            return;
+        }
+        // The name the user typed is offered again, in the last folder that worked.
+        name = QFileInfo(file).fileName();
+        if (!name.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+            name.clear();
+        file.clear();
+    }
 }

@@ -11,6 +11,7 @@
 class QLabel;
 class QPushButton;
 class QvComboBox;
+class QvReportCanvas;
 
 class QvPrint : public QvDialog {
     Q_OBJECT
@@ -28,6 +29,7 @@ public:
 private:
     void backToIdle();
     void printingFailed(const QString &description);
+    void printToFile(const QvReportCanvas &canvas);
 
     QvComboBox *m_fonts;
     QLabel *m_status;
@@ -35,4 +37,7 @@ private:
     QPushButton *m_setup;
     QPushButton *m_cancel;
     std::unique_ptr<QPrinter> m_printer;
+    // Without a printer: after a failed or cancelled try the next one asks for
+    // the file again instead of reusing a name the printer dialog set.
+    bool m_askForFile = false;
 };

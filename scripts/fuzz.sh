@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer harnesses of fuzz/ with clang into ./build-fuzz, then
 #   scripts/fuzz.sh                    runs each harness over its seed corpus once (CI)
-#   scripts/fuzz.sh HARNESS [SECONDS]  fuzzes one harness (names, archive, settings)
+#   scripts/fuzz.sh HARNESS [SECONDS]  fuzzes one harness (names, archive, settings, oils)
 #                                      for SECONDS (default 600); new inputs go to
 #                                      build-fuzz/corpus/HARNESS, crashes to build-fuzz/crashes
 set -euo pipefail

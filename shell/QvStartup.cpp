@@ -9,6 +9,7 @@
 #include "QvDirectoryFile.h"
 #include "QvGlobal.h"
 #include "QvHelpers.h"
+#include "QvOilFile.h"
 #include "QvPlatform.h"
 #include "QvSystem.h"
 #include "QvTables.h"
@@ -138,7 +139,9 @@ bool start(Quorvale &w, const Options &options)
         // The scratch file is written, so it lives in the writable data folder.
         ScratchPath = QvSystem::dataFile(QStringLiteral("quorvale.tm2"));
 
-        OilsAvailable = QvRuntime::fromBool(QFile::exists(QvSystem::programFile(QStringLiteral("essential.oil"))));
+        // A pipe or an oversized file in the notes' place counts as no notes: the items stay hidden.
+        OilsAvailable
+            = QvRuntime::fromBool(QvOilFile::readable(QvSystem::programFile(QStringLiteral("essential.oil"))));
         w.applyMenuVisibility();
         w.setMainCaption();
 

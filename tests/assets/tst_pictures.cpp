@@ -11,6 +11,7 @@
 #include "QvMainAccess.h"
 #include "QvMainPictures.h"
 #include "QvPictures.h"
+#include "QvPipeWatch.h"
 #include "QvTestSupport.h"
 #include "QvTrigramTables.h"
 
@@ -365,6 +366,42 @@ private slots:
         QVERIFY(found);
         const QPixmap pm = QvPictures::loadPicture(QvGlobal::ScratchFile());
         QCOMPARE(pm.deviceIndependentSize().toSize(), logical);
+    }
+
+    // A picture file is outside input: only a regular file within an archive member's size is read.
+    void pictureFilesChecked_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("loads");
+        QTest::newRow("picture") << "picture" << true;
+        QTest::newRow("picture padded over the member cap") << "over" << false;
+        QTest::newRow("named pipe") << "pipe" << false;
+        QTest::newRow("folder") << "folder" << false;
+        QTest::newRow("link to /dev/zero") << "zero" << false;
+    }
+    void pictureFilesChecked()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, loads);
+        QvTestEnv env;
+        const QString path = env.file(QStringLiteral("painting.tmp"));
+        if (kind == QLatin1String("picture") || kind == QLatin1String("over")) {
+            QImage img(8, 8, QImage::Format_RGB32);
+            img.fill(Qt::red);
+            QVERIFY(img.save(path, "PNG"));
+            if (kind == QLatin1String("over"))
+                QVERIFY(QFile::resize(path, QvArchive::MaxMemberSize + 1));
+        } else if (kind == QLatin1String("pipe")) {
+            QVERIFY(qvMakePipe(path));
+        } else if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir(env.dir()).mkdir(QStringLiteral("painting.tmp")));
+        } else {
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        }
+        QvPipeWatch watch(path);
+        const QPixmap pm = QvPictures::loadPicture(path);
+        QVERIFY2(!watch.stuck(), "the picture reader opened the pipe");
+        QCOMPARE(!pm.isNull(), loads);
     }
 
     void writeSheetWhenAsked()

@@ -3,6 +3,7 @@
 // file, the file read as outside input (small fixtures), the element details
 // and the web page.
 #include <QtTest>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 
@@ -12,6 +13,7 @@
 #include "QvMainAccess.h"
 #include "QvOilFile.h"
 #include "QvPictures.h"
+#include "QvPipeWatch.h"
 #include "QvPlatform.h"
 #include "QvSystem.h"
 #include "QvTables.h"
@@ -161,6 +163,65 @@ private slots:
         QVERIFY(!QvOilFile::find(write(env, "big.oil", big), QStringLiteral("Rose Otto")).found);
         QVERIFY(!QvOilFile::find(env.file("none.oil"), QStringLiteral("Rose Otto")).found);
         QVERIFY(!QvOilFile::find(env.dir(), QStringLiteral("Rose Otto")).found);
+    }
+
+    // Only a regular file within the cap is read; anything else is never opened.
+    void readableFiles_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("readable");
+        QTest::newRow("notes") << "notes" << true;
+        QTest::newRow("empty file") << "empty" << true;
+        QTest::newRow("exactly the cap") << "cap" << true;
+        QTest::newRow("one byte over the cap") << "over" << false;
+        QTest::newRow("missing") << "missing" << false;
+        QTest::newRow("folder") << "folder" << false;
+        QTest::newRow("named pipe") << "pipe" << false;
+        QTest::newRow("link to /dev/zero") << "zero" << false;
+        QTest::newRow("link to the notes") << "link" << true;
+    }
+    void readableFiles()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, readable);
+        QvTestEnv env;
+        const QString path = env.file(QStringLiteral("essential.oil"));
+        if (kind == QLatin1String("link"))
+            QVERIFY(QFile::link(write(env, "notes.oil", Roses), path));
+        else if (kind == QLatin1String("notes"))
+            write(env, "essential.oil", Roses);
+        else if (kind == QLatin1String("empty"))
+            write(env, "essential.oil", QByteArray());
+        else if (kind == QLatin1String("cap") || kind == QLatin1String("over"))
+            write(env, "essential.oil",
+                Roses + QByteArray(QvOilFile::MaxFileSize - Roses.size() + (kind == QLatin1String("over")), ' '));
+        else if (kind == QLatin1String("folder"))
+            QVERIFY(QDir(env.dir()).mkdir(QStringLiteral("essential.oil")));
+        else if (kind == QLatin1String("pipe"))
+            QVERIFY(qvMakePipe(path));
+        else if (kind == QLatin1String("zero"))
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        QCOMPARE(QvOilFile::readable(path), readable);
+        QvPipeWatch watch(path);
+        const QvOilFile::Details d = QvOilFile::find(path, QStringLiteral("Rose Otto"));
+        QVERIFY2(!watch.stuck(), "the reader opened the pipe");
+        QCOMPARE(d.found, readable && kind != QLatin1String("empty"));
+    }
+
+    // Clicking an oil while a named pipe stands in for the notes neither freezes nor shows details.
+    void pipeInPlaceOfTheNotes()
+    {
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
+        QvSystem::setProgramDir(env.dir());
+        const QString path = QvSystem::programFile(QStringLiteral("essential.oil"));
+        QVERIFY(qvMakePipe(path));
+        PreferredElement = 3;
+        QvEOils w;
+        QvPipeWatch watch(path);
+        clickOil(&w, 0, QStringLiteral("Lemon"));
+        QVERIFY2(!watch.stuck(), "the click opened the pipe");
+        QCOMPARE(text(&w, "Label18"), QStringLiteral("Latin Name"));
+        QCOMPARE(text(&w, "Label20"), QStringLiteral("No Details Found"));
     }
 
     // The notes shipped with the program hold a complete record for every oil of the table.

@@ -2,9 +2,12 @@
 // choice, failures and unknown codes, and the horoscope report printed to a
 // PDF file and read back as text.
 #include <QtTest>
+#include <QDir>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+
+#include <sys/resource.h>
 
 #include "QvCodes.h"
 #include "QvControls.h"
@@ -14,12 +17,14 @@
 #include "QvPerson.h"
 #include "QvPictures.h"
 #include "QvPlatform.h"
+#include "QvPipeWatch.h"
 #include "QvPrint.h"
 #include "QvPrinting.h"
 #include "QvReportCanvas.h"
 #include "QvReportFrame.h"
 #include "QvReportWindows.h"
 #include "QvReports.h"
+#include "QvSystem.h"
 #include "QvTables.h"
 #include "QvTestSupport.h"
 #include "QvWindowTest.h"
@@ -92,6 +97,23 @@ public:
 private:
     int m_texts = 0;
 };
+
+// A report of one page whose title names it, for the printing of files.
+constexpr int TestPage = 91;
+void addTestPage()
+{
+    QvReports::add(TestPage, [](QvReportFrame &f, const QvReportSource &) {
+        f.BeginReport(QStringLiteral("Test Page"));
+        f.EndReport();
+    });
+}
+
+// The box for a file that could not be written.
+QString fileBox(const QString &path, const QString &why)
+{
+    return QStringLiteral("Printing Error\nThe file \"%1\" could not be written:\n%2\nChoose another file?")
+        .arg(path, why);
+}
 } // namespace
 
 class TestPrinting : public QObject {
@@ -333,6 +355,136 @@ private slots:
         QCOMPARE(PrintFont, QStringLiteral("DejaVu Sans"));
         QCOMPARE(DialogCancelled, qint16(0));
         QVERIFY(!QFile::exists(pdfPath()));
+    }
+
+    // A file that cannot be written says which and why, offers another file, and
+    // the dialog stays ready; a pipe chosen by mistake is not opened.
+    void fileThatCannotBeWritten_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("folder that does not exist") << "missing"
+                                                    << "No such file or directory";
+        QTest::newRow("a folder") << "folder"
+                                  << "Filename refers to a directory";
+        QTest::newRow("named pipe") << "pipe"
+                                    << "It is not a regular file";
+    }
+    void fileThatCannotBeWritten()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, why);
+        addTestPage();
+        PrintChoice = TestPage;
+        QString path = m_env->file(QStringLiteral("missing/report.pdf"));
+        if (kind == QLatin1String("folder"))
+            path = m_env->dir();
+        else if (kind == QLatin1String("pipe"))
+            QVERIFY(qvMakePipe(path = pdfPath()));
+        QvPrinting::setTestMode(true, path, true, QStringList { "Liberation Sans" });
+        QvMessage::queueAnswer(QvMessage::Answer::No);
+        QvPrint dialog;
+        dialog.show();
+        QvPipeWatch watch(path);
+        QTest::mouseClick(qvControl(&dialog, "Command2"), Qt::LeftButton);
+        QVERIFY2(!watch.stuck(), "printing opened the pipe");
+        const auto boxes = QvMessage::recorded();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].text, fileBox(path, why));
+        QCOMPARE(boxes[0].title, QStringLiteral("Feng Shui Error"));
+        QCOMPARE(boxes[0].buttons, QvMessage::Buttons::YesNo);
+        QCOMPARE(QvMessage::beepCount(), 1);
+        QVERIFY(QvPrinting::pdfChoicesOffered().isEmpty());
+        QVERIFY(dialog.isVisible());
+        for (const char *b : { "Command1", "Command2", "Command3" })
+            QVERIFY(qvControl(&dialog, b)->isEnabled());
+    }
+
+    // After a failed file the next "&Print" asks for a file, until one is written.
+    void printAgainAfterAFailedFile()
+    {
+        addTestPage();
+        PrintChoice = TestPage;
+        const QString missing = m_env->file(QStringLiteral("missing/report.pdf"));
+        QvPrinting::setTestMode(true, missing, true, QStringList { "Liberation Sans" });
+        QvMessage::queueAnswer(QvMessage::Answer::No);
+        QvPrint dialog;
+        dialog.show();
+        auto *print = qvControl(&dialog, "Command2");
+        QTest::mouseClick(print, Qt::LeftButton);
+        QCOMPARE(QvMessage::recorded().size(), 1);
+
+        // The choice cancelled: nothing printed, no box, and the dialog waits.
+        QTest::mouseClick(print, Qt::LeftButton);
+        QCOMPARE(QvPrinting::pdfChoicesOffered().size(), 1);
+        QCOMPARE(QvMessage::recorded().size(), 1);
+        QVERIFY(dialog.isVisible());
+        QVERIFY(print->isEnabled());
+
+        QvPrinting::queuePdfChoice(pdfPath());
+        QTest::mouseClick(print, Qt::LeftButton);
+        QCOMPARE(QvPrinting::pdfChoicesOffered().size(), 2);
+        QCOMPARE(QvMessage::recorded().size(), 1);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QVERIFY(pdfText(pdfPath()).contains(QStringLiteral("Test Page")));
+        QVERIFY(!QFile::exists(missing));
+    }
+
+    // "Yes" asks for another file at once, offering the name typed in the last
+    // folder a report was written to.
+    void anotherFileAtOnce()
+    {
+        addTestPage();
+        PrintChoice = TestPage;
+        const QString good = m_env->file(QStringLiteral("good"));
+        QVERIFY(QDir().mkpath(good));
+        const QString missing = m_env->file(QStringLiteral("missing/horoscope.pdf"));
+        QvPrinting::setTestMode(true, missing, true, QStringList { "Liberation Sans" });
+        const QStringList written { QDir(good).filePath(QStringLiteral("first.pdf")), pdfPath() };
+        for (const QString &file : written) {
+            QvMessage::queueAnswer(QvMessage::Answer::Yes);
+            QvPrinting::queuePdfChoice(file);
+            QvPrint dialog;
+            dialog.show();
+            QTest::mouseClick(qvControl(&dialog, "Command2"), Qt::LeftButton);
+            QCOMPARE(QvMessage::recorded().last().text, fileBox(missing, QStringLiteral("No such file or directory")));
+            QCOMPARE(dialog.result(), int(QDialog::Accepted));
+            QVERIFY(pdfText(file).contains(QStringLiteral("Test Page")));
+        }
+        QCOMPARE(QvMessage::recorded().size(), 2);
+        const QStringList offered = QvPrinting::pdfChoicesOffered();
+        QCOMPARE(offered.size(), 2);
+        QVERIFY(offered[0].endsWith(QStringLiteral("/horoscope.pdf")));
+        QCOMPARE(offered[1], QDir(good).filePath(QStringLiteral("horoscope.pdf")));
+    }
+
+    // A write that fails on the way (here the file-size limit) is no success, and an
+    // earlier file of that name stays as it was.
+    void writeFailureKeepsTheOldFile()
+    {
+        addTestPage();
+        PrintChoice = TestPage;
+        QFile old(pdfPath());
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("earlier report");
+        old.close();
+        QvSystem::ignoreFileSizeSignal();
+        QvMessage::queueAnswer(QvMessage::Answer::No);
+        QvPrint dialog;
+        dialog.show();
+        rlimit saved {};
+        QVERIFY(getrlimit(RLIMIT_FSIZE, &saved) == 0);
+        rlimit small = saved;
+        small.rlim_cur = 200;
+        QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
+        QTest::mouseClick(qvControl(&dialog, "Command2"), Qt::LeftButton);
+        setrlimit(RLIMIT_FSIZE, &saved);
+        const auto boxes = QvMessage::recorded();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].text, fileBox(pdfPath(), QStringLiteral("File too large")));
+        QVERIFY(dialog.isVisible());
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("earlier report"));
     }
 
     void failingCanvasEndsTheReport()

@@ -19,7 +19,9 @@
 #include "QvProgramEnd.h"
 #include "QvGlobal.h"
 #include "QvHelpers.h"
+#include "QvOilFile.h"
 #include "QvPeople.h"
+#include "QvPipeWatch.h"
 #include "QvPlatform.h"
 #include "QvRegisterWindows.h"
 #include "QvStartup.h"
@@ -560,6 +562,42 @@ private slots:
         QCOMPARE(OilsAvailable, QvRuntime::True);
         QVERIFY(q.window->action(QStringLiteral("v_oils"))->isVisible());
         QVERIFY(q.window->action(QStringLiteral("p_oils"))->isVisible());
+    }
+
+    // Notes the oils window would not read count as no notes: the items stay hidden.
+    void oilsItemsOnlyForReadableNotes_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("notes") << "notes" << true;
+        QTest::newRow("named pipe") << "pipe" << false;
+        QTest::newRow("folder") << "folder" << false;
+        QTest::newRow("over the size cap") << "over" << false;
+    }
+    void oilsItemsOnlyForReadableNotes()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, shown);
+        Program p;
+        const QString path = p.env.file(QStringLiteral("essential.oil"));
+        if (kind == QLatin1String("pipe")) {
+            QVERIFY(qvMakePipe(path));
+        } else if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir(p.env.dir()).mkdir(QStringLiteral("essential.oil")));
+        } else {
+            QFile oil(path);
+            QVERIFY(oil.open(QIODevice::WriteOnly));
+            oil.write("Lemon - Citrus limon\nAroma: Sharp\n");
+            if (kind == QLatin1String("over"))
+                QVERIFY(oil.resize(QvOilFile::MaxFileSize + 1));
+        }
+        p.savePeople(1);
+        QvPipeWatch watch(path);
+        QVERIFY(p.start());
+        QVERIFY2(!watch.stuck(), "start-up opened the pipe");
+        QCOMPARE(OilsAvailable, QvRuntime::fromBool(shown));
+        QCOMPARE(p.window->action(QStringLiteral("v_oils"))->isVisible(), shown);
+        QCOMPARE(p.window->action(QStringLiteral("p_oils"))->isVisible(), shown);
     }
 };
 

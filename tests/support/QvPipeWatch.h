@@ -1,0 +1,80 @@
+#pragma once
+// Named pipes as hostile input. Code that opens a pipe blocks in open() for
+// good: a reader until a writer comes, a writer until a reader comes. The
+// watch frees it after a wait, by opening the other end (a reader then sees an
+// empty file, a writer's output is drained), and tells the test that the pipe
+// had been opened, so the test fails instead of hanging.
+
+#include <QFile>
+#include <QString>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// Makes a named pipe at path; false when that fails.
+inline bool qvMakePipe(const QString &path)
+{
+    return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+}
+
+class QvPipeWatch {
+public:
+    explicit QvPipeWatch(const QString &path, std::chrono::milliseconds wait = std::chrono::seconds(2))
+        : m_path(QFile::encodeName(path))
+        , m_thread([this, wait] { watch(wait); })
+    {
+    }
+    ~QvPipeWatch() { stop(); }
+    QvPipeWatch(const QvPipeWatch &) = delete;
+    QvPipeWatch &operator=(const QvPipeWatch &) = delete;
+
+    // Ends the watch; true when something had opened the pipe.
+    bool stuck()
+    {
+        stop();
+        return m_stuck;
+    }
+
+private:
+    void stop()
+    {
+        m_done = true;
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    void watch(std::chrono::milliseconds wait)
+    {
+        const auto until = std::chrono::steady_clock::now() + wait;
+        int drain = -1;
+        while (!m_done) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            if (std::chrono::steady_clock::now() < until)
+                continue;
+            if (drain < 0) {
+                // Opening the writing end without blocking succeeds only while a reader has it open.
+                const int fd = ::open(m_path.constData(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0) {
+                    ::close(fd);
+                    m_stuck = true;
+                }
+                // Then the reading end, held until the end so a writer never meets a closed pipe.
+                drain = ::open(m_path.constData(), O_RDONLY | O_NONBLOCK);
+            }
+            char buffer[4096];
+            while (drain >= 0 && ::read(drain, buffer, sizeof buffer) > 0)
+                m_stuck = true;
+        }
+        if (drain >= 0)
+            ::close(drain);
+    }
+
+    const QByteArray m_path;
+    std::atomic<bool> m_done { false };
+    std::atomic<bool> m_stuck { false };
+    std::thread m_thread;
+};
