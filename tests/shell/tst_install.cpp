@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QSettings>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -209,6 +210,21 @@ private slots:
             settings.setValue(QStringLiteral("ShowHint"), 0);
         }
 
+        // The first-paint plugin and the leak checker's list go where that user can read them:
+        // the build may lie in a folder only root can enter.
+        const QString plugins = home.filePath(QStringLiteral("plugins/generic"));
+        QVERIFY(QDir().mkpath(plugins));
+        QVERIFY(QFile::copy(QStringLiteral(QV_TEST_PLUGIN_DIR "/generic/libqvfirstpaint.so"),
+            QDir(plugins).filePath(QStringLiteral("libqvfirstpaint.so"))));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        QString lsan = env.value(QStringLiteral("LSAN_OPTIONS"));
+        const QRegularExpression suppressions(QStringLiteral("suppressions=([^:]+)"));
+        if (const QRegularExpressionMatch m = suppressions.match(lsan); m.hasMatch()) {
+            const QString copy = home.filePath(QStringLiteral("lsan.supp"));
+            QVERIFY(QFile::copy(m.captured(1), copy));
+            env.insert(QStringLiteral("LSAN_OPTIONS"), lsan.replace(m.captured(1), copy));
+        }
+
         // Root may write anywhere: the program then runs as the unprivileged "nobody".
         QString program = installed(QStringLiteral("bin/quorvale"));
         QStringList args;
@@ -227,14 +243,13 @@ private slots:
         }
         const QStringList folderBefore = QDir(installed(ProgramFolder)).entryList(QDir::Files, QDir::Name);
 
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("HOME"), home.path());
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
         env.insert(QStringLiteral("XDG_DATA_HOME"), data);
         env.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral(".cache")));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(QV_TEST_PLUGIN_DIR));
+        env.insert(QStringLiteral("QT_PLUGIN_PATH"), home.filePath(QStringLiteral("plugins")));
         env.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("qvfirstpaint"));
         QProcess p;
         p.setProcessEnvironment(env);
