@@ -342,22 +342,12 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         bool stayedOpen = false;
-        // Runs in the picker's own loop and always closes it, so nothing waits on it.
-        QTimer::singleShot(0, &w, [&] {
-            QWidget *picker = nullptr;
-            const bool shown = QTest::qWaitFor([&] {
-                picker = QApplication::activeModalWidget();
-                return picker && picker->isActiveWindow();
-            });
-            if (shown) {
-                if (enter)
-                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-                else
-                    qvControl<QPushButton>(picker, "Command1")->click();
-                stayedOpen = picker->isVisible();
-            }
-            if (auto *open = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
-                open->reject();
+        qvAnswerNextModal([&](QWidget *picker) {
+            if (enter)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            else
+                qvControl<QPushButton>(picker, "Command1")->click();
+            stayedOpen = picker->isVisible();
         });
         qvControl<QAbstractButton>(&w, "SSCommand2")->click();
         QVERIFY(stayedOpen);
