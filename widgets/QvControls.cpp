@@ -1,6 +1,9 @@
 #include "QvControls.h"
 
+#include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <utility>
 
 #include "QvHelpers.h"
 
@@ -94,8 +97,11 @@ QvListBox::QvListBox(QWidget *parent)
     : QListWidget(parent)
 {
     connect(this, &QListWidget::currentRowChanged, this, [this](int) {
-        if (!m_inCode)
-            emit listClicked();
+        if (m_inCode || !m_byUser)
+            return;
+        // A handler that moves this list from code is not the user again.
+        m_byUser = false;
+        emit listClicked();
     });
     connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *) { emit listDoubleClicked(); });
 }
@@ -114,6 +120,64 @@ int QvListBox::itemDatum(int row) const
     if (row < 0 || row >= count())
         raiseSubscript();
     return item(row)->data(Qt::UserRole).toInt();
+}
+
+template <typename Handle> void QvListBox::asUser(Handle handle)
+{
+    const bool outer = std::exchange(m_byUser, true);
+    try {
+        handle();
+    } catch (...) {
+        m_byUser = outer;
+        throw;
+    }
+    m_byUser = outer;
+}
+
+QModelIndex QvListBox::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    // With no row current Qt goes to the first row whatever the key; End goes to the last.
+    if (action == MoveEnd && !currentIndex().isValid() && count() > 0)
+        return model()->index(count() - 1, 0);
+    return QListWidget::moveCursor(action, modifiers);
+}
+
+void QvListBox::focusInEvent(QFocusEvent *e)
+{
+    // Qt makes the first row current when a list without one takes focus; a
+    // list shows nobody chosen until the user chooses.
+    const bool hadCurrent = currentIndex().isValid();
+    QListWidget::focusInEvent(e);
+    if (!hadCurrent && currentIndex().isValid()) {
+        m_inCode = true;
+        selectionModel()->clearCurrentIndex();
+        m_inCode = false;
+    }
+}
+
+void QvListBox::keyPressEvent(QKeyEvent *e)
+{
+    asUser([&] { QListWidget::keyPressEvent(e); });
+}
+
+void QvListBox::mousePressEvent(QMouseEvent *e)
+{
+    asUser([&] { QListWidget::mousePressEvent(e); });
+}
+
+void QvListBox::mouseMoveEvent(QMouseEvent *e)
+{
+    asUser([&] { QListWidget::mouseMoveEvent(e); });
+}
+
+void QvListBox::mouseReleaseEvent(QMouseEvent *e)
+{
+    asUser([&] { QListWidget::mouseReleaseEvent(e); });
+}
+
+void QvListBox::mouseDoubleClickEvent(QMouseEvent *e)
+{
+    asUser([&] { QListWidget::mouseDoubleClickEvent(e); });
 }
 
 void QvListBox::setListIndex(int row)
@@ -138,7 +202,14 @@ QvComboBox::QvComboBox(QWidget *parent)
 int QvComboBox::addItemData(const QString &text, int datum)
 {
     const int row = m_sorted ? sortedPosition(count(), text, [this](int r) { return itemText(r); }) : count();
+    const bool noneChosen = currentIndex() < 0;
     insertItem(row, text, datum);
+    // Qt chooses the first item put into an empty box; nobody has chosen it.
+    if (noneChosen && currentIndex() >= 0) {
+        m_inCode = true;
+        setCurrentIndex(-1);
+        m_inCode = false;
+    }
     return row;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The few control kinds every window is built from, with the behaviours the
-// windows rely on: lists whose code selection runs the same handler as a click
-// (also when the item is already selected), items that carry an integer datum,
+// windows rely on: lists whose click handler runs on the user's click or key
+// and on setListIndex (also when the item is already selected), never on
+// focus, showing or filling; items that carry an integer datum,
 // 3-D panels with click and double-click, picture buttons known by tooltip,
 // and geometry in twips.
 
@@ -35,7 +36,10 @@ QColor qvColor(QvRuntime::QvColour c);
 void qvSetForeColour(QWidget *w, QvRuntime::QvColour c);
 void qvSetBackColour(QWidget *w, QvRuntime::QvColour c);
 
-// List box: items carry an integer datum.
+// List box: items carry an integer datum. listClicked stands for the user's
+// choice: a mouse click or drag, a navigation or type-ahead key in the list,
+// or setListIndex. Rows made current from code in any other way, by a focus-in
+// or by removing items raise nothing.
 class QvListBox : public QListWidget {
     Q_OBJECT
 public:
@@ -51,12 +55,28 @@ signals:
     void listClicked();
     void listDoubleClicked();
 
+protected:
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void focusInEvent(QFocusEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+    void mouseDoubleClickEvent(QMouseEvent *e) override;
+
 private:
+    template <typename Handle> void asUser(Handle handle);
+
     bool m_sorted = false;
     bool m_inCode = false;
+    // Set while the user's mouse or key event is handled.
+    bool m_byUser = false;
 };
 
-// Combo box: items carry an integer datum; code selection raises listClicked.
+// Combo box: items carry an integer datum. listClicked stands for the user's
+// choice (Qt's activated: a pick from the list, a key or the wheel) or
+// setListIndex. Filling an empty box leaves it with nothing chosen, where Qt
+// would choose the first item.
 class QvComboBox : public QComboBox {
     Q_OBJECT
 public:

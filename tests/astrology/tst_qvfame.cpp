@@ -1,6 +1,7 @@
 // The famous-names picker: the built-in entries as a whole, the reading of
 // their dates, the lists and their filters, Pick, Cancel and double-click.
 #include <QtTest>
+#include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -359,6 +360,37 @@ private slots:
         QCOMPARE(FamousBirthDate, QDate(1918, 8, 25));
         QCOMPARE(FamousSex, QStringLiteral("M"));
         QCOMPARE(DialogCancelled, QvRuntime::False);
+    }
+
+    // Opened, the picker has nobody chosen, also in the list that takes the
+    // focus: Pick at once, or Enter, beeps and the picker stays open.
+    void pickAtOnce_data()
+    {
+        QTest::addColumn<bool>("enter");
+        QTest::newRow("Pick pressed") << false;
+        QTest::newRow("Enter") << true;
+    }
+    void pickAtOnce()
+    {
+        QFETCH(bool, enter);
+        QvWindowTestEnv env;
+        currentPersonBorn(QDate(1984, 6, 15));
+        FamousName = QStringLiteral("nobody");
+        QvFame w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        for (const char *name : { "List1", "List2" }) {
+            QCOMPARE(list(&w, name)->listIndex(), -1);
+            QVERIFY(list(&w, name)->selectedItems().isEmpty());
+        }
+        if (enter)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        else
+            qvControl<QPushButton>(&w, "Command1")->click();
+        QCOMPARE(QvMessage::beepCount(), 1);
+        QCOMPARE(DialogCancelled, QvRuntime::True);
+        QCOMPARE(FamousName, QStringLiteral("nobody"));
+        QVERIFY(w.isVisible());
     }
 
     void cancel()

@@ -3,6 +3,7 @@
 // partners in temporary slots, the one-person directory, a full directory,
 // a birth year outside the tables and the requests for other windows.
 #include <QtTest>
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -322,6 +323,37 @@ private slots:
         for (int j = 0; j < 3; ++j)
             QCOMPARE(arrowOf(&w, j), 4);
         QCOMPARE(tip(&w, "Image6(0)"), QStringLiteral("Mei Balances Mei in Earthly Matters (Career, Study, Business)"));
+    }
+
+    // The picker opened from here and answered at once, before anybody is
+    // chosen, beeps and stays open; closed, it leaves the partner as it was.
+    void famousPickedAtOnce_data()
+    {
+        QTest::addColumn<bool>("enter");
+        QTest::newRow("Pick pressed") << false;
+        QTest::newRow("Enter") << true;
+    }
+    void famousPickedAtOnce()
+    {
+        QFETCH(bool, enter);
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
+        meiAndTom();
+        QvPart w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        bool stayedOpen = false;
+        qvAnswerNextModal([&](QWidget *picker) {
+            if (enter)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            else
+                qvControl<QPushButton>(picker, "Command1")->click();
+            stayedOpen = picker->isVisible();
+        });
+        qvControl<QAbstractButton>(&w, "SSCommand2")->click();
+        QVERIFY(stayedOpen);
+        QCOMPARE(QvMessage::beepCount(), 1);
+        QCOMPARE(list(&w, 1)->count(), 2);
+        QCOMPARE(list(&w, 1)->currentText(), QStringLiteral("Tom Cho"));
     }
 
     void famousPartner()

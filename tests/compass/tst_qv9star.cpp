@@ -2,10 +2,13 @@
 // helped and hindered stars, the comparison, Switch People, famous names and
 // the predictions under a fixed clock.
 #include <QtTest>
+#include <QApplication>
+#include <QPushButton>
 #include <QLabel>
 #include <QTabWidget>
 
 #include "Qv9Star.h"
+#include "QvAstrologyWindows.h"
 #include "QvCalendar.h"
 #include "QvCodes.h"
 #include "QvCompassWindows.h"
@@ -95,6 +98,7 @@ private slots:
     {
         RegisterCoreWindows();
         RegisterCompassWindows();
+        RegisterAstrologyWindows();
     }
     void init() { QvWindows::setOpenHook(nullptr); }
 
@@ -624,6 +628,30 @@ private slots:
         QFETCH(int, principal);
         QFETCH(int, code);
         QCOMPARE(Qv9Star::TimeQuality(star, principal), code);
+    }
+
+    // The famous-names picker opened for the comparison and answered at once,
+    // before anybody is chosen, beeps and stays open; closed, it leaves the
+    // comparison as it was.
+    void famousPickedAtOnce()
+    {
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
+        addPerson("Kit", "Moy", QDate(1950, 2, 10), "M");
+        addPerson("Lu", "Fen", QDate(1955, 2, 10), "M");
+        Qv9Star w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        qvControl<QTabWidget>(w, "SSTab1")->setCurrentIndex(2);
+        bool stayedOpen = false;
+        qvAnswerNextModal([&](QWidget *picker) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            stayedOpen = picker->isVisible();
+        });
+        qvControl<QAbstractButton>(w, "SSCommand1")->click();
+        QVERIFY(stayedOpen);
+        QCOMPARE(QvMessage::beepCount(), 1);
+        QCOMPARE(list(w, "Combo2")->count(), 2);
+        QCOMPARE(list(w, "Combo2")->currentText(), QStringLiteral("Lu"));
     }
 
     void famousButtonOnlyOnRelationships()

@@ -442,6 +442,30 @@ private slots:
         QCOMPARE(panel->palette().color(QPalette::Window), list(&w, 0)->palette().color(QPalette::Base));
     }
 
+    // Opening fills the columns only: the detail panel keeps its design texts
+    // until the user clicks an oil, also when a list takes the focus.
+    void openingChoosesNoOil()
+    {
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
+        PreferredElement = 0;
+        SelectedOil = QStringLiteral("NONE");
+        QvEOils w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        list(&w, 0)->setFocus(Qt::TabFocusReason);
+        for (int k = 0; k < 3; ++k)
+            QCOMPARE(list(&w, k)->listIndex(), -1);
+        QCOMPARE(text(&w, "Label18"), QStringLiteral("Latin Name"));
+        QCOMPARE(text(&w, "Label19"), QStringLiteral("Aroma:"));
+        QCOMPARE(text(&w, "Label20"), QStringLiteral("Details"));
+        QCOMPARE(SelectedOil, QStringLiteral("NONE"));
+        // The user's own click shows the oil.
+        QvListBox *wood = list(&w, 0);
+        QTest::mouseClick(wood->viewport(), Qt::LeftButton, {}, wood->visualItemRect(wood->item(0)).center());
+        QCOMPARE(SelectedOil, QStringLiteral("CAJAPUT"));
+        QVERIFY(text(&w, "Label20") != QLatin1String("Details"));
+    }
+
     void missingFileShowsNoDetails()
     {
         QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);

@@ -1,5 +1,9 @@
 #include "QvWindowTest.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
+
 #include "QvMainAccess.h"
 #include "QvPictures.h"
 #include "QvTables.h"
@@ -22,4 +26,19 @@ QvWindowTestEnv::~QvWindowTestEnv()
     QvShell::clearRequests();
     QvMessage::clearRecorded();
     QvProgramEnd::clear();
+}
+
+void qvAnswerNextModal(const std::function<void(QWidget *window)> &answer)
+{
+    QTimer::singleShot(0, [answer] {
+        QWidget *window = nullptr;
+        const bool shown = QTest::qWaitFor([&] {
+            window = QApplication::activeModalWidget();
+            return window && window->isActiveWindow();
+        });
+        if (shown)
+            answer(window);
+        if (auto *open = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+            open->reject();
+    });
 }

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 #include <QtTest>
+#include <functional>
 
 #include "QvApplication.h"
 #include "QvProgramEnd.h"
@@ -51,6 +52,12 @@ public:
         const QDateTime &now = QDateTime(QDate(2026, 6, 15), QTime(10, 30)), quint32 seed = 1);
     ~QvWindowTestEnv();
 };
+
+// For a test that opens a real modal window: once the next modal window is
+// shown and active, answer runs on it from inside its own loop; then the
+// window is closed if it is still open, so the test never waits on it.
+// Call just before the step that opens the window.
+void qvAnswerNextModal(const std::function<void(QWidget *window)> &answer);
 
 // Qt's own event dispatch unwinds without freeing a few bytes of its own when
 // an error escapes a handler; the tests that let one escape on purpose check

@@ -130,6 +130,30 @@ private slots:
         QCOMPARE(TopicTitle, QStringLiteral("Flying Stars : Feng Shui for Houses"));
     }
 
+    // The lists hide while a page is open and the focus leaves them: afterwards
+    // the title read is still the one chosen, and no other list chose one.
+    void titleStaysChosenAfterPage()
+    {
+        QvWindowTestEnv env;
+        QvTutor w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QvListBox *fengShui = list(&w, 2);
+        const QRect r = fengShui->visualItemRect(fengShui->item(6));
+        QTest::mouseClick(fengShui->viewport(), Qt::LeftButton, {}, r.center());
+        QVERIFY(fengShui->hasFocus());
+        QTest::mouseDClick(fengShui->viewport(), Qt::LeftButton, {}, r.center());
+        QCOMPARE(QvWindows::opened(), QStringList { QStringLiteral("QvFlying") });
+        QVERIFY(listsShown(w));
+        QCOMPARE(fengShui->selectedItems().size(), 1);
+        QCOMPARE(fengShui->selectedItems().value(0)->text(), QStringLiteral("Flying Stars : Feng Shui for Houses"));
+        for (int k : { 0, 1, 3 })
+            QCOMPARE(list(&w, k)->listIndex(), -1);
+        // Read again: the same page.
+        qvControl<QAbstractButton>(&w, QStringLiteral("SSCommand5"))->click();
+        QCOMPARE(QvWindows::opened(), (QStringList { QStringLiteral("QvFlying"), QStringLiteral("QvFlying") }));
+    }
+
     // "Read Topic" is live only for the titles whose window is part of the program.
     void readOnlyBuiltPages()
     {

@@ -1,7 +1,9 @@
-// The widget kit: lists whose code selection runs the click handler, sorted
-// lists, the help toggle of the dialog base and its opener and print buttons.
+// The widget kit: lists whose click handler runs on the user's choice and on
+// code selection, never on focus, showing or filling; sorted lists, the help
+// toggle of the dialog base and its opener and print buttons.
 #include <QtTest>
 #include <QPushButton>
+#include <functional>
 
 #include "QvCodes.h"
 #include "QvControls.h"
@@ -12,9 +14,147 @@
 #include "QvPlatform.h"
 #include "QvWindowTest.h"
 
+namespace {
+// A window holding one list of three fruits, the list's only neighbour a button.
+struct ListWindow {
+    QWidget top;
+    QPushButton button { QStringLiteral("OK"), &top };
+    QvListBox list { &top };
+    ListWindow()
+    {
+        top.resize(200, 200);
+        list.setGeometry(0, 40, 200, 160);
+        for (const char *fruit : { "apple", "banana", "cherry" })
+            list.addItemData(QString::fromLatin1(fruit), 0);
+    }
+    // Shown and active, the focus where it lands by itself.
+    void show()
+    {
+        top.show();
+        QVERIFY(QTest::qWaitForWindowActive(&top));
+    }
+    void clickRow(int row)
+    {
+        show();
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(row)).center());
+    }
+    void key(int key)
+    {
+        show();
+        list.setFocus(Qt::TabFocusReason);
+        QTest::keyClick(&list, static_cast<Qt::Key>(key));
+    }
+};
+using ListStep = std::function<void(ListWindow &)>;
+
+struct ComboWindow {
+    QWidget top;
+    QvComboBox combo { &top };
+    void fill()
+    {
+        for (const char *fruit : { "apple", "banana", "cherry" })
+            combo.addItemData(QString::fromLatin1(fruit), 0);
+    }
+};
+using ComboStep = std::function<void(ComboWindow &)>;
+} // namespace
+Q_DECLARE_METATYPE(ListStep)
+Q_DECLARE_METATYPE(ComboStep)
+
 class TestControls : public QObject {
     Q_OBJECT
 private slots:
+    // What raises a list's click: the user's click or key and setListIndex;
+    // focus, showing, filling and rows set from code choose nothing.
+    void listClickIsTheUsers_data()
+    {
+        QTest::addColumn<ListStep>("step");
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<int>("row");
+        QTest::newRow("shown, the list taking focus") << ListStep([](ListWindow &w) {
+            w.button.setFocusPolicy(Qt::NoFocus);
+            w.show();
+            QVERIFY(w.list.hasFocus());
+        }) << 0 << -1;
+        QTest::newRow("tabbed into") << ListStep([](ListWindow &w) {
+            w.show();
+            w.list.setFocus(Qt::TabFocusReason);
+            QVERIFY(w.list.hasFocus());
+        }) << 0 << -1;
+        QTest::newRow("cleared and refilled") << ListStep([](ListWindow &w) {
+            w.show();
+            w.list.setFocus(Qt::TabFocusReason);
+            w.list.clear();
+            w.list.addItemData(QStringLiteral("damson"), 0);
+        }) << 0 << -1;
+        QTest::newRow("current row set from code")
+            << ListStep([](ListWindow &w) { w.list.setCurrentRow(2); }) << 0 << 2;
+        QTest::newRow("current item removed") << ListStep([](ListWindow &w) {
+            w.list.setCurrentRow(1);
+            delete w.list.takeItem(1);
+        }) << 0 << 1;
+        QTest::newRow("setListIndex") << ListStep([](ListWindow &w) { w.list.setListIndex(1); }) << 1 << 1;
+        QTest::newRow("mouse click") << ListStep([](ListWindow &w) { w.clickRow(2); }) << 1 << 2;
+        QTest::newRow("down arrow from nothing") << ListStep([](ListWindow &w) { w.key(Qt::Key_Down); }) << 1 << 0;
+        QTest::newRow("end key") << ListStep([](ListWindow &w) { w.key(Qt::Key_End); }) << 1 << 2;
+        QTest::newRow("type-ahead") << ListStep([](ListWindow &w) { w.key(Qt::Key_B); }) << 1 << 1;
+    }
+    void listClickIsTheUsers()
+    {
+        QFETCH(ListStep, step);
+        QFETCH(int, clicks);
+        QFETCH(int, row);
+        QvWindowTestEnv env;
+        ListWindow w;
+        int seen = 0;
+        connect(&w.list, &QvListBox::listClicked, this, [&] { ++seen; });
+        step(w);
+        QCOMPARE(seen, clicks);
+        QCOMPARE(w.list.listIndex(), row);
+        // Nothing looks chosen that was not.
+        QCOMPARE(w.list.selectedItems().size(), row < 0 ? 0 : 1);
+    }
+
+    // A combo box likewise; filled, it shows nothing chosen until somebody chooses.
+    void comboClickIsTheUsers_data()
+    {
+        QTest::addColumn<ComboStep>("step");
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<int>("index");
+        QTest::newRow("filled") << ComboStep([](ComboWindow &) {}) << 0 << -1;
+        QTest::newRow("refilled") << ComboStep([](ComboWindow &w) {
+            w.combo.clear();
+            w.fill();
+        }) << 0 << -1;
+        QTest::newRow("shown and focused") << ComboStep([](ComboWindow &w) {
+            w.top.show();
+            QVERIFY(QTest::qWaitForWindowActive(&w.top));
+            w.combo.setFocus(Qt::TabFocusReason);
+        }) << 0 << -1;
+        QTest::newRow("index set from code") << ComboStep([](ComboWindow &w) { w.combo.setCurrentIndex(1); }) << 0 << 1;
+        QTest::newRow("setListIndex") << ComboStep([](ComboWindow &w) { w.combo.setListIndex(2); }) << 1 << 2;
+        QTest::newRow("down arrow") << ComboStep([](ComboWindow &w) {
+            w.top.show();
+            QVERIFY(QTest::qWaitForWindowActive(&w.top));
+            w.combo.setFocus(Qt::TabFocusReason);
+            QTest::keyClick(&w.combo, Qt::Key_Down);
+        }) << 1 << 0;
+    }
+    void comboClickIsTheUsers()
+    {
+        QFETCH(ComboStep, step);
+        QFETCH(int, clicks);
+        QFETCH(int, index);
+        QvWindowTestEnv env;
+        ComboWindow w;
+        int seen = 0;
+        connect(&w.combo, &QvComboBox::listClicked, this, [&] { ++seen; });
+        w.fill();
+        step(w);
+        QCOMPARE(seen, clicks);
+        QCOMPARE(w.combo.listIndex(), index);
+    }
+
     void codeSelectionRaisesClick()
     {
         QvListBox list;
