@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 
 #include <future>
 
@@ -984,6 +985,13 @@ void Quorvale::changeEvent(QEvent *e)
         // Maximised while still hidden (start-up): the work area will be the window's
         // width, so its landscape is drawn on another thread while start-up goes on.
         if (!isVisible() && isMaximized()) {
+            // A platform that sizes a maximised window itself (less its frame) has done so
+            // already: take that size now, so the first frame is painted once, at its size.
+            if (const QWindow *window = windowHandle(); window && window->handle()) {
+                const QRect given = window->geometry();
+                if (!given.isEmpty() && given.size() != size())
+                    setGeometry(given);
+            }
             try {
                 const QSize full = landscapeSize(width());
                 static_cast<Landscape *>(m_background)

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -725,6 +726,39 @@ private slots:
         QCOMPARE(b->size(), a->size());
         QCOMPARE(b->parentWidget()->height() - b->y(), shown.height());
         QCOMPARE(b->grab(shown).toImage(), drawnEarly);
+    }
+
+    // Start-up sizes the window to the screen's work area and maximises it before it shows.
+    // Where the platform then gives the maximised window less (its frame), the first frame
+    // must already be painted at that size, not once at the work area and again after.
+    void maximisedWindowPaintsItsFirstFrameAtItsFinalSize()
+    {
+        m_w.reset();
+        class PaintSizes : public QObject {
+        public:
+            QList<QSize> sizes;
+            bool eventFilter(QObject *o, QEvent *e) override
+            {
+                if (e->type() == QEvent::Paint && o->isWidgetType() && static_cast<QWidget *>(o)->isWindow())
+                    sizes << static_cast<QWidget *>(o)->size();
+                return false;
+            }
+        } paints;
+        Quorvale w;
+        w.installEventFilter(&paints);
+        w.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+        w.setWindowState(Qt::WindowMaximized);
+        {
+            // The splash, a child of the window, shows first.
+            QDialog splash(&w);
+            splash.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&splash));
+        }
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTest::qWait(50);
+        QVERIFY(!paints.sizes.isEmpty());
+        QCOMPARE(paints.sizes.first(), w.size());
     }
 
     void minimisedCaptionIsTheTip()
