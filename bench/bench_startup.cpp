@@ -224,12 +224,13 @@ int runCheck(const QString &self, int pairs)
         return 1;
     }
     const std::string program = QDir(dir.path()).filePath(QStringLiteral("quorvale")).toStdString();
-    const std::string bare = QDir(QFileInfo(self).absolutePath()).filePath(QStringLiteral("startup_bare")).toStdString();
+    const std::string bare
+        = QDir(QFileInfo(self).absolutePath()).filePath(QStringLiteral("startup_bare")).toStdString();
 
     // The same surroundings for both: per-user folders in the temporary folder, the
     // offscreen platform unless another is named, and the probe on.
     const QString platform = qEnvironmentVariableIsSet("QT_QPA_PLATFORM") ? qEnvironmentVariable("QT_QPA_PLATFORM")
-                                                                             : QStringLiteral("offscreen");
+                                                                          : QStringLiteral("offscreen");
     std::vector<std::string> env;
     for (char **e = environ; *e; ++e) {
         const std::string s(*e);
@@ -254,8 +255,8 @@ int runCheck(const QString &self, int pairs)
         const std::optional<Timing> p = timeProcess(program, env);
         const std::optional<Timing> b = timeProcess(bare, env);
         if (!p || !b) {
-            std::fprintf(stderr, "bench_startup: the %s did not report its first frame\n",
-                !p ? "program" : "bare window");
+            std::fprintf(
+                stderr, "bench_startup: the %s did not report its first frame\n", !p ? "program" : "bare window");
             return 1;
         }
         if (i < 0)

@@ -168,8 +168,9 @@ QImage keptLandscape(const QSize &full, int shown)
     if (!pixels)
         return {};
     // The image owns the mapping: the file is closed and unmapped with its last copy.
-    return QImage(pixels, h.width, h.rows, h.width * 4, QImage::Format_RGB32,
-        [](void *f) { delete static_cast<QFile *>(f); }, file.release());
+    return QImage(
+        pixels, h.width, h.rows, h.width * 4, QImage::Format_RGB32, [](void *f) { delete static_cast<QFile *>(f); },
+        file.release());
 }
 
 // Keeps a landscape drawn at start-up in place of any kept before (another size or build).

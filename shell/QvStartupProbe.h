@@ -72,10 +72,7 @@ private:
 
     // Posted at the low priority of a repaint request, so that it runs after a pending
     // repaint and after the frame being painted now has been flushed.
-    void reportSoon()
-    {
-        QCoreApplication::postEvent(this, new QEvent(ReportEvent), Qt::LowEventPriority);
-    }
+    void reportSoon() { QCoreApplication::postEvent(this, new QEvent(ReportEvent), Qt::LowEventPriority); }
 
     QWidget *m_main;
     bool m_armed = false;
