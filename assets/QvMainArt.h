@@ -1,7 +1,7 @@
 #pragma once
 // The main window's and the splash's fixed-size pictures, drawn once when the
 // program is built (assets/gen) and kept in the program as raw pixels, so that
-// start-up copies them instead of drawing them (the side scroll alone would open
+// start-up shows them without drawing or copying them (the side scroll alone would open
 // the large CJK font).
 
 #include <QImage>

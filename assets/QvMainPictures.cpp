@@ -30,8 +30,10 @@ QStringList g_drawn;
 QPixmap prebuilt(const QString &name, const std::function<QPixmap()> &draw)
 {
     const QImage image = QvMainArt::image(name);
+    // The build keeps each picture in the form it is painted in (an opaque one without
+    // alpha): the pixmap shares the program's pixels, with no scan and no copy.
     if (!image.isNull())
-        return QPixmap::fromImage(image);
+        return QPixmap::fromImage(image, Qt::NoOpaqueDetection);
     if (!g_drawn.contains(name))
         g_drawn.append(name);
     return draw();

@@ -9,9 +9,48 @@
 
 #include <zip.h>
 
+#include <dlfcn.h>
+
 #include <climits>
 
 namespace {
+
+// libzip is loaded on the first archive read, not with the program: with the
+// libraries it brings (libcrypto among them) it cost every start-up several
+// milliseconds in the loader, and start-up reads no archive.
+struct ZipLibrary {
+    decltype(&zip_open) open = nullptr;
+    decltype(&zip_discard) discard = nullptr;
+    decltype(&zip_get_num_entries) getNumEntries = nullptr;
+    decltype(&zip_get_name) getName = nullptr;
+    decltype(&zip_stat_init) statInit = nullptr;
+    decltype(&zip_stat_index) statIndex = nullptr;
+    decltype(&zip_fopen_index) fopenIndex = nullptr;
+    decltype(&zip_fread) read = nullptr;
+    decltype(&zip_fclose) close = nullptr;
+    bool loaded = false;
+};
+
+const ZipLibrary &zipLibrary()
+{
+    static const ZipLibrary library = [] {
+        ZipLibrary z;
+        // The run-time name of libzip 1.x; never unloaded.
+        void *handle = dlopen("libzip.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (!handle)
+            return z;
+        auto find = [handle](auto &function, const char *name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(handle, name));
+            return function != nullptr;
+        };
+        z.loaded = find(z.open, "zip_open") && find(z.discard, "zip_discard")
+            && find(z.getNumEntries, "zip_get_num_entries") && find(z.getName, "zip_get_name")
+            && find(z.statInit, "zip_stat_init") && find(z.statIndex, "zip_stat_index")
+            && find(z.fopenIndex, "zip_fopen_index") && find(z.read, "zip_fread") && find(z.close, "zip_fclose");
+        return z;
+    }();
+    return library;
+}
 
 // One archive opened read-only for the length of a call.
 class ZipReader {
@@ -21,13 +60,15 @@ public:
         // Only a regular file: opening a pipe or device put in its place could block or never end.
         if (!QvSystem::isRegularFile(path))
             return;
+        if (!m_lib.loaded)
+            return;
         int error = 0;
-        m_zip = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error);
+        m_zip = m_lib.open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error);
     }
     ~ZipReader()
     {
         if (m_zip)
-            zip_discard(m_zip);
+            m_lib.discard(m_zip);
     }
     ZipReader(const ZipReader &) = delete;
     ZipReader &operator=(const ZipReader &) = delete;
@@ -36,7 +77,7 @@ public:
     {
         if (!m_zip)
             return 0;
-        const zip_int64_t n = zip_get_num_entries(m_zip, 0);
+        const zip_int64_t n = m_lib.getNumEntries(m_zip, 0);
         if (n <= 0)
             return 0;
         return n > INT_MAX ? INT_MAX : static_cast<int>(n);
@@ -47,7 +88,7 @@ public:
     {
         if (i < 0 || i >= count())
             return {};
-        const char *name = zip_get_name(m_zip, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
+        const char *name = m_lib.getName(m_zip, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
         if (!name)
             return {};
         const QString text = QString::fromUtf8(name);
@@ -63,21 +104,21 @@ public:
             return false;
         const auto index = static_cast<zip_uint64_t>(i);
         zip_stat_t st;
-        zip_stat_init(&st);
-        if (zip_stat_index(m_zip, index, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
+        m_lib.statInit(&st);
+        if (m_lib.statIndex(m_zip, index, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
             return false;
         if (st.size > static_cast<zip_uint64_t>(QvArchive::MaxMemberSize))
             return false;
         const auto size = static_cast<qint64>(st.size);
 
-        zip_file_t *file = zip_fopen_index(m_zip, index, 0);
+        zip_file_t *file = m_lib.fopenIndex(m_zip, index, 0);
         if (!file)
             return false;
         QByteArray data(size, Qt::Uninitialized);
         qint64 got = 0;
         bool ok = true;
         while (got < size) {
-            const zip_int64_t n = zip_fread(file, data.data() + got, static_cast<zip_uint64_t>(size - got));
+            const zip_int64_t n = m_lib.read(file, data.data() + got, static_cast<zip_uint64_t>(size - got));
             if (n <= 0) {
                 ok = n == 0 && got == size;
                 break;
@@ -86,9 +127,9 @@ public:
         }
         // The header's size must be the whole story; reading to the end also checks the CRC.
         char extra = 0;
-        if (ok && zip_fread(file, &extra, 1) != 0)
+        if (ok && m_lib.read(file, &extra, 1) != 0)
             ok = false;
-        if (zip_fclose(file) != 0)
+        if (m_lib.close(file) != 0)
             ok = false;
         if (!ok || got != size)
             return false;
@@ -105,6 +146,7 @@ public:
     }
 
 private:
+    const ZipLibrary &m_lib = zipLibrary();
     zip_t *m_zip = nullptr;
 };
 

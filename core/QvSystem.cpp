@@ -5,7 +5,11 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <elf.h>
+#include <link.h>
+
 #include <csignal>
+#include <cstring>
 #include <deque>
 #include <random>
 
@@ -18,6 +22,7 @@ bool g_fixedSeed = false;
 std::deque<double> g_queued;
 QString g_programDir;
 QString g_dataDir;
+QString g_cacheDir;
 } // namespace
 
 QDateTime now()
@@ -119,6 +124,49 @@ bool isRegularFile(const QString &path, qint64 maxSize)
         return false;
     const QFileInfo info(path);
     return info.isFile() && (maxSize < 0 || info.size() <= maxSize);
+}
+
+QString cacheDir()
+{
+    if (!g_cacheDir.isEmpty())
+        return g_cacheDir;
+    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+}
+void setCacheDir(const QString &dir)
+{
+    g_cacheDir = dir;
+}
+
+QByteArray buildId()
+{
+    QByteArray id;
+    // The first object listed is the program itself; its GNU build-id note names the build.
+    dl_iterate_phdr(
+        [](dl_phdr_info *info, size_t, void *out) -> int {
+            for (int i = 0; i < info->dlpi_phnum; ++i) {
+                const ElfW(Phdr) &segment = info->dlpi_phdr[i];
+                if (segment.p_type != PT_NOTE || segment.p_align > 4)
+                    continue;
+                const char *at = reinterpret_cast<const char *>(info->dlpi_addr + segment.p_vaddr);
+                const char *end = at + segment.p_memsz;
+                while (end - at >= qsizetype(sizeof(ElfW(Nhdr)))) {
+                    const auto *note = reinterpret_cast<const ElfW(Nhdr) *>(at);
+                    const char *name = at + sizeof(ElfW(Nhdr));
+                    const char *desc = name + ((note->n_namesz + 3) & ~3u);
+                    const char *next = desc + ((note->n_descsz + 3) & ~3u);
+                    if (next > end || next < desc)
+                        break;
+                    if (note->n_type == NT_GNU_BUILD_ID && note->n_namesz == 4 && std::memcmp(name, "GNU", 4) == 0) {
+                        *static_cast<QByteArray *>(out) = QByteArray(desc, note->n_descsz).toHex();
+                        return 1;
+                    }
+                    at = next;
+                }
+            }
+            return 1;
+        },
+        &id);
+    return id;
 }
 
 void ignoreFileSizeSignal()

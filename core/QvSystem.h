@@ -40,6 +40,13 @@ QString dataFile(const QString &name);
 // Tests: point both folders elsewhere (empty returns to the defaults).
 void setProgramDir(const QString &dir);
 void setDataDir(const QString &dir);
+// The per-user cache folder (things kept only to save time; empty when there is none).
+QString cacheDir();
+// Tests: point it elsewhere (empty returns to the default).
+void setCacheDir(const QString &dir);
+// An identifier of this build of the program (its linker build id, in hex); empty when
+// the program has none. What is cached from one build is never taken by another.
+QByteArray buildId();
 
 // --- outside input ---
 // Whether path names a regular file (links followed) of at most maxSize bytes

@@ -3,14 +3,21 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QTimer>
+#include <QWindow>
 
+#include <cstring>
 #include <future>
+#include <memory>
 
 #include "QvAddresses.h"
 #include "QvCommands.h"
@@ -121,6 +128,77 @@ QImage drawLandscape(const QSize &full, int shown)
     return image;
 }
 
+// The landscape drawn at start-up is kept in the per-user cache folder, for one size
+// and one build: the next start-up at that size maps it instead of drawing it again.
+struct LandscapeHeader {
+    char magic[8];
+    qint32 width, height, rows, spare;
+};
+constexpr char LandscapeMagic[8] = { 'Q', 'v', 'L', 'a', 'n', 'd', '1', '\0' };
+
+QString landscapeCacheFile(const QSize &full)
+{
+    const QString dir = QvSystem::cacheDir();
+    const QByteArray build = QvSystem::buildId();
+    if (dir.isEmpty() || build.isEmpty())
+        return {};
+    return QDir(dir).filePath(QStringLiteral("landscape-%1x%2-%3-qt%4.img")
+                                  .arg(full.width())
+                                  .arg(full.height())
+                                  .arg(QString::fromLatin1(build), QString::fromLatin1(qVersion())));
+}
+
+// The kept landscape of that size with at least that many rows, mapped; null when none is.
+QImage keptLandscape(const QSize &full, int shown)
+{
+    const QString path = landscapeCacheFile(full);
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return {};
+    auto file = std::make_unique<QFile>(path);
+    LandscapeHeader h {};
+    if (!file->open(QIODevice::ReadOnly) || file->read(reinterpret_cast<char *>(&h), sizeof h) != qint64(sizeof h))
+        return {};
+    if (std::memcmp(h.magic, LandscapeMagic, sizeof h.magic) != 0 || h.width != full.width()
+        || h.height != full.height() || h.rows < shown || h.rows < 1 || h.rows > h.height)
+        return {};
+    const qint64 bytes = qint64(h.width) * h.rows * 4;
+    if (file->size() != qint64(sizeof h) + bytes)
+        return {};
+    const uchar *pixels = file->map(sizeof h, bytes);
+    if (!pixels)
+        return {};
+    // The image owns the mapping: the file is closed and unmapped with its last copy.
+    return QImage(
+        pixels, h.width, h.rows, h.width * 4, QImage::Format_RGB32, [](void *f) { delete static_cast<QFile *>(f); },
+        file.release());
+}
+
+// Keeps a landscape drawn at start-up in place of any kept before (another size or build).
+void keepLandscape(const QSize &full, const QImage &image)
+{
+    const QString path = landscapeCacheFile(full);
+    if (path.isEmpty() || image.format() != QImage::Format_RGB32 || image.width() != full.width()
+        || image.bytesPerLine() != image.width() * 4)
+        return;
+    QDir dir(QFileInfo(path).absolutePath());
+    if (!dir.mkpath(QStringLiteral(".")))
+        return;
+    for (const QString &old : dir.entryList({ QStringLiteral("landscape-*.img") }, QDir::Files))
+        dir.remove(old);
+    LandscapeHeader h {};
+    std::memcpy(h.magic, LandscapeMagic, sizeof h.magic);
+    h.width = image.width();
+    h.height = full.height();
+    h.rows = image.height();
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(reinterpret_cast<const char *>(&h), sizeof h) != qint64(sizeof h)
+        || out.write(reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes()) != image.sizeInBytes()) {
+        out.cancelWriting();
+        return;
+    }
+    out.commit();
+}
+
 // The work area's landscape, painted at whatever size the layout gives it.
 class Landscape : public QvImage {
 public:
@@ -136,8 +214,19 @@ public:
     {
         if (m_early.valid() || full.isEmpty() || shown <= 0)
             return;
+        // Kept from an earlier start-up: mapped now, nothing to draw.
+        const QImage kept = keptLandscape(full, shown);
+        if (!kept.isNull()) {
+            m_full = full;
+            m_cache = kept;
+            return;
+        }
         m_earlyFull = full;
-        m_early = std::async(std::launch::async, [full, shown] { return drawLandscape(full, shown); });
+        m_early = std::async(std::launch::async, [full, shown] {
+            QImage image = drawLandscape(full, shown);
+            keepLandscape(full, image);
+            return image;
+        });
     }
 
 protected:
@@ -984,6 +1073,13 @@ void Quorvale::changeEvent(QEvent *e)
         // Maximised while still hidden (start-up): the work area will be the window's
         // width, so its landscape is drawn on another thread while start-up goes on.
         if (!isVisible() && isMaximized()) {
+            // A platform that sizes a maximised window itself (less its frame) has done so
+            // already: take that size now, so the first frame is painted once, at its size.
+            if (const QWindow *window = windowHandle(); window && window->handle()) {
+                const QRect given = window->geometry();
+                if (!given.isEmpty() && given.size() != size())
+                    setGeometry(given);
+            }
             try {
                 const QSize full = landscapeSize(width());
                 static_cast<Landscape *>(m_background)

@@ -3,6 +3,7 @@
 #include "Quorvale.h"
 #include "QvRegisterWindows.h"
 #include "QvStartup.h"
+#include "QvStartupProbe.h"
 
 int main(int argc, char *argv[])
 {
@@ -14,8 +15,11 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(QV_APP_ID));
     RegisterAllWindows();
     Quorvale w;
+    // Inert unless start-up is being timed.
+    QvStartupProbe probe(&w);
     // Another copy, a missing archive, a failed start or a first-run exit: end, writing nothing.
     if (!QvStartup::start(w))
         return 0;
+    probe.arm();
     return app.exec();
 }

@@ -44,7 +44,18 @@ void keep(std::vector<Art> &arts, const QString &name, const QPixmap &pm)
     for (const Art &a : arts)
         if (a.name == name)
             return;
-    arts.push_back({ name, pm.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied) });
+    QImage image = pm.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // An opaque picture is kept without alpha, the form the screen paints it in: taking it
+    // then neither scans nor converts nor copies its pixels.
+    bool opaque = true;
+    for (int y = 0; opaque && y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; opaque && x < image.width(); ++x)
+            opaque = qAlpha(line[x]) == 255;
+    }
+    if (opaque)
+        image = image.convertToFormat(QImage::Format_RGB32);
+    arts.push_back({ name, image });
 }
 
 QByteArray source(const std::vector<Art> &arts)
@@ -69,18 +80,19 @@ QByteArray source(const std::vector<Art> &arts)
         out += ";\n\n";
     }
     out += "struct Art {\n    const char *name;\n    int width, height;\n    double ratio;\n    const char "
-           "*pixels;\n};\n\n"
+           "*pixels;\n    QImage::Format format;\n};\n\n"
            "const Art arts[] = {\n";
     for (size_t i = 0; i < arts.size(); ++i)
         out += "    { \"" + arts[i].name.toLatin1() + "\", " + QByteArray::number(arts[i].image.width()) + ", "
             + QByteArray::number(arts[i].image.height()) + ", " + QByteArray::number(arts[i].image.devicePixelRatio())
-            + ", pixels" + QByteArray::number(qulonglong(i)) + " },\n";
+            + ", pixels" + QByteArray::number(qulonglong(i)) + ", QImage::Format("
+            + QByteArray::number(int(arts[i].image.format())) + ") },\n";
     out += "};\n\n} // namespace\n\n"
            "QImage QvMainArt::image(const QString &name)\n{\n"
            "    for (const Art &a : arts)\n"
            "        if (name == QLatin1String(a.name)) {\n"
            "            QImage image(reinterpret_cast<const uchar *>(a.pixels), a.width, a.height, a.width * 4,\n"
-           "                QImage::Format_ARGB32_Premultiplied);\n"
+           "                a.format);\n"
            "            image.setDevicePixelRatio(a.ratio);\n"
            "            return image;\n"
            "        }\n"

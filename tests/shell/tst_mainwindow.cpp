@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -22,6 +23,7 @@
 #include "QvPeople.h"
 #include "QvPlatform.h"
 #include "QvRegisterWindows.h"
+#include "QvSystem.h"
 #include "QvTables.h"
 #include "QvTestSupport.h"
 #include "QvWindowTest.h"
@@ -725,6 +727,106 @@ private slots:
         QCOMPARE(b->size(), a->size());
         QCOMPARE(b->parentWidget()->height() - b->y(), shown.height());
         QCOMPARE(b->grab(shown).toImage(), drawnEarly);
+    }
+
+    // The landscape a start-up drew is kept, and the next start-up at that size shows the
+    // kept one; a kept file that is not whole, or of another size, is drawn anew.
+    void keptLandscape_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("showsKept");
+        QTest::newRow("kept as drawn") << "" << true;
+        QTest::newRow("kept, then painted over") << "paint" << true;
+        QTest::newRow("cut short") << "truncate" << false;
+        QTest::newRow("another width inside") << "width" << false;
+        QTest::newRow("not a landscape") << "foreign" << false;
+    }
+    void keptLandscape()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, showsKept);
+        m_w.reset();
+        const QDir cache(QvSystem::cacheDir());
+        auto startUp = [] {
+            auto w = std::make_unique<Quorvale>();
+            w->setWindowFlag(Qt::FramelessWindowHint);
+            w->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+            w->setWindowState(Qt::WindowMaximized);
+            w->show();
+            return w;
+        };
+        auto shownLandscape = [](Quorvale &w) {
+            auto *a = w.findChild<QWidget *>(QStringLiteral("Image11"));
+            return a->grab(QRect(0, 0, a->width(), a->parentWidget()->height() - a->y())).toImage();
+        };
+        QImage drawn;
+        {
+            auto w = startUp();
+            QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+            drawn = shownLandscape(*w);
+        }
+        const QStringList kept = cache.entryList({ QStringLiteral("landscape-*.img") }, QDir::Files);
+        QCOMPARE(kept.size(), 1);
+        QFile file(cache.filePath(kept.first()));
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        const qint64 header = 24;
+        if (change == QLatin1String("paint")) {
+            // The first row of pixels turned black: what shows is what was kept.
+            file.seek(header);
+            const QRgb black = qRgb(0, 0, 0);
+            for (int x = 0; x < drawn.width(); ++x)
+                file.write(reinterpret_cast<const char *>(&black), 4);
+        } else if (change == QLatin1String("truncate")) {
+            file.resize(file.size() - 4);
+        } else if (change == QLatin1String("width")) {
+            file.seek(8);
+            const qint32 width = drawn.width() + 1;
+            file.write(reinterpret_cast<const char *>(&width), 4);
+        } else if (change == QLatin1String("foreign")) {
+            file.seek(0);
+            file.write("not a landscape at all");
+        }
+        file.close();
+        QImage expected = drawn;
+        if (change == QLatin1String("paint"))
+            for (int x = 0; x < expected.width(); ++x)
+                expected.setPixel(x, 0, qRgb(0, 0, 0));
+        auto w = startUp();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QCOMPARE(shownLandscape(*w), showsKept ? expected : drawn);
+    }
+
+    // Start-up sizes the window to the screen's work area and maximises it before it shows.
+    // Where the platform then gives the maximised window less (its frame), the first frame
+    // must already be painted at that size, not once at the work area and again after.
+    void maximisedWindowPaintsItsFirstFrameAtItsFinalSize()
+    {
+        m_w.reset();
+        class PaintSizes : public QObject {
+        public:
+            QList<QSize> sizes;
+            bool eventFilter(QObject *o, QEvent *e) override
+            {
+                if (e->type() == QEvent::Paint && o->isWidgetType() && static_cast<QWidget *>(o)->isWindow())
+                    sizes << static_cast<QWidget *>(o)->size();
+                return false;
+            }
+        } paints;
+        Quorvale w;
+        w.installEventFilter(&paints);
+        w.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+        w.setWindowState(Qt::WindowMaximized);
+        {
+            // The splash, a child of the window, shows first.
+            QDialog splash(&w);
+            splash.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&splash));
+        }
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTest::qWait(50);
+        QVERIFY(!paints.sizes.isEmpty());
+        QCOMPARE(paints.sizes.first(), w.size());
     }
 
     void minimisedCaptionIsTheTip()

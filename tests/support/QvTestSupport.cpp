@@ -17,6 +17,7 @@ QvTestEnv::QvTestEnv(const QDateTime &now, quint32 seed)
     QvSystem::setFixedSeed(seed);
     QvSystem::setDataDir(m_dir.path());
     QvSystem::setProgramDir(QStringLiteral(QV_BIN_DIR));
+    QvSystem::setCacheDir(file(QStringLiteral("cache")));
 }
 
 QvTestEnv::~QvTestEnv()
@@ -26,6 +27,7 @@ QvTestEnv::~QvTestEnv()
     QvSystem::clearFixedRandom();
     QvSystem::setDataDir(QString());
     QvSystem::setProgramDir(QString());
+    QvSystem::setCacheDir(QString());
 }
 
 QString QvTestEnv::file(const QString &name) const
