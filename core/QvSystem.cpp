@@ -2,8 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 
 #include <csignal>
 #include <deque>
@@ -18,6 +18,7 @@ bool g_fixedSeed = false;
 std::deque<double> g_queued;
 QString g_programDir;
 QString g_dataDir;
+QString g_userDataDir;
 } // namespace
 
 QDateTime now()
@@ -82,16 +83,38 @@ QString programDir()
     return QDir::currentPath();
 }
 
+QString userDataDir()
+{
+    if (!g_userDataDir.isEmpty())
+        return g_userDataDir;
+    QString user = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (user.isEmpty())
+        user = QDir::homePath() + QStringLiteral("/.local/share/Quorvale");
+    return user;
+}
+
+bool canWriteIn(const QString &dir)
+{
+    // Nameless where the system allows it, so nothing is left behind.
+    QTemporaryFile probe(QDir(dir).filePath(QStringLiteral(".quorvale-XXXXXX")));
+    return probe.open();
+}
+
+QStringList dataDirs()
+{
+    if (!g_dataDir.isEmpty())
+        return { g_dataDir };
+    return { programDir(), userDataDir() };
+}
+
 QString dataDir()
 {
     if (!g_dataDir.isEmpty())
         return g_dataDir;
     const QString prog = programDir();
-    if (QFileInfo(prog).isWritable())
+    if (canWriteIn(prog))
         return prog;
-    QString user = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    if (user.isEmpty())
-        user = QDir::homePath() + QStringLiteral("/.local/share/Quorvale");
+    const QString user = userDataDir();
     QDir().mkpath(user);
     return user;
 }
@@ -111,6 +134,10 @@ void setProgramDir(const QString &dir)
 void setDataDir(const QString &dir)
 {
     g_dataDir = dir;
+}
+void setUserDataDir(const QString &dir)
+{
+    g_userDataDir = dir;
 }
 
 void ignoreFileSizeSignal()
