@@ -172,19 +172,21 @@ void removeSaveLeftovers(const QString &folder)
 }
 
 // The directory file last saved: the newer one when both folders hold one
-// (the program's folder on a tie), so that no start shows an older directory
-// than the last save. Empty when there is none.
+// (on a tie, the one where saves go now), so that no start shows an older
+// directory than the last save. Empty when there is none.
 QString newestNamesFile()
 {
     QString newest;
     QDateTime newestTime;
-    for (const QString &folder : QvSystem::dataDirs()) {
+    const QStringList folders = QvSystem::dataDirs();
+    const QString savesGo = folders.size() > 1 ? QvSystem::dataDir() : folders.first();
+    for (const QString &folder : folders) {
         removeSaveLeftovers(folder);
         const QFileInfo f(QDir(folder).filePath(kNamesFile));
         if (!f.exists())
             continue;
         const QDateTime t = f.lastModified().toUTC();
-        if (newest.isEmpty() || t > newestTime) {
+        if (newest.isEmpty() || t > newestTime || (t == newestTime && folder == savesGo)) {
             newest = f.filePath();
             newestTime = t;
         }

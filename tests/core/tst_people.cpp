@@ -668,8 +668,11 @@ private slots:
                                                                << "Uma" << -60 << false << "Uma" << false << false;
         QTest::newRow("writable, its file newer") << "Pam"
                                                   << "Uma" << 60 << false << "Pam" << false << false;
-        QTest::newRow("both of one time: the program folder's") << "Pam"
-                                                                << "Uma" << 0 << false << "Pam" << false << false;
+        QTest::newRow("both of one time, writable: the program folder's")
+            << "Pam"
+            << "Uma" << 0 << false << "Pam" << false << false;
+        QTest::newRow("both of one time, read-only: the user's") << "Pam"
+                                                                 << "Uma" << 0 << true << "Uma" << true << false;
     }
     void directoryFolders()
     {
@@ -739,7 +742,14 @@ private slots:
         const QString user = env.file(QStringLiteral("user"));
         QVERIFY(QDir().mkpath(program));
         realFolders(program, user);
-        writeAll(QDir(program).filePath(QStringLiteral("qvnames.dat")), record("Anna"));
+        const QString inProgram = QDir(program).filePath(QStringLiteral("qvnames.dat"));
+        writeAll(inProgram, record("Anna"));
+        // Saved at the last exit, a while ago (file times are coarser than a test's steps).
+        {
+            QFile f(inProgram);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600), QFileDevice::FileModificationTime));
+        }
         QCOMPARE(LoadNames().status, NamesFileReport::Read);
         store(1, { QStringLiteral("Boris"), {}, {}, {}, QDate(1980, 1, 1), QStringLiteral("M"), 3 });
         PersonCount = 2;
@@ -759,7 +769,7 @@ private slots:
         QCOMPARE(LoadNames().status, NamesFileReport::Read);
         QCOMPARE(names(), QStringList({ "Anna", "Boris" }));
         const NamesFileReport home = SaveNames();
-        QCOMPARE(home.path, QDir(program).filePath(QStringLiteral("qvnames.dat")));
+        QCOMPARE(home.path, inProgram);
         QVERIFY(!home.movedToUserFolder);
     }
 

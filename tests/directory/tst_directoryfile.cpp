@@ -218,6 +218,8 @@ private slots:
             QFile f(inProgram);
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(old);
+            // Saved at an exit a while ago (file times are coarser than a test's steps).
+            QVERIFY(f.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600), QFileDevice::FileModificationTime));
         }
         QvReadOnlyFolder readOnly(program);
         QVERIFY(readOnly.active());

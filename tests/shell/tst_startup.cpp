@@ -318,6 +318,12 @@ private slots:
             return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
         }();
         QVERIFY(!before.isEmpty());
+        {
+            // Saved at an exit a while ago (file times are coarser than a test's steps).
+            QFile f(inProgram);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600), QFileDevice::FileModificationTime));
+        }
 
         QvReadOnlyFolder readOnly(program);
         QVERIFY(readOnly.active());
