@@ -532,13 +532,16 @@ NamesFileReport SaveNames()
     const QString backup = QDir(folder).filePath(kBackupFile);
     report.path = path;
     if (g_backupPending) {
-        if (!copyAside(g_loadedFrom, backup)) {
+        if (copyAside(g_loadedFrom, backup)) {
+            g_backupPending = false;
+            report.backupPath = backup;
+        } else if (samePath(g_loadedFrom, path)) {
             report.status = NamesFileReport::Failed;
             report.error = QStringLiteral("No copy of the damaged file could be kept in ") + backup;
             return report;
         }
-        g_backupPending = false;
-        report.backupPath = backup;
+        // Otherwise the damaged file is in the other folder, which this save
+        // leaves alone.
     }
 
     const QByteArray data = NamesFileData();

@@ -798,6 +798,30 @@ private slots:
         QCOMPARE(readAll(r.backupPath), original);
     }
 
+    // One that cannot even be copied (here no regular file) does not stop the
+    // saves: they go to the other folder and leave it as it is.
+    void uncopyableFileInAReadOnlyFolder()
+    {
+        QvTestEnv env;
+        const QString program = env.file(QStringLiteral("program"));
+        const QString user = env.file(QStringLiteral("user"));
+        const QString path = QDir(program).filePath(QStringLiteral("qvnames.dat"));
+        QVERIFY(QDir().mkpath(path));
+        realFolders(program, user);
+        QvReadOnlyFolder lock(program);
+        QVERIFY(lock.active());
+        const NamesFileReport r = LoadNames();
+        QCOMPARE(r.status, NamesFileReport::Damaged);
+        QVERIFY(r.backupPath.isEmpty());
+        QCOMPARE(PersonCount, qint16(0));
+        store(0, { QStringLiteral("A"), {}, {}, {}, QDate(1980, 1, 1), QStringLiteral("F"), 3 });
+        PersonCount = 1;
+        const NamesFileReport saved = SaveNames();
+        QCOMPARE(saved.status, NamesFileReport::Saved);
+        QCOMPARE(saved.path, QDir(user).filePath(QStringLiteral("qvnames.dat")));
+        QVERIFY(QFileInfo(path).isDir());
+    }
+
     // Leftovers of a killed save go from both folders.
     void saveLeftoversInBothFolders()
     {
