@@ -1,7 +1,10 @@
 #include "QvPeople.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringDecoder>
 
@@ -24,9 +27,14 @@ QvArray<qint16> Age(0, PersonSlotMax);
 
 namespace {
 
+const QString kNamesFile = QStringLiteral("qvnames.dat");
+const QString kBackupFile = QStringLiteral("qvnames.bak");
+
 // Set when a damaged file could not be copied aside at load: the next save
 // must make the copy first, or leave the file alone.
 bool g_backupPending = false;
+// The file the directory was last read from or saved to (empty: none yet).
+QString g_loadedFrom;
 
 void clearSlot(int i)
 {
@@ -144,6 +152,48 @@ QString oneLine(const QString &v)
     return s;
 }
 
+bool samePath(const QString &a, const QString &b)
+{
+    return !a.isEmpty()
+        && QDir::cleanPath(QFileInfo(a).absoluteFilePath()) == QDir::cleanPath(QFileInfo(b).absoluteFilePath());
+}
+
+// A save killed between writing its temporary file and renaming it leaves
+// "qvnames.dat." and six letters or digits behind, as large as the directory.
+void removeSaveLeftovers(const QString &folder)
+{
+    static const QRegularExpression ours(QStringLiteral("^qvnames\\.dat\\.[A-Za-z0-9]{6}$"));
+    const QFileInfoList found = QDir(folder).entryInfoList(
+        { QStringLiteral("qvnames.dat.??????") }, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QFileInfo &f : found) {
+        if (ours.match(f.fileName()).hasMatch())
+            QFile::remove(f.filePath());
+    }
+}
+
+// The directory file last saved: the newer one when both folders hold one
+// (on a tie, the one where saves go now), so that no start shows an older
+// directory than the last save. Empty when there is none.
+QString newestNamesFile()
+{
+    QString newest;
+    QDateTime newestTime;
+    const QStringList folders = QvSystem::dataDirs();
+    const QString savesGo = folders.size() > 1 ? QvSystem::dataDir() : folders.first();
+    for (const QString &folder : folders) {
+        removeSaveLeftovers(folder);
+        const QFileInfo f(QDir(folder).filePath(kNamesFile));
+        if (!f.exists())
+            continue;
+        const QDateTime t = f.lastModified().toUTC();
+        if (newest.isEmpty() || t > newestTime || (t == newestTime && folder == savesGo)) {
+            newest = f.filePath();
+            newestTime = t;
+        }
+    }
+    return newest;
+}
+
 bool copyAside(const QString &from, const QString &to)
 {
     // Nothing but a regular file can be copied: reading a pipe or a device
@@ -195,6 +245,7 @@ void ClearPeople()
         clearSlot(i);
     PersonCount = 0;
     g_backupPending = false;
+    g_loadedFrom.clear();
 }
 
 void CopyPerson(int from, int to)
@@ -226,18 +277,22 @@ void RemovePerson(int person)
 
 QString NamesFilePath()
 {
-    return QvSystem::dataFile(QStringLiteral("qvnames.dat"));
+    return QvSystem::dataFile(kNamesFile);
 }
 QString NamesBackupPath()
 {
-    return QvSystem::dataFile(QStringLiteral("qvnames.bak"));
+    return QvSystem::dataFile(kBackupFile);
 }
 
 NamesFileReport ReadNamesData(const QByteArray &data)
 {
     NamesFileReport report;
     report.status = NamesFileReport::Read;
-    auto bad = [&report](int lineNo) {
+    int lastBad = 0;
+    auto bad = [&report, &lastBad](int lineNo) {
+        if (lineNo == lastBad)
+            return; // one line counts once, however it is bad
+        lastBad = lineNo;
         if (report.badLines++ == 0)
             report.firstBadLine = lineNo;
     };
@@ -251,25 +306,39 @@ NamesFileReport ReadNamesData(const QByteArray &data)
     int n = -1;
     bool full = false; // a record beyond the last slot: its lines cannot be kept
     int lineNo = 0;
+    const QChar *chars = text.constData();
+    const qsizetype size = text.size();
     qsizetype pos = 0;
-    while (pos < text.size()) {
-        qsizetype end = text.indexOf(QLatin1Char('\n'), pos);
-        if (end < 0)
-            end = text.size();
-        QStringView line = QStringView(text).mid(pos, end - pos);
+    while (pos < size) {
+        // A line ends at CR LF, LF or CR alone: editors and older systems write each.
+        qsizetype end = pos;
+        while (end < size && chars[end] != QLatin1Char('\n') && chars[end] != QLatin1Char('\r'))
+            ++end;
+        QStringView line(chars + pos, end - pos);
         pos = end + 1;
+        if (end + 1 < size && chars[end] == QLatin1Char('\r') && chars[end + 1] == QLatin1Char('\n'))
+            ++pos;
         ++lineNo;
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
         if (line.isEmpty())
             continue;
 
         const QChar tag = line.at(0);
         const QChar digit = line.size() > 1 ? line.at(1) : QChar();
-        const QString value = line.size() > 2 ? line.mid(2).toString() : QString();
         const char t = tag.unicode() < 128 ? static_cast<char>(tag.unicode()) : '\0';
         if (t == '\0' || !std::strchr("NLPADSH", t))
             continue; // unknown and lower-case tags are skipped
+
+        QStringView valueView = line.size() > 2 ? line.mid(2) : QStringView();
+        // A value longer than any real entry is damage (lost line ends, another
+        // program's data): only its start is kept, and the line counts as bad so
+        // that the file is kept aside and the user told.
+        const bool tooLong = valueView.size() > MaxFieldLength;
+        if (tooLong) {
+            valueView.truncate(MaxFieldLength);
+            if (valueView.back().isHighSurrogate())
+                valueView.chop(1); // no half character
+        }
+        const QString value = valueView.toString();
 
         if (t == 'N') {
             if (n >= PersonSlotMax) {
@@ -280,12 +349,21 @@ NamesFileReport ReadNamesData(const QByteArray &data)
             full = false;
             ++n;
             clearSlot(n);
+            // A name too long still starts its record, so that the fields after
+            // it do not overwrite the person before.
             FirstName(n) = value;
+            if (tooLong)
+                bad(lineNo);
             continue;
         }
         if (n < 0 || full) {
             bad(lineNo); // a field of no record that can be kept
             continue;
+        }
+        if (tooLong) {
+            bad(lineNo);
+            if (t == 'D' || t == 'H' || t == 'S')
+                continue; // no date, band or sex is that long: as if the line were missing
         }
         switch (t) {
         case 'L':
@@ -381,32 +459,38 @@ QByteArray NamesFileData()
 
 NamesFileReport LoadNames()
 {
-    const QString path = NamesFilePath();
     g_backupPending = false;
+    g_loadedFrom.clear();
+    const QString path = newestNamesFile();
     const QFileInfo info(path);
-    if (!info.exists()) {
+    if (path.isEmpty() || !info.exists()) {
         PersonCount = 0;
         NamesFileReport report;
         report.status = NamesFileReport::Missing;
         return report;
     }
+    g_loadedFrom = path;
 
     NamesFileReport report;
-    const auto unreadable = [&report](const QString &why) {
+    const auto refuse = [&report](const QString &why) {
         PersonCount = 0;
         report = NamesFileReport();
         report.status = NamesFileReport::Damaged;
+        report.refused = true;
         report.error = why;
     };
-    const QString tooLarge = QStringLiteral("the file is larger than %1 MB, far more than any directory holds")
-                                 .arg(MaxNamesFileSize / (1024 * 1024));
+    const auto refuseTooLarge = [&report, &refuse] {
+        refuse(QStringLiteral("the file is larger than %1 MB, far more than any directory holds")
+                   .arg(MaxNamesFileSize / (1024 * 1024)));
+        report.tooLarge = true;
+    };
     QFile file(path);
     // Only a regular file: a named pipe put in its place would block start-up,
     // and a link to a device such as /dev/zero would never end.
     if (!info.isFile()) {
-        unreadable(QStringLiteral("it is not a regular file"));
+        refuse(QStringLiteral("it is not a regular file"));
     } else if (info.size() > MaxNamesFileSize) {
-        unreadable(tooLarge);
+        refuseTooLarge();
     } else if (file.open(QIODevice::ReadOnly)) {
         // No more than the cap, should the file grow meanwhile.
         const QByteArray data = file.read(MaxNamesFileSize + 1);
@@ -414,7 +498,7 @@ NamesFileReport LoadNames()
         const QString why = file.errorString();
         file.close();
         if (data.size() > MaxNamesFileSize) {
-            unreadable(tooLarge);
+            refuseTooLarge();
         } else {
             report = ReadNamesData(data);
             if (readFailed) {
@@ -423,15 +507,16 @@ NamesFileReport LoadNames()
             }
         }
     } else {
-        PersonCount = 0;
-        report.status = NamesFileReport::Damaged;
-        report.error = file.errorString();
+        refuse(file.errorString());
     }
+    report.path = path;
 
     if (report.status == NamesFileReport::Damaged) {
-        // Keep the file as it was before a save can replace it.
-        if (copyAside(path, NamesBackupPath()))
-            report.backupPath = NamesBackupPath();
+        // Keep the file as it was before a save can replace it, beside the
+        // file the save will write.
+        const QString backup = NamesBackupPath();
+        if (copyAside(path, backup))
+            report.backupPath = backup;
         else
             g_backupPending = true;
     }
@@ -441,15 +526,22 @@ NamesFileReport LoadNames()
 NamesFileReport SaveNames()
 {
     NamesFileReport report;
-    const QString path = NamesFilePath();
+    const QStringList folders = QvSystem::dataDirs();
+    const QString folder = QvSystem::dataDir();
+    const QString path = QDir(folder).filePath(kNamesFile);
+    const QString backup = QDir(folder).filePath(kBackupFile);
+    report.path = path;
     if (g_backupPending) {
-        if (!copyAside(path, NamesBackupPath())) {
+        if (copyAside(g_loadedFrom, backup)) {
+            g_backupPending = false;
+            report.backupPath = backup;
+        } else if (samePath(g_loadedFrom, path)) {
             report.status = NamesFileReport::Failed;
-            report.error = QStringLiteral("No copy of the damaged file could be kept in ") + NamesBackupPath();
+            report.error = QStringLiteral("No copy of the damaged file could be kept in ") + backup;
             return report;
         }
-        g_backupPending = false;
-        report.backupPath = NamesBackupPath();
+        // Otherwise the damaged file is in the other folder, which this save
+        // leaves alone.
     }
 
     const QByteArray data = NamesFileData();
@@ -484,6 +576,10 @@ NamesFileReport SaveNames()
         return report;
     }
     report.status = NamesFileReport::Saved;
+    // The program's folder could not take it: the directory lives in the
+    // per-user folder from now on, which the user hears of once, as it moves.
+    report.movedToUserFolder = folder != folders.first() && !samePath(g_loadedFrom, path);
+    g_loadedFrom = path;
     return report;
 }
 

@@ -72,21 +72,40 @@ struct NamesFileReport {
     QString backupPath;
     // The system's reason for a file failure.
     QString error;
+    // The file read or written.
+    QString path;
+    // Nothing was read: the file as a whole could not be (too large, no
+    // regular file, not readable), so the directory starts empty.
+    bool refused = false;
+    bool tooLarge = false;
+    // The save went to the per-user folder, the program's folder being
+    // read-only, and the directory was not there before.
+    bool movedToUserFolder = false;
 };
+
+// The longest value a line of the file may hold, beyond any real entry; the
+// add dialog takes no more. A longer one makes the file damaged.
+constexpr int MaxFieldLength = 400;
 
 // The largest directory file read, far above any real one (201 people of a
 // few hundred bytes each); a larger file, or one that is no regular file, is
 // damaged and not read.
 constexpr qint64 MaxNamesFileSize = 16 * 1024 * 1024;
 
-QString NamesFilePath(); // qvnames.dat in the data folder
+// The directory lives in the program's folder while a file can be made there,
+// otherwise in the per-user data folder.
+QString NamesFilePath(); // qvnames.dat where the next save goes
 QString NamesBackupPath(); // qvnames.bak beside it
 
-// Reads qvnames.dat into the arrays and sets PersonCount. A damaged file is
-// copied to qvnames.bak before anything can overwrite it.
+// Reads qvnames.dat into the arrays and sets PersonCount: the newer of the two
+// folders' files when both have one, so a start never shows an older directory
+// than the last save. Temporary files left by a save that was killed are
+// removed first. A damaged file is copied to qvnames.bak (beside where the
+// next save goes) before anything can overwrite it.
 NamesFileReport LoadNames();
 // Replaces qvnames.dat with the people 0 to PersonCount - 1, atomically: on
-// failure the old file stays as it was.
+// failure the old file stays as it was. A read-only program folder's file is
+// never touched: the save goes to the per-user folder.
 NamesFileReport SaveNames();
 
 // The reading and writing themselves, without the file (tests, benchmarks).

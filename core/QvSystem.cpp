@@ -2,8 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 
 #include <elf.h>
 #include <link.h>
@@ -23,6 +23,7 @@ std::deque<double> g_queued;
 QString g_programDir;
 QString g_dataDir;
 QString g_cacheDir;
+QString g_userDataDir;
 } // namespace
 
 QDateTime now()
@@ -87,16 +88,38 @@ QString programDir()
     return QDir::currentPath();
 }
 
+QString userDataDir()
+{
+    if (!g_userDataDir.isEmpty())
+        return g_userDataDir;
+    QString user = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (user.isEmpty())
+        user = QDir::homePath() + QStringLiteral("/.local/share/Quorvale");
+    return user;
+}
+
+bool canWriteIn(const QString &dir)
+{
+    // Nameless where the system allows it, so nothing is left behind.
+    QTemporaryFile probe(QDir(dir).filePath(QStringLiteral(".quorvale-XXXXXX")));
+    return probe.open();
+}
+
+QStringList dataDirs()
+{
+    if (!g_dataDir.isEmpty())
+        return { g_dataDir };
+    return { programDir(), userDataDir() };
+}
+
 QString dataDir()
 {
     if (!g_dataDir.isEmpty())
         return g_dataDir;
     const QString prog = programDir();
-    if (QFileInfo(prog).isWritable())
+    if (canWriteIn(prog))
         return prog;
-    QString user = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    if (user.isEmpty())
-        user = QDir::homePath() + QStringLiteral("/.local/share/Quorvale");
+    const QString user = userDataDir();
     QDir().mkpath(user);
     return user;
 }
@@ -116,6 +139,10 @@ void setProgramDir(const QString &dir)
 void setDataDir(const QString &dir)
 {
     g_dataDir = dir;
+}
+void setUserDataDir(const QString &dir)
+{
+    g_userDataDir = dir;
 }
 
 bool isRegularFile(const QString &path, qint64 maxSize)

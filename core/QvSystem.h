@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 namespace QvSystem {
 
@@ -31,13 +32,22 @@ void clearFixedRandom();
 // --- folders ---
 // The executable's folder (where qvhex.dat, qvfont.dat and the optional files lie).
 QString programDir();
+// The per-user data folder, where the program writes when its own folder is read-only.
+QString userDataDir();
 // Where the program writes (qvnames.dat, scratch files): the program's folder when
-// writable, otherwise the per-user data location.
+// a file can be made in it, otherwise the per-user data folder (created).
 QString dataDir();
+// Every folder dataDir() may be, the program's folder first: what was saved in
+// either of them is looked for at start-up.
+QStringList dataDirs();
+// Whether a new file can be made in a folder, found by making one: permission
+// bits alone do not say it (root ignores them, a read-only mount does not).
+bool canWriteIn(const QString &dir);
 // Full paths in those folders.
 QString programFile(const QString &name);
 QString dataFile(const QString &name);
-// Tests: point both folders elsewhere (empty returns to the defaults).
+// Tests: point the folders elsewhere (empty returns to the defaults). A data
+// folder set here is used as it is, with no per-user folder beside it.
 void setProgramDir(const QString &dir);
 void setDataDir(const QString &dir);
 // The per-user cache folder (things kept only to save time; empty when there is none).
@@ -54,6 +64,7 @@ QByteArray buildId();
 // named pipe put in its place would block open() for good, and a device such
 // as /dev/zero would never end.
 bool isRegularFile(const QString &path, qint64 maxSize = -1);
+void setUserDataDir(const QString &dir);
 
 // --- process ---
 // A file-size limit (ulimit -f) then makes a write fail with "File too large",

@@ -153,6 +153,8 @@ void QvAdd::buildControls()
             right ? 4800 : kPickerLeft, top + 30, right ? 945 : 1005, 255);
         m_text[k] = new QLineEdit(this);
         m_text[k]->setObjectName(qvArrayName(QStringLiteral("Text1"), k));
+        // No more than the directory file reads back.
+        m_text[k]->setMaxLength(MaxFieldLength);
         qvPlaceTwips(m_text[k], right ? 5760 : 2340, top, right ? 2520 : 2340, 315);
         label->setBuddy(m_text[k]);
     }

@@ -7,14 +7,29 @@
 #include "QvProgramEnd.h"
 #include "QvPeople.h"
 #include "QvPlatform.h"
+#include "QvSystem.h"
 
 using namespace QvGlobal;
 
 namespace {
+QString native(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
 QString damagedText(const NamesFileReport &r)
 {
-    QString text = QStringLiteral("Part of the Directory of Names (") + QDir::toNativeSeparators(NamesFilePath())
-        + QStringLiteral(") could not be read");
+    const QString kept = !r.backupPath.isEmpty()
+        ? QStringLiteral("kept unchanged as ") + native(r.backupPath)
+        : QStringLiteral("not replaced until a copy of it can be kept in ") + native(NamesBackupPath());
+    // Nothing at all was read: say so, and that the directory starts empty.
+    if (r.refused) {
+        return QStringLiteral("The Directory of Names (") + native(r.path)
+            + (r.tooLarge ? QStringLiteral(") is too large to read: ") : QStringLiteral(") could not be read: "))
+            + r.error + QStringLiteral(".\nThe file is ") + kept + QStringLiteral(", and the directory starts empty.");
+    }
+    QString text
+        = QStringLiteral("Part of the Directory of Names (") + native(r.path) + QStringLiteral(") could not be read");
     if (!r.error.isEmpty())
         text += QStringLiteral(": ") + r.error;
     else if (r.firstBadLine > 0)
@@ -22,10 +37,10 @@ QString damagedText(const NamesFileReport &r)
     text += QStringLiteral(".\n");
     if (!r.backupPath.isEmpty())
         text += QStringLiteral("Every name that could be read has been kept. A copy of the file as it was is in ")
-            + QDir::toNativeSeparators(r.backupPath) + QLatin1Char('.');
+            + native(r.backupPath) + QLatin1Char('.');
     else
         text += QStringLiteral("The file will not be replaced until a copy of it can be kept in ")
-            + QDir::toNativeSeparators(NamesBackupPath()) + QLatin1Char('.');
+            + native(NamesBackupPath()) + QLatin1Char('.');
     return text;
 }
 } // namespace
@@ -56,11 +71,17 @@ void LoadDirectory(bool askWhenMissing, QWidget *parent)
 bool SaveDirectory(QWidget *parent)
 {
     const NamesFileReport report = SaveNames();
-    if (report.status == NamesFileReport::Saved)
+    if (report.status == NamesFileReport::Saved) {
+        // Once, as the directory moves: every later save and start finds it there.
+        if (report.movedToUserFolder)
+            QvMessage::show(QStringLiteral("The program's folder (") + native(QvSystem::programDir())
+                    + QStringLiteral(") cannot be written to, so the Directory of Names has been saved in ")
+                    + native(report.path) + QStringLiteral(" instead.\nIt will be read from there from now on."),
+                QvMessage::Icon::Information, QStringLiteral("Feng Shui Message"), QvMessage::Buttons::Ok, parent);
         return true;
-    QvMessage::warn(QStringLiteral("The Directory of Names could not be saved to ")
-            + QDir::toNativeSeparators(NamesFilePath()) + QStringLiteral(".\n") + report.error
-            + QStringLiteral("\nThe file as it was before is unchanged."),
+    }
+    QvMessage::warn(QStringLiteral("The Directory of Names could not be saved to ") + native(report.path)
+            + QStringLiteral(".\n") + report.error + QStringLiteral("\nThe file as it was before is unchanged."),
         QStringLiteral("Feng Shui Error"), parent);
     return false;
 }

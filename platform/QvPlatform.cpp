@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QLockFile>
 #include <QMessageBox>
@@ -164,7 +165,9 @@ void clearRequests()
 namespace QvInstance {
 namespace {
 std::unique_ptr<QLockFile> g_lock;
-}
+std::unique_ptr<QLockFile> g_folderLock;
+const QString kLockName = QStringLiteral("quorvale.lock");
+} // namespace
 
 bool acquire(const QString &lockDir)
 {
@@ -173,7 +176,7 @@ bool acquire(const QString &lockDir)
         dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (dir.isEmpty())
         dir = QDir::tempPath();
-    g_lock = std::make_unique<QLockFile>(QDir(dir).filePath(QStringLiteral("quorvale.lock")));
+    g_lock = std::make_unique<QLockFile>(QDir(dir).filePath(kLockName));
     g_lock->setStaleLockTime(0);
     if (!g_lock->tryLock(0)) {
         g_lock.reset();
@@ -182,8 +185,24 @@ bool acquire(const QString &lockDir)
     return true;
 }
 
+bool acquireFolder(const QString &dir)
+{
+    const QString path = QDir::cleanPath(QDir(dir).absoluteFilePath(kLockName));
+    // The same file as the instance lock: held already.
+    if (g_lock && QDir::cleanPath(QFileInfo(g_lock->fileName()).absoluteFilePath()) == path)
+        return true;
+    g_folderLock = std::make_unique<QLockFile>(path);
+    g_folderLock->setStaleLockTime(0);
+    if (g_folderLock->tryLock(0))
+        return true;
+    const bool held = g_folderLock->error() == QLockFile::LockFailedError;
+    g_folderLock.reset();
+    return !held;
+}
+
 void release()
 {
+    g_folderLock.reset();
     g_lock.reset();
 }
 } // namespace QvInstance

@@ -60,6 +60,11 @@ void clearRequests();
 namespace QvInstance {
 // True when this is the only running copy; holds the lock until exit.
 bool acquire(const QString &lockDir = QString());
+// Also locks a folder other login sessions may share (the one the directory is
+// saved in): false when another session holds it. A folder where no lock file
+// can be made does not stop the program.
+bool acquireFolder(const QString &dir);
+// Releases both locks.
 void release();
 } // namespace QvInstance
 

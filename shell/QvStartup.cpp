@@ -120,6 +120,10 @@ bool start(Quorvale &w, const Options &options)
     // Another copy runs: end at once, silently, writing nothing.
     if (!QvInstance::acquire(options.lockDir))
         return false;
+    // Each login session has its own instance lock: one on the folder the
+    // directory is saved in refuses a second session on the same directory too.
+    if (!QvInstance::acquireFolder(QvSystem::dataDir()))
+        return false;
 
     Hourglass hourglass;
     hourglass.show();

@@ -11,7 +11,8 @@ class Quorvale;
 namespace QvStartup {
 
 struct Options {
-    // Where the single-instance lock lives (empty: the runtime folder).
+    // Where the single-instance lock lives (empty: the runtime folder). The
+    // folder the directory is saved in is locked as well.
     QString lockDir;
 };
 

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include <memory>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -50,6 +51,15 @@ void writeAll(const QString &path, const QByteArray &data)
 QByteArray record(const QByteArray &name, const QByteArray &extra = QByteArray())
 {
     return "N0" + name + "\r\nL0X\r\nD001-Feb-1960\r\nS0M\r\nH04\r\n" + extra;
+}
+
+// The folders as the installed program has them: the program's own, and the
+// per-user one beside it for when the program's cannot be written.
+void realFolders(const QString &program, const QString &user)
+{
+    QvSystem::setDataDir(QString());
+    QvSystem::setProgramDir(program);
+    QvSystem::setUserDataDir(user);
 }
 
 QStringList names()
@@ -475,6 +485,357 @@ private slots:
         QCOMPARE(saved.status, NamesFileReport::Saved);
         QCOMPARE(saved.backupPath, NamesBackupPath());
         QCOMPARE(readAll(NamesBackupPath()), original);
+    }
+
+    // Lines may end in CR LF, LF or CR alone (some editors and old systems
+    // write CR): every person is read whichever it is.
+    void lineEnds_data()
+    {
+        QTest::addColumn<QByteArray>("end");
+        QTest::newRow("CR LF") << QByteArray("\r\n");
+        QTest::newRow("LF") << QByteArray("\n");
+        QTest::newRow("CR") << QByteArray("\r");
+    }
+    void lineEnds()
+    {
+        QFETCH(QByteArray, end);
+        QvTestEnv env;
+        QByteArray data = record("Anna") + record("Boris") + "N0Clara\r\nL0 Lee \r\nH0-1\r\n";
+        data.replace("\r\n", end);
+        writeAll(NamesFilePath(), data);
+        const NamesFileReport r = LoadNames();
+        QCOMPARE(r.status, NamesFileReport::Read);
+        QCOMPARE(names(), QStringList({ "Anna", "Boris", "Clara" }));
+        QCOMPARE(Surname(1), QStringLiteral("X"));
+        QCOMPARE(BirthDate(1), QDate(1960, 2, 1));
+        QCOMPARE(Surname(2), QStringLiteral(" Lee "));
+        QCOMPARE(BirthHourBand(2), qint16(-1));
+    }
+
+    // A file written with CR alone, and CR, LF and CR LF mixed: everyone is
+    // read, bad lines are counted by those line ends, and the save writes CR LF.
+    void crOnlyFile()
+    {
+        QvTestEnv env;
+        env.copyFixture(QStringLiteral("names_cr_only.dat"), QStringLiteral("qvnames.dat"));
+        QCOMPARE(LoadNames().status, NamesFileReport::Read);
+        QCOMPARE(names(), QStringList({ "Anna", "Boris", "Clara" }));
+        QCOMPARE(AddressLines(0, 4), QStringLiteral("AB1 2CD"));
+        QCOMPARE(Surname(1), QStringLiteral(" Middle "));
+        QCOMPARE(BirthDate(2), QDate(1985, 10, 1));
+        QCOMPARE(BirthHourBand(2), qint16(11));
+        QCOMPARE(SaveNames().status, NamesFileReport::Saved);
+        const QByteArray saved = readAll(NamesFilePath());
+        QVERIFY(saved.startsWith("N0Anna\r\nL0Lee\r\nP0555 1234\r\nA1Flat 2\r\n"));
+        QCOMPARE(saved.count("\r\n"), 33);
+        QCOMPARE(saved.count('\r'), 33);
+
+        writeAll(NamesFilePath(), "N0A\rL0a\nN0B\r\n\rD0not a date\nN0C\r\r\nS0M");
+        const NamesFileReport mixed = LoadNames();
+        QCOMPARE(names(), QStringList({ "A", "B", "C" }));
+        QCOMPARE(mixed.firstBadLine, 5);
+        QCOMPARE(Sex(2), QStringLiteral("M"));
+    }
+
+    // A value longer than any real entry makes the file damaged: the warning,
+    // a copy kept byte for byte, everyone readable kept, the field cut short.
+    void longFields_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QStringList>("kept");
+        QTest::addColumn<int>("firstBad");
+        QTest::addColumn<int>("surnameOfFirst"); // its length, all 'y' (0: "X")
+        const QByteArray at(MaxFieldLength, 'y');
+        const QByteArray over(MaxFieldLength + 1, 'y');
+        const QByteArray huge(10 * 1024 * 1024, 'z');
+        QTest::newRow("surname at the limit")
+            << record("A", "L0" + at + "\r\n") + record("B") << QStringList { "A", "B" } << 0 << MaxFieldLength;
+        QTest::newRow("surname one over")
+            << record("A", "L0" + over + "\r\n") + record("B") << QStringList { "A", "B" } << 6 << MaxFieldLength;
+        QTest::newRow("first name of 10 MB")
+            << record("A") + record(huge) + record("C") << QStringList { "A", "", "C" } << 6 << 0;
+        QTest::newRow("telephone of 10 MB")
+            << record("A", "P0" + huge + "\r\n") + record("B") << QStringList { "A", "B" } << 6 << 0;
+        QTest::newRow("address of 10 MB")
+            << record("A", "A3" + huge + "\r\n") + record("B") << QStringList { "A", "B" } << 6 << 0;
+        QTest::newRow("date of 10 MB") << record("A", "D0" + huge + "\r\n") + record("B") << QStringList { "A", "B" }
+                                       << 6 << 0;
+        QTest::newRow("band of 10 MB") << record("A", "H0" + huge + "\r\n") + record("B") << QStringList { "A", "B" }
+                                       << 6 << 0;
+        QTest::newRow("lower-case tag of 10 MB")
+            << record("A", "x0" + huge + "\r\n") + record("B") << QStringList { "A", "B" } << 0 << 0;
+    }
+    void longFields()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(QStringList, kept);
+        QFETCH(int, firstBad);
+        QFETCH(int, surnameOfFirst);
+        QvTestEnv env;
+        writeAll(NamesFilePath(), data);
+        const NamesFileReport r = LoadNames();
+        QCOMPARE(PersonCount, qint16(kept.size()));
+        for (int i = 0; i < PersonCount; ++i) {
+            QVERIFY2(FirstName(i).startsWith(kept[i]), qPrintable(QString::number(i)));
+            QVERIFY(FirstName(i).size() <= MaxFieldLength && Surname(i).size() <= MaxFieldLength);
+            QVERIFY(Telephone(i).size() <= MaxFieldLength && AddressLines(i, 2).size() <= MaxFieldLength);
+            // The fields after a long line stay with their own person.
+            QCOMPARE(
+                Surname(i), i == 0 && surnameOfFirst ? QString(surnameOfFirst, QLatin1Char('y')) : QStringLiteral("X"));
+            QCOMPARE(BirthDate(i), QDate(1960, 2, 1));
+            QCOMPARE(BirthHourBand(i), qint16(4));
+        }
+        QCOMPARE(r.firstBadLine, firstBad);
+        QCOMPARE(r.status, firstBad ? NamesFileReport::Damaged : NamesFileReport::Read);
+        QCOMPARE(readAll(NamesBackupPath()), firstBad ? data : QByteArray());
+        // What was read is saved and read back without damage.
+        QCOMPARE(SaveNames().status, NamesFileReport::Saved);
+        QCOMPARE(LoadNames().status, NamesFileReport::Read);
+        QCOMPARE(PersonCount, qint16(kept.size()));
+    }
+
+    void longFieldFile()
+    {
+        QvTestEnv env;
+        env.copyFixture(QStringLiteral("names_long_field.dat"), QStringLiteral("qvnames.dat"));
+        const QByteArray original = readAll(NamesFilePath());
+        const NamesFileReport r = LoadNames();
+        QCOMPARE(r.status, NamesFileReport::Damaged);
+        QCOMPARE(r.firstBadLine, 2);
+        QCOMPARE(readAll(NamesBackupPath()), original);
+        QCOMPARE(names(), QStringList({ "Anna", "Boris" }));
+        QCOMPARE(Surname(0), QString(MaxFieldLength, QLatin1Char('x')));
+        QCOMPARE(BirthDate(0), QDate(1962, 3, 5));
+        QCOMPARE(Surname(1), QStringLiteral("Lee"));
+        QCOMPARE(BirthHourBand(1), qint16(7));
+    }
+
+    // A save killed between its temporary file and the rename leaves
+    // qvnames.dat and six letters or digits; the next start removes it and
+    // nothing else.
+    void saveLeftovers_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("folder");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("a save's temporary file") << "qvnames.dat.Ab3xYz" << false << true;
+        QTest::newRow("five characters") << "qvnames.dat.Ab3xY" << false << false;
+        QTest::newRow("seven characters") << "qvnames.dat.Ab3xYzq" << false << false;
+        QTest::newRow("not letters or digits") << "qvnames.dat.Ab-x_z" << false << false;
+        QTest::newRow("another file's") << "qvnames.bak.Ab3xYz" << false << false;
+        QTest::newRow("a folder of that name") << "qvnames.dat.Ab3xYz" << true << false;
+    }
+    void saveLeftovers()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, folder);
+        QFETCH(bool, removed);
+        QvTestEnv env;
+        writeAll(NamesFilePath(), record("Anna"));
+        if (folder)
+            QVERIFY(QDir(env.dir()).mkdir(name));
+        else
+            writeAll(env.file(name), record("Anna") + record("Boris"));
+        QCOMPARE(LoadNames().status, NamesFileReport::Read);
+        QCOMPARE(names(), QStringList { "Anna" });
+        QCOMPARE(QFileInfo::exists(env.file(name)), !removed);
+    }
+
+    // The program's folder holds the directory while it can be written,
+    // otherwise the per-user folder does; a start reads the newer file of the
+    // two, and a read-only folder's own file is read but never replaced.
+    void directoryFolders_data()
+    {
+        QTest::addColumn<QString>("inProgram"); // the person in each file ("" none)
+        QTest::addColumn<QString>("inUser");
+        QTest::addColumn<int>("programNewerBy"); // seconds
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<QString>("read");
+        QTest::addColumn<bool>("savedInUser");
+        QTest::addColumn<bool>("moved");
+        QTest::newRow("read-only folder: its file is read, the save goes to the user's")
+            << "Pam"
+            << "" << 0 << true << "Pam" << true << true;
+        QTest::newRow("read-only folder, the user's file newer") << "Pam"
+                                                                 << "Uma" << -60 << true << "Uma" << true << false;
+        QTest::newRow("read-only folder, its file newer") << "Pam"
+                                                          << "Uma" << 60 << true << "Pam" << true << true;
+        QTest::newRow("first run in a read-only folder") << ""
+                                                         << "" << 0 << true << "" << true << true;
+        QTest::newRow("writable folder") << "Pam"
+                                         << "" << 0 << false << "Pam" << false << false;
+        QTest::newRow("writable again, the user's file newer") << "Pam"
+                                                               << "Uma" << -60 << false << "Uma" << false << false;
+        QTest::newRow("writable, its file newer") << "Pam"
+                                                  << "Uma" << 60 << false << "Pam" << false << false;
+        QTest::newRow("both of one time, writable: the program folder's")
+            << "Pam"
+            << "Uma" << 0 << false << "Pam" << false << false;
+        QTest::newRow("both of one time, read-only: the user's") << "Pam"
+                                                                 << "Uma" << 0 << true << "Uma" << true << false;
+    }
+    void directoryFolders()
+    {
+        QFETCH(QString, inProgram);
+        QFETCH(QString, inUser);
+        QFETCH(int, programNewerBy);
+        QFETCH(bool, readOnly);
+        QFETCH(QString, read);
+        QFETCH(bool, savedInUser);
+        QFETCH(bool, moved);
+        QvTestEnv env;
+        const QString program = env.file(QStringLiteral("program"));
+        const QString user = env.file(QStringLiteral("user"));
+        QVERIFY(QDir().mkpath(program));
+        realFolders(program, user);
+        const QDateTime base = QDateTime::currentDateTimeUtc().addSecs(-3600);
+        const auto put = [&](const QString &folder, const QString &who, int age) {
+            if (who.isEmpty())
+                return;
+            QVERIFY(QDir().mkpath(folder));
+            const QString path = QDir(folder).filePath(QStringLiteral("qvnames.dat"));
+            writeAll(path, record(who.toLatin1()));
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(base.addSecs(age), QFileDevice::FileModificationTime));
+        };
+        put(program, inProgram, programNewerBy);
+        put(user, inUser, 0);
+        const QByteArray programBefore = readAll(QDir(program).filePath(QStringLiteral("qvnames.dat")));
+
+        QString savedTo;
+        {
+            std::unique_ptr<QvReadOnlyFolder> lock;
+            if (readOnly) {
+                lock = std::make_unique<QvReadOnlyFolder>(program);
+                QVERIFY(lock->active());
+            }
+            const NamesFileReport r = LoadNames();
+            QCOMPARE(r.status, read.isEmpty() ? NamesFileReport::Missing : NamesFileReport::Read);
+            QCOMPARE(names(), read.isEmpty() ? QStringList() : QStringList { read });
+            store(PersonCount, { QStringLiteral("New"), {}, {}, {}, QDate(1980, 1, 1), QStringLiteral("M"), 3 });
+            PersonCount = static_cast<qint16>(PersonCount + 1);
+            const NamesFileReport saved = SaveNames();
+            QCOMPARE(saved.status, NamesFileReport::Saved);
+            QCOMPARE(QFileInfo(saved.path).absolutePath(), savedInUser ? user : program);
+            QCOMPARE(saved.movedToUserFolder, moved);
+            savedTo = saved.path;
+            // Once it is there, the next save of the session says nothing new.
+            QVERIFY(!SaveNames().movedToUserFolder);
+        }
+        if (readOnly)
+            QCOMPARE(readAll(QDir(program).filePath(QStringLiteral("qvnames.dat"))), programBefore);
+        // The next start shows what was saved last, wherever it went.
+        ClearPeople();
+        const NamesFileReport next = LoadNames();
+        QCOMPARE(next.status, NamesFileReport::Read);
+        QCOMPARE(next.path, savedTo);
+        QCOMPARE(names().last(), QStringLiteral("New"));
+    }
+
+    // The folder turns read-only during a session: the save goes to the
+    // per-user folder and the next start reads it, not the older file.
+    void folderTurnsReadOnly()
+    {
+        QvTestEnv env;
+        const QString program = env.file(QStringLiteral("program"));
+        const QString user = env.file(QStringLiteral("user"));
+        QVERIFY(QDir().mkpath(program));
+        realFolders(program, user);
+        const QString inProgram = QDir(program).filePath(QStringLiteral("qvnames.dat"));
+        writeAll(inProgram, record("Anna"));
+        // Saved at the last exit, a while ago (file times are coarser than a test's steps).
+        {
+            QFile f(inProgram);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600), QFileDevice::FileModificationTime));
+        }
+        QCOMPARE(LoadNames().status, NamesFileReport::Read);
+        store(1, { QStringLiteral("Boris"), {}, {}, {}, QDate(1980, 1, 1), QStringLiteral("M"), 3 });
+        PersonCount = 2;
+        {
+            QvReadOnlyFolder lock(program);
+            QVERIFY(lock.active());
+            const NamesFileReport saved = SaveNames();
+            QCOMPARE(saved.status, NamesFileReport::Saved);
+            QVERIFY(saved.movedToUserFolder);
+            QCOMPARE(saved.path, QDir(user).filePath(QStringLiteral("qvnames.dat")));
+            ClearPeople();
+            QCOMPARE(LoadNames().path, saved.path);
+            QCOMPARE(names(), QStringList({ "Anna", "Boris" }));
+        }
+        // Writable again: still the newer file, and the save goes home.
+        ClearPeople();
+        QCOMPARE(LoadNames().status, NamesFileReport::Read);
+        QCOMPARE(names(), QStringList({ "Anna", "Boris" }));
+        const NamesFileReport home = SaveNames();
+        QCOMPARE(home.path, inProgram);
+        QVERIFY(!home.movedToUserFolder);
+    }
+
+    // A damaged file in a read-only folder is kept byte for byte beside where
+    // the save goes, and its own file stays as it is.
+    void damagedFileInAReadOnlyFolder()
+    {
+        QvTestEnv env;
+        const QString program = env.file(QStringLiteral("program"));
+        const QString user = env.file(QStringLiteral("user"));
+        QVERIFY(QDir().mkpath(program));
+        realFolders(program, user);
+        const QString path = QDir(program).filePath(QStringLiteral("qvnames.dat"));
+        QVERIFY(QFile::copy(QStringLiteral(QV_TEST_DATA_DIR "/names_bad_middle.dat"), path));
+        const QByteArray original = readAll(path);
+        QvReadOnlyFolder lock(program);
+        QVERIFY(lock.active());
+        const NamesFileReport r = LoadNames();
+        QCOMPARE(r.status, NamesFileReport::Damaged);
+        QCOMPARE(r.path, path);
+        QCOMPARE(r.backupPath, QDir(user).filePath(QStringLiteral("qvnames.bak")));
+        QCOMPARE(readAll(r.backupPath), original);
+        QCOMPARE(PersonCount, qint16(3));
+        QCOMPARE(SaveNames().status, NamesFileReport::Saved);
+        QCOMPARE(readAll(path), original);
+        QCOMPARE(readAll(r.backupPath), original);
+    }
+
+    // One that cannot even be copied (here no regular file) does not stop the
+    // saves: they go to the other folder and leave it as it is.
+    void uncopyableFileInAReadOnlyFolder()
+    {
+        QvTestEnv env;
+        const QString program = env.file(QStringLiteral("program"));
+        const QString user = env.file(QStringLiteral("user"));
+        const QString path = QDir(program).filePath(QStringLiteral("qvnames.dat"));
+        QVERIFY(QDir().mkpath(path));
+        realFolders(program, user);
+        QvReadOnlyFolder lock(program);
+        QVERIFY(lock.active());
+        const NamesFileReport r = LoadNames();
+        QCOMPARE(r.status, NamesFileReport::Damaged);
+        QVERIFY(r.backupPath.isEmpty());
+        QCOMPARE(PersonCount, qint16(0));
+        store(0, { QStringLiteral("A"), {}, {}, {}, QDate(1980, 1, 1), QStringLiteral("F"), 3 });
+        PersonCount = 1;
+        const NamesFileReport saved = SaveNames();
+        QCOMPARE(saved.status, NamesFileReport::Saved);
+        QCOMPARE(saved.path, QDir(user).filePath(QStringLiteral("qvnames.dat")));
+        QVERIFY(QFileInfo(path).isDir());
+    }
+
+    // Leftovers of a killed save go from both folders.
+    void saveLeftoversInBothFolders()
+    {
+        QvTestEnv env;
+        const QString program = env.file(QStringLiteral("program"));
+        const QString user = env.file(QStringLiteral("user"));
+        QVERIFY(QDir().mkpath(program));
+        QVERIFY(QDir().mkpath(user));
+        realFolders(program, user);
+        writeAll(QDir(program).filePath(QStringLiteral("qvnames.dat.k1L2m3")), record("A"));
+        writeAll(QDir(user).filePath(QStringLiteral("qvnames.dat.Q9w8E7")), record("A"));
+        QCOMPARE(LoadNames().status, NamesFileReport::Missing);
+        QCOMPARE(QDir(program).entryList(QDir::Files), QStringList());
+        QCOMPARE(QDir(user).entryList(QDir::Files), QStringList());
     }
 
     void removeMovesLaterPeopleDown()

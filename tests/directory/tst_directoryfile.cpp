@@ -176,6 +176,81 @@ private slots:
         QCOMPARE(readAll(NamesFilePath()), old);
     }
 
+    // A file too large to read is refused whole: the warning says so, that the
+    // file is kept unchanged and that the directory starts empty.
+    void tooLargeFileWarning()
+    {
+        QvWindowTestEnv env;
+        const QByteArray data = "N0Anna\r\n" + QByteArray(MaxNamesFileSize, '\n');
+        {
+            QFile f(NamesFilePath());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QCOMPARE(f.write(data), data.size());
+        }
+        LoadDirectory(true);
+        QCOMPARE(PersonCount, qint16(0));
+        const auto boxes = QvMessage::recorded();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].title, QStringLiteral("Feng Shui Warning"));
+        QCOMPARE(boxes[0].text,
+            QStringLiteral("The Directory of Names (") + QDir::toNativeSeparators(NamesFilePath())
+                + QStringLiteral(") is too large to read: the file is larger than 16 MB, far more than any directory "
+                                 "holds.\nThe file is kept unchanged as ")
+                + QDir::toNativeSeparators(NamesBackupPath()) + QStringLiteral(", and the directory starts empty."));
+        QVERIFY(readAll(NamesBackupPath()) == data);
+    }
+
+    // With the program's folder read-only the save goes to the per-user
+    // folder, and the user is told where the directory now lives: once, not
+    // at every save nor at every start after.
+    void movedDirectoryIsToldOnce()
+    {
+        QvWindowTestEnv env;
+        const QString program = env.file(QStringLiteral("program"));
+        const QString user = env.file(QStringLiteral("user"));
+        QVERIFY(QDir().mkpath(program));
+        QvSystem::setDataDir(QString());
+        QvSystem::setProgramDir(program);
+        QvSystem::setUserDataDir(user);
+        const QString inProgram = QDir(program).filePath(QStringLiteral("qvnames.dat"));
+        const QByteArray old = "N0Old\r\nS0M\r\n";
+        {
+            QFile f(inProgram);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(old);
+            // Saved at an exit a while ago (file times are coarser than a test's steps).
+            QVERIFY(f.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600), QFileDevice::FileModificationTime));
+        }
+        QvReadOnlyFolder readOnly(program);
+        QVERIFY(readOnly.active());
+        LoadDirectory(true);
+        QCOMPARE(PersonCount, qint16(1));
+        QVERIFY(QvMessage::recorded().isEmpty());
+        FirstName(0) = QStringLiteral("New");
+        QVERIFY(SaveDirectory());
+        const auto boxes = QvMessage::recorded();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].title, QStringLiteral("Feng Shui Message"));
+        QCOMPARE(boxes[0].icon, QvMessage::Icon::Information);
+        const QString inUser = QDir(user).filePath(QStringLiteral("qvnames.dat"));
+        QCOMPARE(boxes[0].text,
+            QStringLiteral("The program's folder (") + QDir::toNativeSeparators(program)
+                + QStringLiteral(") cannot be written to, so the Directory of Names has been saved in ")
+                + QDir::toNativeSeparators(inUser)
+                + QStringLiteral(" instead.\nIt will be read from there from now on."));
+        QCOMPARE(QvMessage::beepCount(), 0);
+        QCOMPARE(readAll(inProgram), old);
+        QVERIFY(readAll(inUser).startsWith("N0New\r\n"));
+
+        QvMessage::clearRecorded();
+        QVERIFY(SaveDirectory());
+        ClearPeople();
+        LoadDirectory(true);
+        QCOMPARE(FirstName(0), QStringLiteral("New"));
+        QVERIFY(SaveDirectory());
+        QVERIFY(QvMessage::recorded().isEmpty());
+    }
+
     void savedFileReadsBack()
     {
         QvWindowTestEnv env;

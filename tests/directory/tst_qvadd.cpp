@@ -256,6 +256,28 @@ private slots:
         QCOMPARE(PersonCount, qint16(1));
     }
 
+    // A text box takes no more than the directory file reads back: a long
+    // paste must not make the next start find the file damaged.
+    void textBoxesTakeWhatTheFileKeeps()
+    {
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
+        addPerson(0, QStringLiteral("A"), QDate(1950, 1, 1));
+        PersonCount = 1;
+        PassedIndex = -1;
+        QvAdd dlg;
+        for (int k = 0; k < 8; ++k) {
+            text1(dlg, k)->setText(QString(MaxFieldLength + 100, QLatin1Char(char('a' + k))));
+            QCOMPARE(text1(dlg, k)->text().size(), MaxFieldLength);
+        }
+        dlg.saveClicked();
+        QCOMPARE(PersonCount, qint16(2));
+        QCOMPARE(SaveNames().status, NamesFileReport::Saved);
+        ClearPeople();
+        QCOMPARE(LoadNames().status, NamesFileReport::Read);
+        QCOMPARE(Surname(1), QString(MaxFieldLength, QLatin1Char('b')));
+        QCOMPARE(Telephone(1), QString(MaxFieldLength, QLatin1Char('h')));
+    }
+
     void editUnchangedKeepsEveryField()
     {
         QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);

@@ -270,6 +270,89 @@ private slots:
         QVERIFY(g_writes.isEmpty());
     }
 
+    // Another login session runs on the same directory: it has its own
+    // instance lock but holds the lock of the directory's folder, so this one
+    // ends at once and silently, as a second copy does.
+    void secondSessionOnTheSameDirectoryEndsSilently()
+    {
+        Program p;
+        p.savePeople(1);
+        p.options.lockDir = p.env.file(QStringLiteral("session"));
+        QVERIFY(QDir().mkpath(p.options.lockDir));
+        QLockFile other(p.env.file(QStringLiteral("quorvale.lock")));
+        QVERIFY(other.tryLock(0));
+        g_reads.clear();
+        g_writes.clear();
+        QVERIFY(!p.start());
+        QVERIFY(QvWindows::opened().isEmpty());
+        QVERIFY(QvMessage::recorded().isEmpty());
+        QVERIFY(g_reads.isEmpty());
+        QVERIFY(g_writes.isEmpty());
+
+        // Once the other session has ended, this one starts and holds the folder.
+        other.unlock();
+        QvInstance::release();
+        QVERIFY(p.start());
+        QLockFile third(p.env.file(QStringLiteral("quorvale.lock")));
+        QVERIFY(!third.tryLock(0));
+    }
+
+    // Installed system-wide, the program's folder is read-only: its directory
+    // is read, the exit saves in the per-user folder and says so once, and the
+    // next start reads that file without a word.
+    void readOnlyProgramFolder()
+    {
+        Program p(QDateTime(QDate(2026, 6, 15), QTime(10, 30)), {});
+        const QString program = p.env.file(QStringLiteral("program"));
+        const QString user = p.env.file(QStringLiteral("user"));
+        QVERIFY(QDir().mkpath(program));
+        for (const char *a : { "qvhex.dat", "qvfont.dat" })
+            QVERIFY(QFile::copy(
+                QDir(QStringLiteral(QV_BIN_DIR)).filePath(QLatin1String(a)), QDir(program).filePath(QLatin1String(a))));
+        QvSystem::setDataDir(program);
+        p.savePeople(2);
+        QvSystem::setDataDir(QString());
+        QvSystem::setProgramDir(program);
+        QvSystem::setUserDataDir(user);
+        const QString inProgram = QDir(program).filePath(QStringLiteral("qvnames.dat"));
+        const QByteArray before = [&] {
+            QFile f(inProgram);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        QVERIFY(!before.isEmpty());
+        {
+            // Saved at an exit a while ago (file times are coarser than a test's steps).
+            QFile f(inProgram);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600), QFileDevice::FileModificationTime));
+        }
+
+        QvReadOnlyFolder readOnly(program);
+        QVERIFY(readOnly.active());
+        QVERIFY(p.start());
+        QCOMPARE(PersonCount, qint16(2));
+        QVERIFY(!QvWindows::opened().contains(QStringLiteral("QvNames")));
+        // The session holds the folder its directory will be saved in.
+        QVERIFY(QFile::exists(QDir(user).filePath(QStringLiteral("quorvale.lock"))));
+        FirstName(1) = QStringLiteral("Changed");
+        QvMessage::clearRecorded();
+        p.window->close();
+        QCOMPARE(QvMessage::recorded().size(), 1);
+        QCOMPARE(QvMessage::recorded()[0].title, QStringLiteral("Feng Shui Message"));
+        QFile f(inProgram);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), before);
+
+        p.window = std::make_unique<Quorvale>();
+        QvInstance::release();
+        QvMessage::clearRecorded();
+        QVERIFY(p.start());
+        QCOMPARE(PersonCount, qint16(2));
+        QCOMPARE(FirstName(1), QStringLiteral("Changed"));
+        p.window->close();
+        QVERIFY(QvMessage::recorded().isEmpty());
+    }
+
     void runTimeErrorTakesTheFailurePath()
     {
         Program p;

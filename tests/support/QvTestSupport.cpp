@@ -4,6 +4,11 @@
 #include <QFile>
 #include <QLocale>
 
+#include <fcntl.h>
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include "QvGlobal.h"
 
 QvTestEnv::QvTestEnv(const QDateTime &now, quint32 seed)
@@ -18,6 +23,8 @@ QvTestEnv::QvTestEnv(const QDateTime &now, quint32 seed)
     QvSystem::setDataDir(m_dir.path());
     QvSystem::setProgramDir(QStringLiteral(QV_BIN_DIR));
     QvSystem::setCacheDir(file(QStringLiteral("cache")));
+    // Only used by a test that clears the data folder: never the real one.
+    QvSystem::setUserDataDir(file(QStringLiteral("user")));
 }
 
 QvTestEnv::~QvTestEnv()
@@ -28,6 +35,7 @@ QvTestEnv::~QvTestEnv()
     QvSystem::setDataDir(QString());
     QvSystem::setProgramDir(QString());
     QvSystem::setCacheDir(QString());
+    QvSystem::setUserDataDir(QString());
 }
 
 QString QvTestEnv::file(const QString &name) const
@@ -42,4 +50,55 @@ QString QvTestEnv::copyFixture(const QString &name, const QString &as) const
     QFile::copy(QDir(QStringLiteral(QV_TEST_DATA_DIR)).filePath(name), target);
     QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
     return target;
+}
+
+namespace {
+// Root writes into any folder through this capability; a test drops it from
+// the effective set (it stays permitted, so it can be taken back).
+bool setDacOverride(bool on)
+{
+    __user_cap_header_struct header { _LINUX_CAPABILITY_VERSION_3, 0 };
+    __user_cap_data_struct data[2] {};
+    if (syscall(SYS_capget, &header, data) != 0)
+        return false;
+    const quint32 bit = 1u << CAP_DAC_OVERRIDE;
+    if (!(data[0].permitted & bit))
+        return false;
+    if (on)
+        data[0].effective |= bit;
+    else
+        data[0].effective &= ~bit;
+    return syscall(SYS_capset, &header, data) == 0;
+}
+int g_readOnlyFolders = 0;
+bool g_dropped = false;
+} // namespace
+
+QvReadOnlyFolder::QvReadOnlyFolder(const QString &dir)
+    : m_dir(dir)
+    , m_was(QFile::permissions(dir))
+{
+    QFile::setPermissions(dir,
+        QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup | QFileDevice::ExeGroup
+            | QFileDevice::ReadOther | QFileDevice::ExeOther);
+    if (g_readOnlyFolders++ == 0)
+        g_dropped = setDacOverride(false);
+}
+
+QvReadOnlyFolder::~QvReadOnlyFolder()
+{
+    if (--g_readOnlyFolders == 0 && g_dropped)
+        setDacOverride(true);
+    QFile::setPermissions(m_dir, m_was);
+}
+
+bool QvReadOnlyFolder::active() const
+{
+    const QByteArray probe = QFile::encodeName(QDir(m_dir).filePath(QStringLiteral(".probe")));
+    const int fd = ::open(probe.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    if (fd < 0)
+        return true;
+    ::close(fd);
+    ::unlink(probe.constData());
+    return false;
 }

@@ -3,6 +3,7 @@
 // the clock and the random generator fixed, the shared state reset.
 
 #include <QDateTime>
+#include <QFileDevice>
 #include <QTemporaryDir>
 
 class QvTestEnv {
@@ -18,4 +19,21 @@ public:
 
 private:
     QTemporaryDir m_dir;
+};
+
+// Makes a folder read-only for this process while it lives, root included:
+// root's power to write past permission bits is dropped meanwhile, so that a
+// test sees what a user sees in a folder installed system-wide.
+class QvReadOnlyFolder {
+public:
+    explicit QvReadOnlyFolder(const QString &dir);
+    ~QvReadOnlyFolder();
+    QvReadOnlyFolder(const QvReadOnlyFolder &) = delete;
+    QvReadOnlyFolder &operator=(const QvReadOnlyFolder &) = delete;
+    // Whether a file really cannot be made in the folder now.
+    bool active() const;
+
+private:
+    QString m_dir;
+    QFileDevice::Permissions m_was;
 };
