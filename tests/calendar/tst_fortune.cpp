@@ -331,12 +331,7 @@ private slots:
         QCOMPARE(picture->pixmap().toImage(), designed);
         QCOMPARE(picture->geometry(), QRect(15, 32, 186, 372));
         QCOMPARE(text(&w, "Label21"), QString());
-        const QString dir = qEnvironmentVariable("QV_SCREENSHOTS");
-        if (!dir.isEmpty())
-            w.grab().save(dir
-                + QStringLiteral("/fortune-designed-%1.png")
-                      .arg(QTest::currentDataTag())
-                      .replace(QLatin1Char(' '), QLatin1Char('-')));
+        qvSaveScreenshot(&w, QStringLiteral("fortune-designed"));
         QCOMPARE(picture->toolTip(), QString());
         QTest::mouseDClick(picture, Qt::LeftButton);
         QCOMPARE(picture->pixmap().toImage(), designed);
@@ -388,17 +383,9 @@ private slots:
         QVERIFY(!picture->pixmap().isNull());
         // The free area: 3120 x 5580 twips from (60, 480), 208 x 372 pixels from (4, 32).
         const QRect area(4, 32, 208, 372);
-        const QRect shown = picture->geometry();
-        QVERIFY(area.contains(shown));
-        QVERIFY(shown.width() >= area.width() - 1 || shown.height() >= area.height() - 1);
-        QVERIFY(qAbs(shown.center().x() - area.center().x()) <= 1);
-        QVERIFY(qAbs(shown.center().y() - area.center().y()) <= 1);
-        const QString dir = qEnvironmentVariable("QV_SCREENSHOTS");
-        if (!dir.isEmpty())
-            w.grab().save(dir
-                + QStringLiteral("/fortune-%1.png")
-                      .arg(QTest::currentDataTag())
-                      .replace(QLatin1Char(' '), QLatin1Char('-')));
+        const QString fault = qvFitFault(picture->geometry(), area);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        qvSaveScreenshot(&w, QStringLiteral("fortune"));
     }
 
     // Every description of the shipped archive is read whole in the panel's

@@ -59,6 +59,13 @@ public:
 // Call just before the step that opens the window.
 void qvAnswerNextModal(const std::function<void(QWidget *window)> &answer);
 
+// Why a picture shown in an area is not fitted to it (filling its width or its
+// height, to a pixel) and centred; empty when it is.
+QString qvFitFault(const QRect &shown, const QRect &area);
+
+// Saves a look at the window as <prefix>-<data tag>.png when QV_SCREENSHOTS names a folder.
+void qvSaveScreenshot(QWidget *window, const QString &prefix);
+
 // Qt's own event dispatch unwinds without freeing a few bytes of its own when
 // an error escapes a handler; the tests that let one escape on purpose check
 // that the program goes on, so the leak checker looks away for that event.

@@ -322,12 +322,7 @@ private slots:
         QVERIFY(!picture->isHidden());
         QCOMPARE(picture->geometry(), QRect(272, 42, 133, 266));
         QCOMPARE(picture->toolTip(), QString());
-        const QString dir = qEnvironmentVariable("QV_SCREENSHOTS");
-        if (!dir.isEmpty())
-            w.grab().save(dir
-                + QStringLiteral("/tips-designed-%1.png")
-                      .arg(QTest::currentDataTag())
-                      .replace(QLatin1Char(' '), QLatin1Char('-')));
+        qvSaveScreenshot(&w, QStringLiteral("tips-designed"));
         QTest::mouseDClick(picture, Qt::LeftButton);
         QCOMPARE(picture->pixmap().toImage(), designed);
         QCOMPARE(picture->toolTip(), QString());
@@ -365,17 +360,9 @@ private slots:
         QVERIFY(!picture->pixmap().isNull());
         // The area in pixels: (4080, 540, 1995, 4185) twips.
         const QRect area(272, 36, 133, 279);
-        const QRect shown = picture->geometry();
-        QVERIFY(area.contains(shown));
-        QVERIFY(shown.width() >= area.width() - 1 || shown.height() >= area.height() - 1);
-        QVERIFY(qAbs(shown.center().x() - area.center().x()) <= 1);
-        QVERIFY(qAbs(shown.center().y() - area.center().y()) <= 1);
-        const QString dir = qEnvironmentVariable("QV_SCREENSHOTS");
-        if (!dir.isEmpty())
-            w.grab().save(dir
-                + QStringLiteral("/tips-%1.png")
-                      .arg(QTest::currentDataTag())
-                      .replace(QLatin1Char(' '), QLatin1Char('-')));
+        const QString fault = qvFitFault(picture->geometry(), area);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        qvSaveScreenshot(&w, QStringLiteral("tips"));
     }
 
     void hints_data()
