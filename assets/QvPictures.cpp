@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTemporaryDir>
 #include <QtMath>
 
 #include <array>
@@ -624,6 +625,26 @@ QPixmap loadPicture(const QString &path)
     if (ratio > 1.2 && ratio <= 8.0)
         pm.setDevicePixelRatio(std::round(ratio * 4) / 4);
     return pm;
+}
+
+ArchivePainting randomPainting(const QString &archive)
+{
+    ArchivePainting painting;
+    if (!QvSystem::isRegularFile(archive))
+        return painting;
+    const int n = QuorvaleFileCount(archive);
+    if (n <= 0)
+        return painting;
+    const int member = QvSystem::randomInt(n, 1);
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("painting.tmp"));
+    if (!dir.isValid() || !QuorvaleGetFile(archive, target, member))
+        return painting;
+    painting.extracted = true;
+    QString buffer;
+    painting.description = buffer.left(QuorvaleGetFileDesc(archive, member, buffer));
+    painting.picture = loadPicture(target);
+    return painting;
 }
 
 void paintLines(QPainter &p, const QRectF &area, int lines, int count, const QColor &colour, qreal gapRatio)

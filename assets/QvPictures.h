@@ -53,6 +53,15 @@ QImage trigramCharacterMember(int trigram, qreal scale = 2.0);
 // Nothing (a null picture) unless it is a regular file of at most an archive member's size.
 QPixmap loadPicture(const QString &path);
 
+// A member drawn at random from a painting archive, passed through a private
+// temporary folder that goes with the call (never a file of a fixed name).
+struct ArchivePainting {
+    bool extracted = false; // a member came out of the archive
+    QPixmap picture; // null when none did, or when it is no picture
+    QString description;
+};
+ArchivePainting randomPainting(const QString &archive);
+
 // A blank picture of a logical size, drawn at three times its pixels so it
 // stays sharp when a screen or a stretched control shows it larger.
 QPixmap sharpCanvas(const QSize &logical, const QColor &fill = Qt::transparent);

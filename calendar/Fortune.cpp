@@ -1,13 +1,10 @@
 #include "Fortune.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTemporaryDir>
 
-#include "QvArchive.h"
 #include "QvCalendar.h"
 #include "QvCalendarPictures.h"
 #include "QvCalendarTables.h"
@@ -316,37 +313,19 @@ void Fortune::newProverb()
 
 void Fortune::newPainting()
 {
-    const QString archive = QvSystem::programFile(QStringLiteral("painting.dat"));
-    if (!QFileInfo(archive).isFile()) {
+    const QvPictures::ArchivePainting painting
+        = QvPictures::randomPainting(QvSystem::programFile(QStringLiteral("painting.dat")));
+    if (painting.extracted) {
+        m_paintingTitle->setText(painting.description);
+        m_painting->hide();
+        m_painting->clear();
+    }
+    if (painting.picture.isNull()) {
         keepAPainting();
         return;
     }
-    const int n = QuorvaleFileCount(archive);
-    if (n <= 0) {
-        keepAPainting();
-        return;
-    }
-    const int member = QvSystem::randomInt(n, 1);
-    // The member passes through a private temporary folder that goes with this call.
-    QTemporaryDir dir;
-    const QString picture = dir.filePath(QStringLiteral("painting.tmp"));
-    if (!dir.isValid() || !QuorvaleGetFile(archive, picture, member)) {
-        keepAPainting();
-        return;
-    }
-    QString buffer;
-    const int length = QuorvaleGetFileDesc(archive, member, buffer);
-    const QString description = buffer.left(length);
-    m_paintingTitle->setText(description);
-    m_painting->hide();
-    m_painting->clear();
-    const QPixmap pm = QvPictures::loadPicture(picture);
-    if (pm.isNull()) {
-        keepAPainting();
-        return;
-    }
-    m_painting->setToolTip(QStringLiteral("'") + description + QStringLiteral("'"));
-    placePainting(pm);
+    m_painting->setToolTip(QStringLiteral("'") + painting.description + QStringLiteral("'"));
+    placePainting(painting.picture);
 }
 
 void Fortune::keepAPainting()

@@ -181,7 +181,6 @@ QString newestNamesFile()
     const QStringList folders = QvSystem::dataDirs();
     const QString savesGo = folders.size() > 1 ? QvSystem::dataDir() : folders.first();
     for (const QString &folder : folders) {
-        removeSaveLeftovers(folder);
         const QFileInfo f(QDir(folder).filePath(kNamesFile));
         if (!f.exists())
             continue;
@@ -198,7 +197,7 @@ bool copyAside(const QString &from, const QString &to)
 {
     // Nothing but a regular file can be copied: reading a pipe or a device
     // could block or never end.
-    if (!QFileInfo(from).isFile())
+    if (!QvSystem::isRegularFile(from))
         return false;
     if (QFileInfo::exists(to) && !QFile::remove(to))
         return false;
@@ -461,6 +460,8 @@ NamesFileReport LoadNames()
 {
     g_backupPending = false;
     g_loadedFrom.clear();
+    for (const QString &folder : QvSystem::dataDirs())
+        removeSaveLeftovers(folder);
     const QString path = newestNamesFile();
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists()) {

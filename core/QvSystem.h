@@ -50,6 +50,7 @@ QString dataFile(const QString &name);
 // folder set here is used as it is, with no per-user folder beside it.
 void setProgramDir(const QString &dir);
 void setDataDir(const QString &dir);
+void setUserDataDir(const QString &dir);
 // The per-user cache folder (things kept only to save time; empty when there is none).
 QString cacheDir();
 // Tests: point it elsewhere (empty returns to the default).
@@ -64,7 +65,6 @@ QByteArray buildId();
 // named pipe put in its place would block open() for good, and a device such
 // as /dev/zero would never end.
 bool isRegularFile(const QString &path, qint64 maxSize = -1);
-void setUserDataDir(const QString &dir);
 
 // --- process ---
 // A file-size limit (ulimit -f) then makes a write fail with "File too large",

@@ -152,7 +152,7 @@ QString landscapeCacheFile(const QSize &full)
 QImage keptLandscape(const QSize &full, int shown)
 {
     const QString path = landscapeCacheFile(full);
-    if (path.isEmpty() || !QFileInfo(path).isFile())
+    if (!QvSystem::isRegularFile(path))
         return {};
     auto file = std::make_unique<QFile>(path);
     LandscapeHeader h {};

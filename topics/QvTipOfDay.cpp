@@ -1,14 +1,11 @@
 #include "QvTipOfDay.h"
 
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QTemporaryDir>
 
 #include <cmath>
 
-#include "QvArchive.h"
 #include "QvControls.h"
 #include "QvGlobal.h"
 #include "QvMainAccess.h"
@@ -196,34 +193,18 @@ void QvTips::newProverb()
 
 void QvTips::showRandomPainting()
 {
-    const QString archive = QvSystem::programFile(QStringLiteral("painting.dat"));
-    if (!QFileInfo(archive).isFile()) {
+    const QvPictures::ArchivePainting painting
+        = QvPictures::randomPainting(QvSystem::programFile(QStringLiteral("painting.dat")));
+    if (painting.extracted) {
+        m_painting->clear();
+        m_painting->hide();
+    }
+    if (painting.picture.isNull()) {
         keepAPainting();
         return;
     }
-    const int n = QuorvaleFileCount(archive);
-    const int member = QvSystem::randomInt(n, 1);
-    // The member passes through a private temporary folder removed with this call,
-    // never a file of a fixed name beside the program.
-    QTemporaryDir dir;
-    const QString target = dir.filePath(QStringLiteral("painting.tmp"));
-    if (n <= 0 || !dir.isValid() || !QuorvaleGetFile(archive, target, member)) {
-        keepAPainting();
-        return;
-    }
-    QString buffer;
-    const int length = QuorvaleGetFileDesc(archive, member, buffer);
-    const QString description = buffer.left(length);
-
-    m_painting->clear();
-    m_painting->hide();
-    const QPixmap pm = QvPictures::loadPicture(target);
-    if (pm.isNull()) {
-        keepAPainting();
-        return;
-    }
-    m_painting->setToolTip(QStringLiteral("'") + description + QStringLiteral("'"));
-    placePainting(pm);
+    m_painting->setToolTip(QStringLiteral("'") + painting.description + QStringLiteral("'"));
+    placePainting(painting.picture);
 }
 
 void QvTips::keepAPainting()

@@ -3,7 +3,7 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <utility>
+#include <QScopedValueRollback>
 
 #include "QvHelpers.h"
 
@@ -122,18 +122,6 @@ int QvListBox::itemDatum(int row) const
     return item(row)->data(Qt::UserRole).toInt();
 }
 
-template <typename Handle> void QvListBox::asUser(Handle handle)
-{
-    const bool outer = std::exchange(m_byUser, true);
-    try {
-        handle();
-    } catch (...) {
-        m_byUser = outer;
-        throw;
-    }
-    m_byUser = outer;
-}
-
 QModelIndex QvListBox::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
 {
     // With no row current Qt goes to the first row whatever the key; End goes to the last.
@@ -157,27 +145,32 @@ void QvListBox::focusInEvent(QFocusEvent *e)
 
 void QvListBox::keyPressEvent(QKeyEvent *e)
 {
-    asUser([&] { QListWidget::keyPressEvent(e); });
+    const QScopedValueRollback byUser(m_byUser, true);
+    QListWidget::keyPressEvent(e);
 }
 
 void QvListBox::mousePressEvent(QMouseEvent *e)
 {
-    asUser([&] { QListWidget::mousePressEvent(e); });
+    const QScopedValueRollback byUser(m_byUser, true);
+    QListWidget::mousePressEvent(e);
 }
 
 void QvListBox::mouseMoveEvent(QMouseEvent *e)
 {
-    asUser([&] { QListWidget::mouseMoveEvent(e); });
+    const QScopedValueRollback byUser(m_byUser, true);
+    QListWidget::mouseMoveEvent(e);
 }
 
 void QvListBox::mouseReleaseEvent(QMouseEvent *e)
 {
-    asUser([&] { QListWidget::mouseReleaseEvent(e); });
+    const QScopedValueRollback byUser(m_byUser, true);
+    QListWidget::mouseReleaseEvent(e);
 }
 
 void QvListBox::mouseDoubleClickEvent(QMouseEvent *e)
 {
-    asUser([&] { QListWidget::mouseDoubleClickEvent(e); });
+    const QScopedValueRollback byUser(m_byUser, true);
+    QListWidget::mouseDoubleClickEvent(e);
 }
 
 void QvListBox::setListIndex(int row)
@@ -205,11 +198,8 @@ int QvComboBox::addItemData(const QString &text, int datum)
     const bool noneChosen = currentIndex() < 0;
     insertItem(row, text, datum);
     // Qt chooses the first item put into an empty box; nobody has chosen it.
-    if (noneChosen && currentIndex() >= 0) {
-        m_inCode = true;
-        setCurrentIndex(-1);
-        m_inCode = false;
-    }
+    if (noneChosen && currentIndex() >= 0)
+        setCurrentIndex(-1); // raises no activated: nothing to hold back
     return row;
 }
 

@@ -65,11 +65,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *e) override;
 
 private:
-    template <typename Handle> void asUser(Handle handle);
-
     bool m_sorted = false;
     bool m_inCode = false;
-    // Set while the user's mouse or key event is handled.
+    // Set while the user's mouse or key event is handled (restored however the handler ends).
     bool m_byUser = false;
 };
 
