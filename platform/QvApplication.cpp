@@ -2,10 +2,13 @@
 
 #include "QvPlatform.h"
 
+#include <QFontDatabase>
 #include <QPainter>
 #include <QPixmap>
 #include <QProxyStyle>
 #include <QStyleFactory>
+
+#include <fontconfig/fontconfig.h>
 
 namespace {
 
@@ -53,11 +56,61 @@ private:
 
 } // namespace
 
+QvFontWarmup::QvFontWarmup()
+    : m_thread([this] { run(); })
+{
+}
+
+QvFontWarmup::~QvFontWarmup()
+{
+    finishFonts();
+}
+
+void QvFontWarmup::finishFonts()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_cancel = true;
+    }
+    m_ready.notify_one();
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+void QvFontWarmup::applicationReady()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_appReady = true;
+    }
+    m_ready.notify_one();
+}
+
+void QvFontWarmup::run()
+{
+    // Fontconfig's set-up (its configuration files and caches) needs no application.
+    FcInit();
+    std::unique_lock lock(m_mutex);
+    m_ready.wait(lock, [this] { return m_appReady || m_cancel; });
+    if (m_cancel)
+        return;
+    lock.unlock();
+    // Fills the database under Qt's own lock; the main thread's first font waits for it.
+    QFontDatabase::families();
+}
+
 QvApplication::QvApplication(int &argc, char **argv)
     : QApplication(argc, argv)
 {
+    applicationReady();
     if (QStyle *base = QStyleFactory::create(style()->name()))
         setStyle(new QvStyle(base));
+}
+
+QvApplication::~QvApplication()
+{
+    // The font thread uses the application: it ends first.
+    finishFonts();
 }
 
 bool QvApplication::notify(QObject *receiver, QEvent *event)

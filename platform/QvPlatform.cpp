@@ -4,17 +4,24 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QLockFile>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSet>
+#include <QSysInfo>
 #include <QVariant>
 #include <QStandardPaths>
 #include <QUrl>
 
 #include <memory>
+
+#include <errno.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "QvMainAccess.h"
 #include "QvRuntime.h"
@@ -164,9 +171,78 @@ void clearRequests()
 
 namespace QvInstance {
 namespace {
-std::unique_ptr<QLockFile> g_lock;
-std::unique_ptr<QLockFile> g_folderLock;
 const QString kLockName = QStringLiteral("quorvale.lock");
+
+// A lock the kernel holds for this process (flock): a copy that ended without
+// unlocking never blocks the next one, and nothing needs to reach the disk, so
+// taking it costs no wait on a sync. The file names its holder for a person who
+// looks, in the lines a QLockFile writes.
+class FileLock {
+public:
+    enum class Result { Locked, Held, Failed };
+
+    static Result take(const QString &path, std::unique_ptr<FileLock> &lock)
+    {
+        const QByteArray name = QFile::encodeName(path);
+        // The holder before may remove the file between our open and our lock:
+        // then the file there now is locked instead.
+        for (int attempt = 0; attempt < 8; ++attempt) {
+            const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+            if (fd < 0)
+                return Result::Failed;
+            struct stat opened {};
+            if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+                ::close(fd);
+                return Result::Failed;
+            }
+            if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+                const int error = errno;
+                ::close(fd);
+                return error == EWOULDBLOCK ? Result::Held : Result::Failed;
+            }
+            struct stat there {};
+            if (::stat(name.constData(), &there) == 0 && there.st_dev == opened.st_dev
+                && there.st_ino == opened.st_ino) {
+                lock.reset(new FileLock(name, fd));
+                lock->describeHolder();
+                return Result::Locked;
+            }
+            ::close(fd);
+        }
+        return Result::Failed;
+    }
+
+    ~FileLock()
+    {
+        // Removed while still held, so that no other copy can lock the old file.
+        ::unlink(m_name.constData());
+        ::close(m_fd);
+    }
+
+    QString fileName() const { return QFile::decodeName(m_name); }
+
+private:
+    FileLock(QByteArray name, int fd)
+        : m_name(std::move(name))
+        , m_fd(fd)
+    {
+    }
+
+    void describeHolder()
+    {
+        const QByteArray text = QByteArray::number(qint64(::getpid())) + '\n'
+            + QCoreApplication::applicationName().toUtf8() + '\n' + QSysInfo::machineHostName().toUtf8() + '\n';
+        if (::ftruncate(m_fd, 0) == 0) {
+            [[maybe_unused]] const auto written = ::pwrite(m_fd, text.constData(), size_t(text.size()), 0);
+        }
+    }
+
+    QByteArray m_name;
+    int m_fd;
+};
+
+std::unique_ptr<FileLock> g_lock;
+std::unique_ptr<FileLock> g_folderLock;
 } // namespace
 
 bool acquire(const QString &lockDir)
@@ -176,13 +252,8 @@ bool acquire(const QString &lockDir)
         dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (dir.isEmpty())
         dir = QDir::tempPath();
-    g_lock = std::make_unique<QLockFile>(QDir(dir).filePath(kLockName));
-    g_lock->setStaleLockTime(0);
-    if (!g_lock->tryLock(0)) {
-        g_lock.reset();
-        return false;
-    }
-    return true;
+    g_lock.reset();
+    return FileLock::take(QDir(dir).filePath(kLockName), g_lock) == FileLock::Result::Locked;
 }
 
 bool acquireFolder(const QString &dir)
@@ -191,13 +262,8 @@ bool acquireFolder(const QString &dir)
     // The same file as the instance lock: held already.
     if (g_lock && QDir::cleanPath(QFileInfo(g_lock->fileName()).absoluteFilePath()) == path)
         return true;
-    g_folderLock = std::make_unique<QLockFile>(path);
-    g_folderLock->setStaleLockTime(0);
-    if (g_folderLock->tryLock(0))
-        return true;
-    const bool held = g_folderLock->error() == QLockFile::LockFailedError;
     g_folderLock.reset();
-    return !held;
+    return FileLock::take(path, g_folderLock) != FileLock::Result::Held;
 }
 
 void release()

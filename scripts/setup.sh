@@ -3,7 +3,7 @@
 set -euo pipefail
 PACKAGES=(build-essential cmake ninja-build pkg-config
           qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libgl1-mesa-dev
-          libzip-dev zip fonts-noto-cjk fonts-liberation2 libbenchmark-dev
+          libfontconfig-dev libzip-dev zip fonts-noto-cjk fonts-liberation2 libbenchmark-dev
           clang libclang-rt-14-dev
           xvfb xauth imagemagick poppler-utils desktop-file-utils)
 missing=()

@@ -3,9 +3,15 @@
 // single-instance lock.
 #include <QtTest>
 #include <QDialog>
+#include <QLockFile>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSysInfo>
+
+#include <sys/stat.h>
+
+#include <memory>
 
 #include "QvGlobal.h"
 #include "QvPlatform.h"
@@ -257,6 +263,83 @@ private slots:
         QTest::mouseClick(&button, Qt::LeftButton);
         QCOMPARE(clicks, 2);
         QCOMPARE(QvMessage::recorded().size(), 1);
+    }
+
+    // What may lie where the lock goes when the program starts: only a lock
+    // another copy holds refuses it. A file left by a copy that ended without
+    // unlocking (a crash, a power cut) does not.
+    void instanceLockOnWhatIsThere_data()
+    {
+        QTest::addColumn<QString>("there");
+        QTest::addColumn<bool>("started");
+        QTest::addColumn<bool>("folderStarted");
+        QTest::newRow("nothing") << "" << true << true;
+        QTest::newRow("left by an ended copy") << "left" << true << true;
+        QTest::newRow("an empty file") << "empty" << true << true;
+        QTest::newRow("held by another copy") << "held" << false << false;
+        QTest::newRow("a folder") << "folder" << false << true;
+        QTest::newRow("a named pipe") << "pipe" << false << true;
+        QTest::newRow("a link to elsewhere") << "link" << false << true;
+    }
+    void instanceLockOnWhatIsThere()
+    {
+        QFETCH(QString, there);
+        QFETCH(bool, started);
+        QFETCH(bool, folderStarted);
+        QTemporaryDir dir;
+        QTemporaryDir elsewhere;
+        const QString path = dir.filePath(QStringLiteral("quorvale.lock"));
+        const QString target = elsewhere.filePath(QStringLiteral("target"));
+        std::unique_ptr<QLockFile> other;
+        if (there == QLatin1String("left")) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("999999\nquorvale\nsomewhere\n");
+        } else if (there == QLatin1String("empty")) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        } else if (there == QLatin1String("held")) {
+            other = std::make_unique<QLockFile>(path);
+            QVERIFY(other->tryLock(0));
+        } else if (there == QLatin1String("folder")) {
+            QVERIFY(QDir().mkdir(path));
+        } else if (there == QLatin1String("pipe")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (there == QLatin1String("link")) {
+            QVERIFY(QFile::link(target, path));
+        }
+
+        QCOMPARE(QvInstance::acquire(dir.path()), started);
+        QvInstance::release();
+        QCOMPARE(QvInstance::acquireFolder(dir.path()), folderStarted);
+        if (started) {
+            // Held now: a second copy is refused until the first releases.
+            QLockFile second(path);
+            QVERIFY(!second.tryLock(0));
+        }
+        QvInstance::release();
+        // Nothing was made at the link's far end.
+        QVERIFY(!QFileInfo::exists(target));
+        if (started) {
+            // Released, the file is gone and the next copy starts.
+            QVERIFY(!QFileInfo::exists(path));
+            QVERIFY(QvInstance::acquire(dir.path()));
+            QvInstance::release();
+        }
+    }
+
+    // The lock names the copy that holds it, in the lines a lock file of Qt's has.
+    void instanceLockNamesItsHolder()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QvInstance::acquire(dir.path()));
+        QFile f(dir.filePath(QStringLiteral("quorvale.lock")));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = f.readAll().split('\n');
+        QVERIFY(lines.size() >= 3);
+        QCOMPARE(lines[0].toLongLong(), QCoreApplication::applicationPid());
+        QCOMPARE(lines[2], QSysInfo::machineHostName().toUtf8());
+        QvInstance::release();
     }
 
     void secondInstanceRefused()
