@@ -9,6 +9,16 @@
 #include <QStyleFactory>
 
 #include <fontconfig/fontconfig.h>
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+// Linux 5.14; older kernels refuse it.
+#ifndef MADV_POPULATE_WRITE
+#define MADV_POPULATE_WRITE 23
+#endif
 
 namespace {
 
@@ -56,17 +66,37 @@ private:
 
 } // namespace
 
-QvFontWarmup::QvFontWarmup()
-    : m_thread([this] { run(); })
+namespace {
+
+// What the main thread allocates until the first frame, the window's backing store included.
+constexpr std::size_t StartupHeap = 4 << 20;
+// The allocator's default: free memory above this at the heap's top goes back to the system.
+constexpr int DefaultTrimThreshold = 128 * 1024;
+
+} // namespace
+
+QvStartupWarmup::QvStartupWarmup()
 {
+    // Large blocks (pictures, the backing store) come from the heap while starting, so that
+    // they land in the pages made present below, and the grown heap is not given back at once.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    m_heapFrom = static_cast<char *>(sbrk(0));
+    // Grows the heap by the start-up's need; volatile, or the pair may be left out.
+    void *volatile grow = std::malloc(StartupHeap);
+    std::free(grow);
+    m_heapTo = static_cast<char *>(sbrk(0));
+    if (m_heapFrom == reinterpret_cast<char *>(-1) || m_heapTo < m_heapFrom)
+        m_heapFrom = m_heapTo = nullptr;
+    m_thread = std::thread([this] { run(); });
 }
 
-QvFontWarmup::~QvFontWarmup()
+QvStartupWarmup::~QvStartupWarmup()
 {
-    finishFonts();
+    finishWarmup();
 }
 
-void QvFontWarmup::finishFonts()
+void QvStartupWarmup::finishWarmup()
 {
     {
         std::lock_guard lock(m_mutex);
@@ -77,7 +107,7 @@ void QvFontWarmup::finishFonts()
         m_thread.join();
 }
 
-void QvFontWarmup::applicationReady()
+void QvStartupWarmup::applicationReady()
 {
     {
         std::lock_guard lock(m_mutex);
@@ -86,8 +116,12 @@ void QvFontWarmup::applicationReady()
     m_ready.notify_one();
 }
 
-void QvFontWarmup::run()
+void QvStartupWarmup::run()
 {
+    // Makes the free pages present without changing a byte, so the main thread's allocations
+    // may land in them at the same time. Older kernels refuse it: then nothing changes.
+    if (m_heapTo > m_heapFrom)
+        madvise(m_heapFrom, std::size_t(m_heapTo - m_heapFrom), MADV_POPULATE_WRITE);
     // Fontconfig's set-up (its configuration files and caches) needs no application.
     FcInit();
     std::unique_lock lock(m_mutex);
@@ -109,8 +143,15 @@ QvApplication::QvApplication(int &argc, char **argv)
 
 QvApplication::~QvApplication()
 {
-    // The font thread uses the application: it ends first.
-    finishFonts();
+    // The helper thread uses the application: it ends first.
+    finishWarmup();
+}
+
+void QvApplication::startupEnded()
+{
+    // Large blocks keep coming from the heap, where the allocator's own adjustment puts them
+    // once the first is freed; what is freed at the top goes back to the system again.
+    mallopt(M_TRIM_THRESHOLD, DefaultTrimThreshold);
 }
 
 bool QvApplication::notify(QObject *receiver, QEvent *event)

@@ -8,23 +8,27 @@
 #include <mutex>
 #include <thread>
 
-// Reads the desktop's font configuration and fills Qt's font database on a
-// thread of its own while the main thread builds the main window, which would
-// otherwise wait for both at the first text it measures. A base of the
-// application object, so that it starts before the application is built and has
-// finished before the application is taken down.
-class QvFontWarmup {
+// Start-up work done on a helper thread while the main thread builds the main
+// window: the pages of the heap start-up will use are made present (on a virtual
+// machine a first touch of a page costs more than most of what start-up computes),
+// then the desktop's font configuration is read and Qt's font database filled,
+// which the main thread would otherwise wait for at the first text it measures.
+// A base of the application object, so that it starts before the application is
+// built and has finished before the application is taken down.
+class QvStartupWarmup {
 protected:
-    QvFontWarmup();
-    ~QvFontWarmup();
+    QvStartupWarmup();
+    ~QvStartupWarmup();
     // The application exists: the font database can be filled.
     void applicationReady();
     // Waits for the thread, which stops before the database if the application is not there.
-    void finishFonts();
+    void finishWarmup();
 
 private:
     void run();
 
+    char *m_heapFrom = nullptr;
+    char *m_heapTo = nullptr;
     std::mutex m_mutex;
     std::condition_variable m_ready;
     bool m_appReady = false;
@@ -32,9 +36,11 @@ private:
     std::thread m_thread;
 };
 
-class QvApplication : private QvFontWarmup, public QApplication {
+class QvApplication : private QvStartupWarmup, public QApplication {
 public:
     QvApplication(int &argc, char **argv);
     ~QvApplication() override;
+    // The main window is on screen: the start-up heap no longer needs keeping.
+    static void startupEnded();
     bool notify(QObject *receiver, QEvent *event) override;
 };

@@ -20,6 +20,7 @@ int main(int argc, char *argv[])
     // Another copy, a missing archive, a failed start or a first-run exit: end, writing nothing.
     if (!QvStartup::start(w))
         return 0;
+    QvApplication::startupEnded();
     probe.arm();
     return app.exec();
 }
