@@ -12,6 +12,5 @@ int main(int argc, char **argv)
     QMainWindow w;
     QvStartupProbe probe(&w);
     w.showMaximized();
-    probe.arm();
     return app.exec();
 }

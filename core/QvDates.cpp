@@ -1,7 +1,6 @@
 #include "QvDates.h"
 
 #include <QLocale>
-#include <QRegularExpression>
 #include <QStringList>
 
 namespace QvDates {
@@ -22,6 +21,37 @@ int monthFromName(const QString &word)
             return m;
     }
     return 0;
+}
+// "15-Jun-1984", "15 June 1984" or "June 15, 1984": a day of one or two digits and a
+// month word, either first, then a year of four digits, apart by white space or any of
+// - / . , characters. Read by hand, not by a regular expression: start-up reads every
+// birth date in the directory this way.
+QDate parseMonthWord(QStringView t)
+{
+    qsizetype i = 0;
+    const auto run = [&](auto is) {
+        const qsizetype from = i;
+        while (i < t.size() && is(t[i]))
+            ++i;
+        return t.sliced(from, i - from);
+    };
+    const auto digit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    const auto letter = [](QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); };
+    const auto separator = [](QChar c) { return c.isSpace() || c == u'-' || c == u'/' || c == u'.' || c == u','; };
+    const bool dayFirst = !t.isEmpty() && digit(t[0]);
+    const QStringView first = dayFirst ? run(digit) : run(letter);
+    if (first.isEmpty() || run(separator).isEmpty())
+        return {};
+    const QStringView second = dayFirst ? run(letter) : run(digit);
+    if (second.isEmpty() || run(separator).isEmpty())
+        return {};
+    const QStringView year = run(digit);
+    const QStringView day = dayFirst ? first : second;
+    if (i != t.size() || year.size() != 4 || day.size() > 2)
+        return {};
+    const int month = monthFromName((dayFirst ? second : first).toString());
+    const QDate d(year.toInt(), month, day.toInt());
+    return month && d.isValid() ? d : QDate();
 }
 } // namespace
 
@@ -97,23 +127,8 @@ QDate parse(const QString &text)
     const QString t = text.trimmed();
     if (t.isEmpty())
         return QDate();
-    // day, month word, year in any order of separators: "15-Jun-1984", "15 June 1984".
-    static const QRegularExpression dmy(QStringLiteral("^(\\d{1,2})[\\s\\-/.,]+([A-Za-z]+)[\\s\\-/.,]+(\\d{4})$"));
-    static const QRegularExpression mdy(QStringLiteral("^([A-Za-z]+)[\\s\\-/.,]+(\\d{1,2})[\\s\\-/.,]+(\\d{4})$"));
-    QRegularExpressionMatch m = dmy.match(t);
-    if (m.hasMatch()) {
-        const int month = monthFromName(m.captured(2));
-        const QDate d(m.captured(3).toInt(), month, m.captured(1).toInt());
-        if (month && d.isValid())
-            return d;
-    }
-    m = mdy.match(t);
-    if (m.hasMatch()) {
-        const int month = monthFromName(m.captured(1));
-        const QDate d(m.captured(3).toInt(), month, m.captured(2).toInt());
-        if (month && d.isValid())
-            return d;
-    }
+    if (const QDate d = parseMonthWord(t); d.isValid())
+        return d;
     // The system locale's own forms last.
     const QLocale sys = QLocale::system();
     for (const QLocale::FormatType ft : { QLocale::ShortFormat, QLocale::LongFormat }) {

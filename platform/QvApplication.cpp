@@ -3,6 +3,7 @@
 #include "QvPlatform.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPixmap>
 #include <QProxyStyle>
@@ -131,6 +132,9 @@ void QvStartupWarmup::run()
     lock.unlock();
     // Fills the database under Qt's own lock; the main thread's first font waits for it.
     QFontDatabase::families();
+    // Measuring with the application's font asks fontconfig for its fallback families,
+    // which the database keeps for every thread (the font itself is this thread's own).
+    QFontMetrics(QGuiApplication::font()).height();
 }
 
 QvApplication::QvApplication(int &argc, char **argv)

@@ -1,22 +1,29 @@
 #pragma once
 // Start-up timed as a whole process (bench/bench_startup). With the environment
 // variable QUORVALE_STARTUP_PROBE set, the splash is accepted as soon as it shows,
-// and once start-up has returned and the main window's frame is on screen one line
-// goes to standard output:
+// and once the main window's first frame has been painted and put on screen one
+// line goes to standard output:
 //   first-paint <monotonic clock, ns> <user CPU, us> <system CPU, us> <peak resident, KiB>
-// after which the program ends without its shutdown save. Unset, it does nothing.
-// Header only, so that the bench's bare window reports in exactly the same way.
+// after which the process ends at once, without its shutdown save. Unset, it does
+// nothing. Header only, so that the bench's bare window reports in exactly the
+// same way.
+//
+// The program's first frame is the one start-up asks for once the main window is
+// shown (the message loop runs once so that the window paints): the whole window,
+// before the people list is filled.
 
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QTimer>
+#include <QWindow>
 #include <QWidget>
 
 #include <sys/resource.h>
 #include <time.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 class QvStartupProbe : public QObject {
 public:
@@ -27,34 +34,32 @@ public:
             QCoreApplication::instance()->installEventFilter(this);
     }
 
-    // Start-up has returned: report at the end of the next frame, or now if one was painted
-    // (after any repaint already asked for, so the frame reported is the complete window).
-    void arm()
-    {
-        m_armed = true;
-        if (m_painted)
-            reportSoon();
-    }
-
     bool eventFilter(QObject *o, QEvent *e) override
     {
         if (e->type() == QEvent::Show && o->objectName() == QLatin1String("ABTQuor"))
             if (auto *d = qobject_cast<QDialog *>(o))
                 QTimer::singleShot(0, d, &QDialog::accept);
-        if (e->type() == QEvent::Paint && o->isWidgetType() && static_cast<QWidget *>(o)->window() == m_main) {
+        if (e->type() == QEvent::Paint && o->isWidgetType() && static_cast<QWidget *>(o)->window() == m_main)
             m_painted = true;
-            if (m_armed)
-                reportSoon();
+        // A frame is painted and flushed while the window handles an update request or,
+        // when first shown, its expose event: delivered from here, the event returns once
+        // the frame is on screen.
+        const bool frame = (e->type() == QEvent::UpdateRequest && o == m_main)
+            || (e->type() == QEvent::Expose && o->isWindowType() && o == m_main->windowHandle());
+        if (frame && !m_inFrame) {
+            m_inFrame = true;
+            QCoreApplication::sendEvent(o, e);
+            m_inFrame = false;
+            if (m_painted)
+                report();
+            return true;
         }
         return false;
     }
 
-protected:
-    void customEvent(QEvent *e) override
+private:
+    [[noreturn]] static void report()
     {
-        if (e->type() != ReportEvent || m_reported)
-            return;
-        m_reported = true;
         timespec now {};
         clock_gettime(CLOCK_MONOTONIC, &now);
         rusage use {};
@@ -63,19 +68,11 @@ protected:
         std::printf("first-paint %lld %lld %lld %ld\n", static_cast<long long>(now.tv_sec) * 1000000000 + now.tv_nsec,
             micro(use.ru_utime), micro(use.ru_stime), use.ru_maxrss);
         std::fflush(stdout);
-        // Not quit(): that would close the main window, which saves.
-        QCoreApplication::exit(0);
+        // Start-up may still be running: nothing after the frame is timed or saved.
+        std::_Exit(0);
     }
 
-private:
-    static constexpr QEvent::Type ReportEvent = static_cast<QEvent::Type>(QEvent::User + 417);
-
-    // Posted at the low priority of a repaint request, so that it runs after a pending
-    // repaint and after the frame being painted now has been flushed.
-    void reportSoon() { QCoreApplication::postEvent(this, new QEvent(ReportEvent), Qt::LowEventPriority); }
-
     QWidget *m_main;
-    bool m_armed = false;
     bool m_painted = false;
-    bool m_reported = false;
+    bool m_inFrame = false;
 };

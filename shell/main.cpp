@@ -21,6 +21,5 @@ int main(int argc, char *argv[])
     if (!QvStartup::start(w))
         return 0;
     QvApplication::startupEnded();
-    probe.arm();
     return app.exec();
 }

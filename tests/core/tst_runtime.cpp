@@ -182,6 +182,15 @@ private slots:
         QTest::newRow("file form") << "15-Jun-1984" << QDate(1984, 6, 15);
         QTest::newRow("long month") << "15 June 1984" << QDate(1984, 6, 15);
         QTest::newRow("lower case") << "01-jan-1900" << QDate(1900, 1, 1);
+        QTest::newRow("month first") << "June 15, 1984" << QDate(1984, 6, 15);
+        QTest::newRow("mixed separators") << " 15 -- June ,1984 " << QDate(1984, 6, 15);
+        QTest::newRow("dots") << "15.jun.1984" << QDate(1984, 6, 15);
+        QTest::newRow("ISO") << "1984-06-15" << QDate(1984, 6, 15);
+        QTest::newRow("no separators") << "15June1984" << QDate();
+        QTest::newRow("three-digit day") << "115-Jun-1984" << QDate();
+        QTest::newRow("five-digit year") << "15-Jun-19844" << QDate();
+        QTest::newRow("not a month") << "15-Foo-1984" << QDate();
+        QTest::newRow("no such day, month first") << "Jun 31 1984" << QDate();
         QTest::newRow("no such day") << "31-Feb-1984" << QDate();
         QTest::newRow("garbage") << "hello" << QDate();
         QTest::newRow("empty") << "" << QDate();
