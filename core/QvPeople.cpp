@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -163,11 +164,14 @@ bool samePath(const QString &a, const QString &b)
 void removeSaveLeftovers(const QString &folder)
 {
     static const QRegularExpression ours(QStringLiteral("^qvnames\\.dat\\.[A-Za-z0-9]{6}$"));
-    const QFileInfoList found = QDir(folder).entryInfoList(
-        { QStringLiteral("qvnames.dat.??????") }, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
-    for (const QFileInfo &f : found) {
-        if (ours.match(f.fileName()).hasMatch())
-            QFile::remove(f.filePath());
+    // Unsorted: every start looks, and sorting names wakes the locale's collation.
+    QStringList found;
+    QDirIterator it(folder, { QStringLiteral("qvnames.dat.??????") }, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    while (it.hasNext())
+        found.append(it.next());
+    for (const QString &path : std::as_const(found)) {
+        if (ours.match(QFileInfo(path).fileName()).hasMatch())
+            QFile::remove(path);
     }
 }
 
