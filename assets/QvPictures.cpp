@@ -627,6 +627,23 @@ QPixmap loadPicture(const QString &path)
     return pm;
 }
 
+QSize fitPainting(const QSize &natural, int w, int h)
+{
+    double width = natural.width();
+    double height = natural.height();
+    if (width <= 0 || height <= 0)
+        return QSize(0, 0);
+    if (height > h) {
+        width = h * width / height;
+        height = h;
+    }
+    if (width > w) {
+        height = w * height / width;
+        width = w;
+    }
+    return QSize(static_cast<int>(std::lround(width)), static_cast<int>(std::lround(height)));
+}
+
 ArchivePainting randomPainting(const QString &archive)
 {
     ArchivePainting painting;

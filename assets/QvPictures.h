@@ -61,6 +61,9 @@ struct ArchivePainting {
     QString description;
 };
 ArchivePainting randomPainting(const QString &archive);
+// A painting of natural size made to fit w x h with its proportions kept: first to
+// the height, then, if still too wide, to the width. Never enlarged.
+QSize fitPainting(const QSize &natural, int w, int h);
 
 // A blank picture of a logical size, drawn at three times its pixels so it
 // stays sharp when a screen or a stretched control shows it larger.

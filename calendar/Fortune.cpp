@@ -345,7 +345,7 @@ void Fortune::placePainting(const QPixmap &pm)
     const QSizeF natural = pm.deviceIndependentSize();
     const int h = pixelsToTwips(m_paintingPanel->height()) - 600;
     const int w = pixelsToTwips(m_paintingPanel->width()) - 120;
-    const QSize fitted = QvMonthPage::fitPainting(
+    const QSize fitted = QvPictures::fitPainting(
         QSize(pixelsToTwips(qRound(natural.width())), pixelsToTwips(qRound(natural.height()))), w, h);
     m_painting->setPixmap(pm);
     qvPlaceTwips(

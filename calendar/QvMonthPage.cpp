@@ -531,21 +531,4 @@ int luckyGod(int age)
     return age % 12;
 }
 
-QSize fitPainting(const QSize &natural, int w, int h)
-{
-    double width = natural.width();
-    double height = natural.height();
-    if (width <= 0 || height <= 0)
-        return QSize(0, 0);
-    if (height > h) {
-        width = h * width / height;
-        height = h;
-    }
-    if (width > w) {
-        height = w * height / width;
-        width = w;
-    }
-    return QSize(static_cast<int>(std::lround(width)), static_cast<int>(std::lround(height)));
-}
-
 } // namespace QvMonthPage

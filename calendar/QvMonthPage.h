@@ -173,7 +173,5 @@ QDate dayInMonth(int year, int month, int day);
 int ageOn(const QDate &birth, const QDate &day);
 int luckyStar(int age);
 int luckyGod(int age);
-// Fits a painting of natural size into w x h keeping its proportions (never enlarged).
-QSize fitPainting(const QSize &natural, int w, int h);
 
 } // namespace QvMonthPage

@@ -497,16 +497,8 @@ NamesFileReport LoadNames()
     } else if (info.size() > MaxNamesFileSize) {
         refuseTooLarge();
     } else if (file.open(QIODevice::ReadOnly)) {
-        // No more than the cap, should the file grow meanwhile; asked in pieces, since a
-        // read asks the memory of its whole size at once.
-        QByteArray data;
-        while (data.size() <= MaxNamesFileSize) {
-            const QByteArray more = file.read(qMin<qint64>(qMax<qint64>(info.size() + 1, 64 * 1024),
-                MaxNamesFileSize + 1 - data.size()));
-            if (more.isEmpty())
-                break;
-            data += more;
-        }
+        // No more than the cap, should the file grow meanwhile.
+        const QByteArray data = QvSystem::readAtMost(file, MaxNamesFileSize);
         const bool readFailed = file.error() != QFileDevice::NoError;
         const QString why = file.errorString();
         file.close();

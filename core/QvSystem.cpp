@@ -164,6 +164,19 @@ void setCacheDir(const QString &dir)
     g_cacheDir = dir;
 }
 
+QByteArray readAtMost(QIODevice &device, qint64 maxSize)
+{
+    QByteArray data;
+    while (data.size() <= maxSize) {
+        const qint64 piece = qMax<qint64>(device.bytesAvailable() + 1, 64 * 1024);
+        const QByteArray more = device.read(qMin(piece, maxSize + 1 - data.size()));
+        if (more.isEmpty())
+            break;
+        data += more;
+    }
+    return data;
+}
+
 QByteArray buildId()
 {
     QByteArray id;

@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QIODevice>
 #include <QString>
 #include <QStringList>
 
@@ -65,6 +66,10 @@ QByteArray buildId();
 // named pipe put in its place would block open() for good, and a device such
 // as /dev/zero would never end.
 bool isRegularFile(const QString &path, qint64 maxSize = -1);
+// Reads a device to its end but no further than maxSize + 1 bytes, so that a caller
+// tells a source larger than maxSize (one that grew since it was measured) by the
+// size. Asked in pieces: a single read asks the memory of its whole size at once.
+QByteArray readAtMost(QIODevice &device, qint64 maxSize);
 
 // --- process ---
 // A file-size limit (ulimit -f) then makes a write fail with "File too large",

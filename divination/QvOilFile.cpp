@@ -16,7 +16,7 @@ QStringList readLines(const QString &path)
     if (!f.open(QIODevice::ReadOnly))
         return {};
     // No more than the cap, should the file grow meanwhile.
-    const QByteArray data = f.read(MaxFileSize + 1);
+    const QByteArray data = QvSystem::readAtMost(f, MaxFileSize);
     if (data.size() > MaxFileSize || data.contains('\0'))
         return {};
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);

@@ -4,7 +4,6 @@
 #include <QPointer>
 #include <QPushButton>
 
-#include <cmath>
 
 #include "QvControls.h"
 #include "QvGlobal.h"
@@ -225,28 +224,11 @@ void QvTips::placePainting(const QPixmap &pm)
     const int w = ClientWidth - AreaMargin - AreaLeft;
     const int h = ClientHeight - AreaMargin - AreaTop;
     const QSize fitted
-        = fitPainting(QSize(pixelsToTwips(m_measure->width()), pixelsToTwips(m_measure->height())), w, h);
+        = QvPictures::fitPainting(QSize(pixelsToTwips(m_measure->width()), pixelsToTwips(m_measure->height())), w, h);
     m_painting->setPixmap(pm);
     qvPlaceTwips(m_painting, (w - fitted.width()) / 2 + AreaLeft, (h - fitted.height()) / 2 + AreaTop, fitted.width(),
         fitted.height());
     m_painting->show();
-}
-
-QSize QvTips::fitPainting(const QSize &natural, int w, int h)
-{
-    double width = natural.width();
-    double height = natural.height();
-    if (width <= 0 || height <= 0)
-        return QSize(0, 0);
-    if (height > h) {
-        width = h * width / height;
-        height = h;
-    }
-    if (width > w) {
-        height = w * height / width;
-        width = w;
-    }
-    return QSize(static_cast<int>(std::lround(width)), static_cast<int>(std::lround(height)));
 }
 
 int QvTips::tipShown()

@@ -32,9 +32,6 @@ public:
     static constexpr int AreaLeft = 4080;
     static constexpr int AreaTop = 540;
     static constexpr int AreaMargin = 120;
-    // A picture of natural size (twips) made to fit w x h with its proportions kept:
-    // first to the height, then, if still too wide, to the width. Never enlarged.
-    static QSize fitPainting(const QSize &natural, int w, int h);
 
     // The row of the tip shown: 0 before the first, -1 after a fruitless search.
     // It outlives the dialog, as the search does.

@@ -49,7 +49,7 @@ QString fillsAreas(const QPixmap &pm)
     const QSizeF natural = pm.deviceIndependentSize();
     const QSize twips(pixelsToTwips(qRound(natural.width())), pixelsToTwips(qRound(natural.height())));
     for (const QSize &area : Areas) {
-        const QSize fitted = QvTips::fitPainting(twips, area.width(), area.height());
+        const QSize fitted = QvPictures::fitPainting(twips, area.width(), area.height());
         if (fitted.width() != area.width() && fitted.height() != area.height())
             return QStringLiteral("shown at %1 x %2 twips in %3 x %4")
                 .arg(fitted.width())

@@ -6,6 +6,7 @@
 // tables and rules, not by the code under test.
 #include <QtTest>
 
+#include "QvPictures.h"
 #include "QvCalendar.h"
 #include "QvGlobal.h"
 #include "QvMonthPage.h"
@@ -589,7 +590,7 @@ private slots:
     {
         QFETCH(QSize, natural);
         QFETCH(QSize, fitted);
-        QCOMPARE(fitPainting(natural, 3000, 4000), fitted);
+        QCOMPARE(QvPictures::fitPainting(natural, 3000, 4000), fitted);
     }
 };
 

@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "Quorvale.h"
+#include "QvPictures.h"
 #include "QvArchive.h"
 #include "QvControls.h"
 #include "QvGlobal.h"
@@ -286,7 +287,7 @@ private slots:
     {
         QFETCH(QSize, natural);
         QFETCH(QSize, fitted);
-        QCOMPARE(QvTips::fitPainting(natural, 1995, 4185), fitted);
+        QCOMPARE(QvPictures::fitPainting(natural, 1995, 4185), fitted);
     }
 
     // Without a painting of the archive the area shows the designed painting,
