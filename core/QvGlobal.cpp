@@ -22,7 +22,35 @@ std::unique_ptr<QSettings> openStore()
     s->beginGroup(SettingsSection.isEmpty() ? QStringLiteral("Quorvale") : SettingsSection);
     return s;
 }
+
+// The store of the innermost batch; null outside one.
+QSettings *g_batch = nullptr;
+
+// The batch's store, or one opened for this access alone.
+class SettingsStore {
+public:
+    SettingsStore()
+        : m_own(g_batch ? nullptr : openStore())
+    {
+    }
+    QSettings *operator->() const { return m_own ? m_own.get() : g_batch; }
+
+private:
+    std::unique_ptr<QSettings> m_own;
+};
 } // namespace
+
+SettingsBatch::SettingsBatch()
+    : m_store(openStore())
+    , m_outer(g_batch)
+{
+    g_batch = m_store.get();
+}
+
+SettingsBatch::~SettingsBatch()
+{
+    g_batch = m_outer;
+}
 
 void SetSettingsFile(const QString &path)
 {
@@ -85,7 +113,7 @@ QString GetSettingStr(const QString &key, const QString &defaultValue)
 {
     if (g_observer)
         g_observer(key, false);
-    auto s = openStore();
+    const SettingsStore s;
     const QVariant v = s->value(key);
     if (!v.isValid())
         return defaultValue;
@@ -101,14 +129,14 @@ void SaveSettingStr(const QString &key, const QString &value)
 {
     if (g_observer)
         g_observer(key, true);
-    auto s = openStore();
+    const SettingsStore s;
     s->setValue(key, value);
     s->sync();
 }
 
 bool SaveSettings(const QList<std::pair<QString, QString>> &values)
 {
-    auto s = openStore();
+    const SettingsStore s;
     for (const auto &[key, value] : values) {
         if (g_observer)
             g_observer(key, true);

@@ -15,7 +15,10 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <utility>
+
+class QSettings;
 
 namespace QvGlobal {
 
@@ -216,6 +219,21 @@ void SaveSettingStr(const QString &key, const QString &value);
 // for anything but 0 or 1, CalYear 1 for any non-zero value, LastUser at
 // least 0. Values already in range stay as they are.
 void NormaliseSettings();
+
+// While one exists, settings are read and written through one open store
+// instead of one store an access: start-up reads a dozen settings, and every
+// store opened looks each of its files up again.
+class SettingsBatch {
+public:
+    SettingsBatch();
+    ~SettingsBatch();
+    SettingsBatch(const SettingsBatch &) = delete;
+    SettingsBatch &operator=(const SettingsBatch &) = delete;
+
+private:
+    std::unique_ptr<QSettings> m_store;
+    QSettings *m_outer;
+};
 
 // Tests: keep the settings in this INI file instead of the user's store
 // (an empty path returns to the user's store).

@@ -5,10 +5,10 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -161,18 +161,29 @@ bool samePath(const QString &a, const QString &b)
 
 // A save killed between writing its temporary file and renaming it leaves
 // "qvnames.dat." and six letters or digits behind, as large as the directory.
+bool isSaveLeftover(QStringView name)
+{
+    const QLatin1StringView prefix("qvnames.dat.");
+    if (name.size() != prefix.size() + 6 || !name.startsWith(prefix))
+        return false;
+    return std::all_of(name.begin() + prefix.size(), name.end(), [](QChar c) {
+        return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+    });
+}
+
 void removeSaveLeftovers(const QString &folder)
 {
-    static const QRegularExpression ours(QStringLiteral("^qvnames\\.dat\\.[A-Za-z0-9]{6}$"));
-    // Unsorted: every start looks, and sorting names wakes the locale's collation.
+    // Names tested by hand: every start looks, and a name filter or a sorted
+    // listing would compile a pattern and wake the locale's collation.
     QStringList found;
-    QDirIterator it(folder, { QStringLiteral("qvnames.dat.??????") }, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
-    while (it.hasNext())
-        found.append(it.next());
-    for (const QString &path : std::as_const(found)) {
-        if (ours.match(QFileInfo(path).fileName()).hasMatch())
-            QFile::remove(path);
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    while (it.hasNext()) {
+        it.next();
+        if (isSaveLeftover(it.fileName()))
+            found.append(it.filePath());
     }
+    for (const QString &path : std::as_const(found))
+        QFile::remove(path);
 }
 
 // The directory file last saved: the newer one when both folders hold one

@@ -10,11 +10,14 @@
 #include <QStyleFactory>
 
 #include <fontconfig/fontconfig.h>
+#include <fcntl.h>
 #include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 // Linux 5.14; older kernels refuse it.
 #ifndef MADV_POPULATE_WRITE
@@ -71,10 +74,25 @@ namespace {
 
 // What the main thread allocates until the first frame, the window's backing store included.
 constexpr std::size_t StartupHeap = 4 << 20;
+// A huge page: one fault makes it present, where 512 small pages take 512 faults. On a
+// virtual machine each small page also costs again at its first touch after being made present.
+constexpr std::uintptr_t HugePage = 2 << 20;
 // The allocator's default: free memory above this at the heap's top goes back to the system.
 constexpr int DefaultTrimThreshold = 128 * 1024;
 
 } // namespace
+
+bool QvStartupWarmup::hugePagesOnRequest()
+{
+    // "always [madvise] never": the bracketed word is the system's choice.
+    char text[64] = {};
+    const int fd = open("/sys/kernel/mm/transparent_hugepage/enabled", O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const ssize_t n = read(fd, text, sizeof text - 1);
+    close(fd);
+    return n > 0 && (std::strstr(text, "[madvise]") || std::strstr(text, "[always]"));
+}
 
 QvStartupWarmup::QvStartupWarmup()
 {
@@ -82,6 +100,17 @@ QvStartupWarmup::QvStartupWarmup()
     // they land in the pages made present below, and the grown heap is not given back at once.
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
     mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    const bool huge = hugePagesOnRequest();
+    if (huge) {
+        // Moves the break on to a huge page's boundary, so that the heap grows from there in
+        // whole huge pages. The allocator leaves the skipped addresses unused (they take no
+        // memory) and frees what was left at its old top for the next small blocks.
+        auto *end = static_cast<char *>(sbrk(0));
+        const auto at = reinterpret_cast<std::uintptr_t>(end);
+        const auto aligned = (at + HugePage - 1) & ~(HugePage - 1);
+        if (end != reinterpret_cast<char *>(-1) && aligned > at)
+            sbrk(static_cast<intptr_t>(aligned - at));
+    }
     m_heapFrom = static_cast<char *>(sbrk(0));
     // Grows the heap by the start-up's need; volatile, or the pair may be left out.
     void *volatile grow = std::malloc(StartupHeap);
@@ -89,6 +118,12 @@ QvStartupWarmup::QvStartupWarmup()
     m_heapTo = static_cast<char *>(sbrk(0));
     if (m_heapFrom == reinterpret_cast<char *>(-1) || m_heapTo < m_heapFrom)
         m_heapFrom = m_heapTo = nullptr;
+    if (huge && m_heapTo > m_heapFrom) {
+        const auto from = (reinterpret_cast<std::uintptr_t>(m_heapFrom) + HugePage - 1) & ~(HugePage - 1);
+        const auto to = reinterpret_cast<std::uintptr_t>(m_heapTo) & ~(HugePage - 1);
+        if (to > from)
+            madvise(reinterpret_cast<void *>(from), to - from, MADV_HUGEPAGE);
+    }
     m_thread = std::thread([this] { run(); });
 }
 

@@ -9,8 +9,9 @@
 #include <thread>
 
 // Start-up work done on a helper thread while the main thread builds the main
-// window: the pages of the heap start-up will use are made present (on a virtual
-// machine a first touch of a page costs more than most of what start-up computes),
+// window: the pages of the heap start-up will use are made present, as huge pages
+// where the system gives them (on a virtual machine a first touch of a small page
+// costs more than most of what start-up computes),
 // then the desktop's font configuration is read and Qt's font database filled,
 // which the main thread would otherwise wait for at the first text it measures.
 // A base of the application object, so that it starts before the application is
@@ -25,6 +26,8 @@ protected:
     void finishWarmup();
 
 private:
+    // Whether transparent huge pages are given to memory that asks for them.
+    static bool hugePagesOnRequest();
     void run();
 
     char *m_heapFrom = nullptr;

@@ -204,7 +204,7 @@ public:
             if (::stat(name.constData(), &there) == 0 && there.st_dev == opened.st_dev
                 && there.st_ino == opened.st_ino) {
                 lock.reset(new FileLock(name, fd));
-                lock->describeHolder();
+                lock->describeHolder(opened.st_size);
                 return Result::Locked;
             }
             ::close(fd);
@@ -228,12 +228,16 @@ private:
     {
     }
 
-    void describeHolder()
+    void describeHolder(off_t before)
     {
         const QByteArray text = QByteArray::number(qint64(::getpid())) + '\n'
             + QCoreApplication::applicationName().toUtf8() + '\n' + QSysInfo::machineHostName().toUtf8() + '\n';
-        if (::ftruncate(m_fd, 0) == 0) {
-            [[maybe_unused]] const auto written = ::pwrite(m_fd, text.constData(), size_t(text.size()), 0);
+        // Written over what a copy that ended without unlocking left, then cut to its
+        // length: emptying the file first would free its block, which a file system
+        // mounted with discard tells the disk about while start-up waits.
+        const auto written = ::pwrite(m_fd, text.constData(), size_t(text.size()), 0);
+        if (written == text.size() && before > written) {
+            [[maybe_unused]] const int cut = ::ftruncate(m_fd, written);
         }
     }
 

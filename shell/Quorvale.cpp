@@ -214,6 +214,9 @@ public:
     {
         if (m_early.valid() || full.isEmpty() || shown <= 0)
             return;
+        // Maximised twice (the splash comes between): taken already.
+        if (m_full == full && m_cache.width() == full.width() && m_cache.height() >= shown)
+            return;
         // Kept from an earlier start-up: mapped now, nothing to draw.
         const QImage kept = keptLandscape(full, shown);
         if (!kept.isNull()) {

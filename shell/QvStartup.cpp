@@ -46,6 +46,7 @@ private:
 
 void readSettings()
 {
+    const SettingsBatch batch;
     ShowHint = GetSettingInt(QStringLiteral("ShowHint"), -1);
     ShowName = GetSettingInt(QStringLiteral("ShowName"), 0);
     LastUser = GetSettingInt(QStringLiteral("LastUser"), 0);

@@ -623,6 +623,8 @@ private slots:
         QTest::newRow("seven characters") << "qvnames.dat.Ab3xYzq" << false << false;
         QTest::newRow("not letters or digits") << "qvnames.dat.Ab-x_z" << false << false;
         QTest::newRow("another file's") << "qvnames.bak.Ab3xYz" << false << false;
+        QTest::newRow("letters beyond ASCII") << "qvnames.dat.Ab3xY\u00e9" << false << false;
+        QTest::newRow("the name in capitals") << "QVNAMES.DAT.Ab3xYz" << false << false;
         QTest::newRow("a folder of that name") << "qvnames.dat.Ab3xYz" << true << false;
     }
     void saveLeftovers()

@@ -22,6 +22,33 @@ private slots:
         QCOMPARE(raw.value(QStringLiteral("Quorvale/Instruct")).toString(), QStringLiteral("-1"));
     }
 
+    // Reads and writes through a batch's one store see what single accesses
+    // see: the file as it was when the batch began, and the batch's own writes,
+    // which reach the file at once. An inner batch leaves the outer one working.
+    void batchReadsAndWritesLikeSingleAccesses()
+    {
+        QvTestEnv env;
+        SaveSettingInt(QStringLiteral("LotteryMax"), 40);
+        {
+            SettingsBatch batch;
+            QCOMPARE(GetSettingInt(QStringLiteral("LotteryMax"), 49), qint16(40));
+            QCOMPARE(GetSettingInt(QStringLiteral("LotteryNum"), 6), qint16(6));
+            SaveSettingInt(QStringLiteral("LotteryNum"), 7);
+            QCOMPARE(GetSettingInt(QStringLiteral("LotteryNum"), 6), qint16(7));
+            QSettings raw(env.settingsFile(), QSettings::IniFormat);
+            QCOMPARE(raw.value(QStringLiteral("Quorvale/LotteryNum")).toString(), QStringLiteral("7"));
+            {
+                SettingsBatch inner;
+                QVERIFY(SaveSettings({ { QStringLiteral("ShowName"), QStringLiteral("-1") } }));
+            }
+            QCOMPARE(GetSettingInt(QStringLiteral("ShowName"), 0), qint16(-1));
+            SaveSettingStr(QStringLiteral("PrintFont"), QStringLiteral("Noto Serif"));
+        }
+        QCOMPARE(GetSettingInt(QStringLiteral("LotteryNum"), 6), qint16(7));
+        QCOMPARE(GetSettingInt(QStringLiteral("ShowName"), 0), qint16(-1));
+        QCOMPARE(GetSettingStr(QStringLiteral("PrintFont"), QString()), QStringLiteral("Noto Serif"));
+    }
+
     void printFontDefault()
     {
         QvTestEnv env;

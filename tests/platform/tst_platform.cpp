@@ -329,16 +329,33 @@ private slots:
     }
 
     // The lock names the copy that holds it, in the lines a lock file of Qt's has.
+    // Whatever a leftover file held, the lock holds these lines alone.
+    void instanceLockNamesItsHolder_data()
+    {
+        QTest::addColumn<QByteArray>("leftover");
+        QTest::newRow("no file") << QByteArray();
+        QTest::newRow("an empty file") << QByteArray("");
+        QTest::newRow("a longer leftover") << QByteArray(4096, 'x');
+    }
     void instanceLockNamesItsHolder()
     {
+        QFETCH(QByteArray, leftover);
         QTemporaryDir dir;
-        QVERIFY(QvInstance::acquire(dir.path()));
         QFile f(dir.filePath(QStringLiteral("quorvale.lock")));
+        if (!leftover.isNull()) {
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(leftover);
+            f.close();
+        }
+        QVERIFY(QvInstance::acquire(dir.path()));
         QVERIFY(f.open(QIODevice::ReadOnly));
-        const QList<QByteArray> lines = f.readAll().split('\n');
-        QVERIFY(lines.size() >= 3);
+        const QByteArray text = f.readAll();
+        QVERIFY(!text.contains('x'));
+        const QList<QByteArray> lines = text.split('\n');
+        QCOMPARE(lines.size(), 4);
         QCOMPARE(lines[0].toLongLong(), QCoreApplication::applicationPid());
         QCOMPARE(lines[2], QSysInfo::machineHostName().toUtf8());
+        QVERIFY(lines[3].isEmpty());
         QvInstance::release();
     }
 
