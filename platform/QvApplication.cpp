@@ -4,6 +4,7 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <QProxyStyle>
@@ -26,6 +27,39 @@
 
 namespace {
 
+// The chevrons of the extension buttons, drawn at the size asked for when a button
+// shows (a menu bar or tool bar too narrow for its items): every window with a menu
+// bar makes such a button, hidden, as it is built.
+class ChevronEngine : public QIconEngine {
+public:
+    explicit ChevronEngine(bool down)
+        : m_down(down)
+    {
+    }
+    void paint(QPainter *p, const QRect &rect, QIcon::Mode, QIcon::State) override
+    {
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing);
+        p->translate(rect.topLeft());
+        const qreal side = qMin(rect.width(), rect.height());
+        if (m_down) {
+            p->translate(side, 0);
+            p->rotate(90);
+        }
+        p->setPen(QPen(QColor(0x40, 0x40, 0x40), side / 8.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        const qreal s = side / 16.0;
+        for (const qreal x : { 4.0, 9.0 }) {
+            const QPointF arrow[] = { { x * s, 4 * s }, { (x + 3.5) * s, 8 * s }, { x * s, 12 * s } };
+            p->drawPolyline(arrow, 3);
+        }
+        p->restore();
+    }
+    QIconEngine *clone() const override { return new ChevronEngine(m_down); }
+
+private:
+    bool m_down;
+};
+
 // The desktop's own style, but for the extension chevrons of menu bars and tool bars:
 // the style reads those from picture files, and telling a picture file's format loads
 // every image plugin (and the SVG library) while the main window is still being built.
@@ -38,33 +72,8 @@ public:
     QIcon standardIcon(StandardPixmap which, const QStyleOption *option, const QWidget *widget) const override
     {
         if (which == SP_ToolBarHorizontalExtensionButton || which == SP_ToolBarVerticalExtensionButton)
-            return chevron(which == SP_ToolBarVerticalExtensionButton);
+            return QIcon(new ChevronEngine(which == SP_ToolBarVerticalExtensionButton));
         return QProxyStyle::standardIcon(which, option, widget);
-    }
-
-private:
-    static QIcon chevron(bool down)
-    {
-        QIcon icon;
-        for (const int px : { 16, 32 }) {
-            QPixmap pm(px, px);
-            pm.fill(Qt::transparent);
-            QPainter p(&pm);
-            p.setRenderHint(QPainter::Antialiasing);
-            if (down) {
-                p.translate(px, 0);
-                p.rotate(90);
-            }
-            QPen pen(QColor(0x40, 0x40, 0x40), px / 8.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-            p.setPen(pen);
-            const qreal s = px / 16.0;
-            for (const qreal x : { 4.0, 9.0 }) {
-                const QPointF arrow[] = { { x * s, 4 * s }, { (x + 3.5) * s, 8 * s }, { x * s, 12 * s } };
-                p.drawPolyline(arrow, 3);
-            }
-            icon.addPixmap(pm);
-        }
-        return icon;
     }
 };
 

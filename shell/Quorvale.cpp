@@ -45,13 +45,8 @@ constexpr int LandscapeHeight = 12735;
 constexpr int ToolbarWidth = 975;
 
 // A layout step that would need a negative size ends the layout there (a negative
-// place is allowed: the control is only partly shown).
-int checked(int twips)
-{
-    if (twips < 0)
-        throw QvRuntime::QvError(380, QStringLiteral("Invalid property value"));
-    return twips;
-}
+// place is allowed: the control is only partly shown). Told by the result, not
+// thrown: every start lays the hidden window out at a size too small for it.
 
 void setLeft(QWidget *w, int twips)
 {
@@ -61,9 +56,12 @@ void setTop(QWidget *w, int twips)
 {
     w->move(w->x(), twipsToPixels(twips));
 }
-void setWidth(QWidget *w, int twips)
+[[nodiscard]] bool setWidth(QWidget *w, int twips)
 {
-    w->resize(twipsToPixels(checked(twips)), w->height());
+    if (twips < 0)
+        return false;
+    w->resize(twipsToPixels(twips), w->height());
+    return true;
 }
 int leftOf(const QWidget *w)
 {
@@ -112,10 +110,13 @@ private:
 };
 
 // The landscape's size for a work area (client) of that width in pixels: the
-// width beside the right toolbar, and the designed proportions.
+// width beside the right toolbar, and the designed proportions. Empty when the
+// work area is narrower than the toolbar.
 QSize landscapeSize(int clientWidth)
 {
-    const int width = checked(pixelsToTwips(clientWidth) - ToolbarWidth);
+    const int width = pixelsToTwips(clientWidth) - ToolbarWidth;
+    if (width < 0)
+        return {};
     return { twipsToPixels(width), twipsToPixels(int(qint64(LandscapeHeight) * width / LandscapeWidth)) };
 }
 
@@ -1006,7 +1007,10 @@ void Quorvale::layoutWindow()
         const int topBarHeight = heightOf(m_topBar), statusBarHeight = heightOf(m_statusBar);
         // The landscape keeps its designed proportions (taken from the design, so that
         // a window once sized to nothing, or rounding to pixels, cannot lose them).
-        m_background->resize(landscapeSize(m_client->width()));
+        const QSize landscape = landscapeSize(m_client->width());
+        if (!landscape.isValid())
+            return;
+        m_background->resize(landscape);
         // The side scroll centred in height, the title centred across, the ornament at the foot.
         setTop(m_side, (clientHeight - statusBarHeight - heightOf(m_side)) / 2);
         setLeft(m_title, (clientWidth - widthOf(m_title)) / 2);
@@ -1015,14 +1019,16 @@ void Quorvale::layoutWindow()
         QWidget *calendar = m_topBar->findChild<QWidget *>(QStringLiteral("SSCommand12"));
         setLeft(calendar, clientWidth - widthOf(calendar) - 60);
         setLeft(m_date, clientWidth - widthOf(m_date) - 120 - widthOf(calendar));
-        setWidth(m_forPanel, clientWidth - leftOf(m_forPanel) - widthOf(m_date) - 180 - widthOf(calendar));
-        setWidth(m_people, leftOf(m_forPanel) + widthOf(m_forPanel) - leftOf(m_people));
+        if (!setWidth(m_forPanel, clientWidth - leftOf(m_forPanel) - widthOf(m_date) - 180 - widthOf(calendar))
+            || !setWidth(m_people, leftOf(m_forPanel) + widthOf(m_forPanel) - leftOf(m_people)))
+            return;
         // The hints panel in the middle of the work area.
         setLeft(m_hints, (clientWidth - 795 - widthOf(m_hints)) / 2 + 795);
         setTop(m_hints, (clientHeight - topBarHeight - statusBarHeight - heightOf(m_hints)) / 2 + topBarHeight);
         // The status bar: the hour panel at the right, the tip filling the rest.
         setLeft(m_hour, clientWidth - widthOf(m_hour) - 60);
-        setWidth(m_tip, leftOf(m_hour) - 60 - leftOf(m_tip));
+        if (!setWidth(m_tip, leftOf(m_hour) - 60 - leftOf(m_tip)))
+            return;
         // The exit picture and its label.
         QWidget *exitPicture = m_pictures[16];
         setTop(exitPicture, clientHeight - heightOf(exitPicture) - topBarHeight - statusBarHeight - 180);
@@ -1037,7 +1043,7 @@ void Quorvale::layoutWindow()
         layoutElementRing();
         layoutTrigramRing();
     } catch (const QvRuntime::QvError &) {
-        // A window too small for a step: the controls placed so far keep their places.
+        // A run-time error in a step: the controls placed so far keep their places.
     }
 }
 
@@ -1083,13 +1089,11 @@ void Quorvale::changeEvent(QEvent *e)
                 if (!given.isEmpty() && given.size() != size())
                     setGeometry(given);
             }
-            try {
-                const QSize full = landscapeSize(width());
+            // A window too narrow for a landscape has nothing to draw early.
+            const QSize full = landscapeSize(width());
+            if (full.isValid())
                 static_cast<Landscape *>(m_background)
                     ->drawEarly(full, qMin(full.height(), height() - m_background->y()));
-            } catch (const QvRuntime::QvError &) {
-                // A window too narrow for a landscape: nothing to draw early.
-            }
         }
         layoutWindow();
     }

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
 #include <QSysInfo>
 
 #include <sys/stat.h>
@@ -329,6 +330,45 @@ private slots:
     }
 
     // The lock names the copy that holds it, in the lines a lock file of Qt's has.
+    // The extension buttons' chevrons are drawn at the size asked for, pointing
+    // right for a menu or tool bar and down for a vertical tool bar.
+    void extensionChevronsAreDrawn_data()
+    {
+        QTest::addColumn<int>("side");
+        QTest::newRow("16 pixels") << 16;
+        QTest::newRow("32 pixels") << 32;
+        QTest::newRow("24 pixels") << 24;
+    }
+    void extensionChevronsAreDrawn()
+    {
+        QFETCH(int, side);
+        auto ink = [side](QStyle::StandardPixmap which, int &left, int &top) {
+            const QImage im = QApplication::style()
+                                  ->standardIcon(which)
+                                  .pixmap(QSize(side, side))
+                                  .toImage()
+                                  .convertToFormat(QImage::Format_ARGB32);
+            int n = 0;
+            left = top = side;
+            for (int y = 0; y < im.height(); ++y)
+                for (int x = 0; x < im.width(); ++x)
+                    if (qAlpha(im.pixel(x, y)) > 128) {
+                        ++n;
+                        left = qMin(left, x);
+                        top = qMin(top, y);
+                    }
+            return n;
+        };
+        int hLeft = 0, hTop = 0, vLeft = 0, vTop = 0;
+        const int across = ink(QStyle::SP_ToolBarHorizontalExtensionButton, hLeft, hTop);
+        const int down = ink(QStyle::SP_ToolBarVerticalExtensionButton, vLeft, vTop);
+        QVERIFY2(across > side, qPrintable(QString::number(across)));
+        QVERIFY(qAbs(across - down) <= across / 5);
+        // The same strokes turned a quarter: the left edge of one is the top edge of the other.
+        QVERIFY(qAbs(hLeft - vTop) <= 1);
+        QVERIFY(qAbs(hTop - vLeft) <= 1);
+    }
+
     // Whatever a leftover file held, the lock holds these lines alone.
     void instanceLockNamesItsHolder_data()
     {
