@@ -21,13 +21,13 @@ enum DetailKindCode : qint16 {
 
 // The main window's hidden picture stores, by objectName.
 namespace Store {
-inline const QString Trigrams = QStringLiteral("Image2"); // eight trigrams, Later Heaven ring
-inline const QString Coins = QStringLiteral("Image4"); // nine coin pictures
-inline const QString Stems = QStringLiteral("Image5"); // ten stems
-inline const QString Animals = QStringLiteral("Image6"); // twelve animals
-inline const QString Elements = QStringLiteral("Image7"); // five elements
-inline const QString Directions = QStringLiteral("Image8"); // N, E, S, W letters
-inline const QString TrigramsAlt = QStringLiteral("Image9"); // the second trigram set
+extern const QString Trigrams; // eight trigrams, Later Heaven ring
+extern const QString Coins; // nine coin pictures
+extern const QString Stems; // ten stems
+extern const QString Animals; // twelve animals
+extern const QString Elements; // five elements
+extern const QString Directions; // N, E, S, W letters
+extern const QString TrigramsAlt; // the second trigram set
 } // namespace Store
 
 // Slots of the nine-colour palettes (PaletteColour).

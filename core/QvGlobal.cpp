@@ -7,6 +7,47 @@
 
 namespace QvGlobal {
 
+// Defined here, not inline in the header: every file that includes the header
+// would carry its own guarded set-up of them, and each start ran through all of those.
+QString SettingsAppName;
+QString SettingsSection;
+PersonEditData PersonEdit;
+FamousPickData FamousPick;
+DetailRequestData DetailRequest;
+PrintRequestData PrintRequest;
+IChingRequestData IChingRequest;
+AlmanacRequestData AlmanacRequest;
+AdjustRequestData AdjustRequest;
+LocationRequestData LocationRequest;
+LoPanSelectionData LoPanSelection;
+QString TopicTitle;
+QString HintSubject;
+HoroscopeSymbolsData HoroscopeSymbols;
+QvArray<qint16> DirectionLocation(0, 8);
+QvArray<qint16> HelpedByStars(0, 3);
+QvArray<qint16> HinderedByStars(0, 3);
+QvArray<QString> PrincipalTraits(0, 8);
+QvArray<QString> PrincipalCareers(0, 8);
+QvArray<QString> CharacterTraits(0, 8);
+QvArray<QString> EnergeticTraits(0, 8);
+QString SelectedOil;
+QString TipSearchText;
+QString TitleSuffix;
+QString EditionText;
+QString HexArchivePath;
+QString FontArchivePath;
+QString ScratchPath;
+
+namespace Store {
+const QString Trigrams = QStringLiteral("Image2");
+const QString Coins = QStringLiteral("Image4");
+const QString Stems = QStringLiteral("Image5");
+const QString Animals = QStringLiteral("Image6");
+const QString Elements = QStringLiteral("Image7");
+const QString Directions = QStringLiteral("Image8");
+const QString TrigramsAlt = QStringLiteral("Image9");
+} // namespace Store
+
 namespace {
 QString g_settingsFile;
 std::function<void(const QString &, bool)> g_observer;

@@ -28,8 +28,8 @@ using QvRuntime::QvColour;
 using QvRuntime::QvError;
 
 // --- settings root and settings-backed values ---
-inline QString SettingsAppName;
-inline QString SettingsSection;
+extern QString SettingsAppName;
+extern QString SettingsSection;
 inline qint16 LastUser = 0;
 inline qint16 AstroKi = 0;
 inline qint16 CalYear = 0;
@@ -62,7 +62,7 @@ struct PersonEditData {
     QDate enteredBirthDate;
     QString enteredSex;
 };
-inline PersonEditData PersonEdit;
+extern PersonEditData PersonEdit;
 inline qint16 &PassedIndex = PersonEdit.passedIndex;
 inline qint16 &DialogCancelled = PersonEdit.dialogCancelled;
 inline QString &EnteredName = PersonEdit.enteredName;
@@ -75,7 +75,7 @@ struct FamousPickData {
     QDate birthDate;
     QString sex;
 };
-inline FamousPickData FamousPick;
+extern FamousPickData FamousPick;
 inline QString &FamousName = FamousPick.name;
 inline QDate &FamousBirthDate = FamousPick.birthDate;
 inline QString &FamousSex = FamousPick.sex;
@@ -86,7 +86,7 @@ struct DetailRequestData {
     qint16 kind = DetailElement;
     qint16 index = 0;
 };
-inline DetailRequestData DetailRequest;
+extern DetailRequestData DetailRequest;
 inline qint16 &DetailKind = DetailRequest.kind;
 inline qint16 &DetailIndex = DetailRequest.index;
 
@@ -95,7 +95,7 @@ struct PrintRequestData {
     qint16 choice = 0;
     QString font;
 };
-inline PrintRequestData PrintRequest;
+extern PrintRequestData PrintRequest;
 inline qint16 &PrintChoice = PrintRequest.choice;
 inline QString &PrintFont = PrintRequest.font;
 
@@ -107,7 +107,7 @@ struct IChingRequestData {
     qint16 castResult = 0;
     qint16 stopMainTimer = 0;
 };
-inline IChingRequestData IChingRequest;
+extern IChingRequestData IChingRequest;
 inline qint16 &ReadingUpper = IChingRequest.upper;
 inline qint16 &ReadingLower = IChingRequest.lower;
 inline QString &ReadingSubject = IChingRequest.subject;
@@ -119,7 +119,7 @@ struct AlmanacRequestData {
     QDate date;
     qint16 forPerson = 0;
 };
-inline AlmanacRequestData AlmanacRequest;
+extern AlmanacRequestData AlmanacRequest;
 inline QDate &AlmanacDate = AlmanacRequest.date;
 inline qint16 &AlmanacForPerson = AlmanacRequest.forPerson;
 
@@ -127,7 +127,7 @@ inline qint16 &AlmanacForPerson = AlmanacRequest.forPerson;
 struct AdjustRequestData {
     qint16 mode = 0;
 };
-inline AdjustRequestData AdjustRequest;
+extern AdjustRequestData AdjustRequest;
 inline qint16 &AdjustMode = AdjustRequest.mode;
 
 // To the location-detail window (with PassedIndex, the location type) and on
@@ -138,7 +138,7 @@ struct LocationRequestData {
     qint16 inauspicious = 0;
     QvArray<qint16> elementRelations { 0, 5 };
 };
-inline LocationRequestData LocationRequest;
+extern LocationRequestData LocationRequest;
 inline qint16 &SelectedDirection = LocationRequest.selectedDirection;
 inline qint16 &PresetRoom = LocationRequest.presetRoom;
 inline qint16 &LocationInauspicious = LocationRequest.inauspicious;
@@ -150,14 +150,14 @@ struct LoPanSelectionData {
     qint16 compassBearing = 0;
     qint16 buildingPeriod = 0;
 };
-inline LoPanSelectionData LoPanSelection;
+extern LoPanSelectionData LoPanSelection;
 inline qint16 &FacingMountain = LoPanSelection.facingMountain;
 inline qint16 &CompassBearing = LoPanSelection.compassBearing;
 inline qint16 &BuildingPeriod = LoPanSelection.buildingPeriod;
 
 inline qint16 BlackHatSchool = 0;
-inline QString TopicTitle;
-inline QString HintSubject;
+extern QString TopicTitle;
+extern QString HintSubject;
 inline qint16 HelpNextShows = 0;
 inline qint16 PreferredElement = 0;
 inline float CompassCentre = 0.0f;
@@ -173,7 +173,7 @@ struct HoroscopeSymbolsData {
     QvArray<qint16> elementCounts { 0, 5 };
     qint16 yearAnimalElement = 0;
 };
-inline HoroscopeSymbolsData HoroscopeSymbols;
+extern HoroscopeSymbolsData HoroscopeSymbols;
 inline QvArray<qint16> &PillarBranches = HoroscopeSymbols.pillarBranches;
 inline QvArray<qint16> &PillarStems = HoroscopeSymbols.pillarStems;
 inline QvArray<QString> &SymbolPolarity = HoroscopeSymbols.symbolPolarity;
@@ -181,29 +181,29 @@ inline QvArray<QString> &SymbolElement = HoroscopeSymbols.symbolElement;
 inline QvArray<qint16> &ElementCounts = HoroscopeSymbols.elementCounts;
 inline qint16 &YearAnimalElement = HoroscopeSymbols.yearAnimalElement;
 
-inline QvArray<qint16> DirectionLocation(0, 8);
-inline QvArray<qint16> HelpedByStars(0, 3); // Nine Star Ki: palette cells of the stars that help the principal element
-inline QvArray<qint16> HinderedByStars(0, 3); // ... and of those that hinder it (-1 an empty slot)
-inline QvArray<QString> PrincipalTraits(0, 8); // by star number - 1
-inline QvArray<QString> PrincipalCareers(0, 8);
-inline QvArray<QString> CharacterTraits(0, 8);
-inline QvArray<QString> EnergeticTraits(0, 8);
+extern QvArray<qint16> DirectionLocation;
+extern QvArray<qint16> HelpedByStars; // Nine Star Ki: palette cells of the stars that help the principal element
+extern QvArray<qint16> HinderedByStars; // ... and of those that hinder it (-1 an empty slot)
+extern QvArray<QString> PrincipalTraits; // by star number - 1
+extern QvArray<QString> PrincipalCareers;
+extern QvArray<QString> CharacterTraits;
+extern QvArray<QString> EnergeticTraits;
 inline qint16 LastLookupYear = 0;
 inline qint16 CyclePosition = 0;
 inline QDate CalendarMonth;
 inline qint16 CoinGameLost = 0;
-inline QString SelectedOil;
-inline QString TipSearchText;
+extern QString SelectedOil;
+extern QString TipSearchText;
 inline qint16 TipSearchPos = 0;
 
 // --- start-up state and paths ---
 inline qint16 StartupMode = 0;
 inline qint16 OilsAvailable = 0;
-inline QString TitleSuffix;
-inline QString EditionText;
-inline QString HexArchivePath;
-inline QString FontArchivePath;
-inline QString ScratchPath;
+extern QString TitleSuffix;
+extern QString EditionText;
+extern QString HexArchivePath;
+extern QString FontArchivePath;
+extern QString ScratchPath;
 
 // Returns every variable above to its initial value (tests start clean with it).
 void ResetSharedState();
