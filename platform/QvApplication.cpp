@@ -113,12 +113,19 @@ QvStartupWarmup::QvStartupWarmup()
     if (huge) {
         // Moves the break on to a huge page's boundary, so that the heap grows from there in
         // whole huge pages. The allocator leaves the skipped addresses unused (they take no
-        // memory) and frees what was left at its old top for the next small blocks.
+        // memory) and frees what was left at its old top for the next small blocks: those
+        // small pages are made present too.
         auto *end = static_cast<char *>(sbrk(0));
         const auto at = reinterpret_cast<std::uintptr_t>(end);
         const auto aligned = (at + HugePage - 1) & ~(HugePage - 1);
-        if (end != reinterpret_cast<char *>(-1) && aligned > at)
+        if (end != reinterpret_cast<char *>(-1) && aligned > at) {
+            const std::size_t top = mallinfo2().keepcost;
+            if (top > 0 && top <= at) {
+                m_oldTopFrom = reinterpret_cast<char *>((at - top) & ~std::uintptr_t(4095));
+                m_oldTopTo = end;
+            }
             sbrk(static_cast<intptr_t>(aligned - at));
+        }
     }
     m_heapFrom = static_cast<char *>(sbrk(0));
     // Grows the heap by the start-up's need; volatile, or the pair may be left out.
@@ -167,6 +174,8 @@ void QvStartupWarmup::run()
     // may land in them at the same time. Older kernels refuse it: then nothing changes.
     if (m_heapTo > m_heapFrom)
         madvise(m_heapFrom, std::size_t(m_heapTo - m_heapFrom), MADV_POPULATE_WRITE);
+    if (m_oldTopTo > m_oldTopFrom)
+        madvise(m_oldTopFrom, std::size_t(m_oldTopTo - m_oldTopFrom), MADV_POPULATE_WRITE);
     // Fontconfig's set-up (its configuration files and caches) needs no application.
     FcInit();
     std::unique_lock lock(m_mutex);

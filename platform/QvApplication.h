@@ -32,6 +32,9 @@ private:
 
     char *m_heapFrom = nullptr;
     char *m_heapTo = nullptr;
+    // What was free at the heap's old top, when the break moved past it.
+    char *m_oldTopFrom = nullptr;
+    char *m_oldTopTo = nullptr;
     std::mutex m_mutex;
     std::condition_variable m_ready;
     bool m_appReady = false;
