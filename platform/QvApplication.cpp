@@ -77,10 +77,6 @@ public:
     }
 };
 
-} // namespace
-
-namespace {
-
 // What the main thread allocates until the first frame, the window's backing store included.
 constexpr std::size_t StartupHeap = 4 << 20;
 // A huge page: one fault makes it present, where 512 small pages take 512 faults. On a
@@ -89,11 +85,10 @@ constexpr std::uintptr_t HugePage = 2 << 20;
 // The allocator's default: free memory above this at the heap's top goes back to the system.
 constexpr int DefaultTrimThreshold = 128 * 1024;
 
-} // namespace
-
-bool QvStartupWarmup::hugePagesOnRequest()
+// Whether transparent huge pages are given to memory that asks for them:
+// "always [madvise] never", the bracketed word is the system's choice.
+bool hugePagesOnRequest()
 {
-    // "always [madvise] never": the bracketed word is the system's choice.
     char text[64] = {};
     const int fd = open("/sys/kernel/mm/transparent_hugepage/enabled", O_RDONLY | O_CLOEXEC);
     if (fd < 0)
@@ -102,6 +97,8 @@ bool QvStartupWarmup::hugePagesOnRequest()
     close(fd);
     return n > 0 && (std::strstr(text, "[madvise]") || std::strstr(text, "[always]"));
 }
+
+} // namespace
 
 QvStartupWarmup::QvStartupWarmup()
 {

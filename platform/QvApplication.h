@@ -26,8 +26,6 @@ protected:
     void finishWarmup();
 
 private:
-    // Whether transparent huge pages are given to memory that asks for them.
-    static bool hugePagesOnRequest();
     void run();
 
     char *m_heapFrom = nullptr;

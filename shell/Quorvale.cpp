@@ -44,10 +44,6 @@ constexpr int LandscapeHeight = 12735;
 // Width of each side toolbar.
 constexpr int ToolbarWidth = 975;
 
-// A layout step that would need a negative size ends the layout there (a negative
-// place is allowed: the control is only partly shown). Told by the result, not
-// thrown: every start lays the hidden window out at a size too small for it.
-
 void setLeft(QWidget *w, int twips)
 {
     w->move(twipsToPixels(twips), w->y());
@@ -56,6 +52,9 @@ void setTop(QWidget *w, int twips)
 {
     w->move(w->x(), twipsToPixels(twips));
 }
+// A layout step that would need a negative size ends the layout there (a negative
+// place is allowed: the control is only partly shown). Told by the result, not
+// thrown: every start lays the hidden window out at a size too small for it.
 [[nodiscard]] bool setWidth(QWidget *w, int twips)
 {
     if (twips < 0)

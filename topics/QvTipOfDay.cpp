@@ -4,7 +4,6 @@
 #include <QPointer>
 #include <QPushButton>
 
-
 #include "QvControls.h"
 #include "QvGlobal.h"
 #include "QvMainAccess.h"
