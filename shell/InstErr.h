@@ -3,13 +3,19 @@
 
 #include "QvDialog.h"
 
+class QLabel;
+
 class InstErr : public QvDialog {
     Q_OBJECT
 public:
     explicit InstErr(QWidget *parent = nullptr);
 
-    // True once "Exit and Return to Windows" was pressed.
+    // True once "E&xit" was pressed.
     bool exitChosen() const { return m_exitChosen; }
+
+    // The archives missing from the program's folder, by file name, and that folder.
+    static QStringList missingFiles();
+    static QString folder();
 
 private:
     void sendMail();

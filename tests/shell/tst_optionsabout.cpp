@@ -2,6 +2,8 @@
 #include <QtTest>
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -145,6 +147,66 @@ private slots:
         QvShell::setTestMode(true, false);
     }
 
+    // The dialog names the files it missed and the folder it looked in, and
+    // tells a user of this system how to install again; every text fits with
+    // the buttons below it, however long the folder's name.
+    void installErrorSaysWhatIsMissing_data()
+    {
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<QString>("subfolder");
+        QTest::newRow("no qvfont.dat") << QStringList { "qvhex.dat" } << QString();
+        QTest::newRow("no qvhex.dat") << QStringList { "qvfont.dat" } << QString();
+        QTest::newRow("neither, deep in a long folder")
+            << QStringList {} << QStringLiteral("opt/pelmora-quorvale-installed-for-everyone/lib/quorvale/program");
+    }
+    void installErrorSaysWhatIsMissing()
+    {
+        QFETCH(QStringList, present);
+        QFETCH(QString, subfolder);
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
+        const QString folder = QDir(env.dir()).filePath(subfolder);
+        QVERIFY(QDir().mkpath(folder));
+        for (const QString &name : present) {
+            QFile f(QDir(folder).filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        HexArchivePath = QDir(folder).filePath(QStringLiteral("qvhex.dat"));
+        FontArchivePath = QDir(folder).filePath(QStringLiteral("qvfont.dat"));
+
+        InstErr dlg;
+        dlg.show();
+        QCOMPARE(
+            qvControl<QLabel>(&dlg, "Label1")->text(), QStringLiteral("The Vestamor cannot find some required files"));
+        auto *what = qvControl<QLabel>(&dlg, "Label2");
+        const QString shown = QString(what->text()).remove(QChar(0x200B));
+        for (const QString &name : { QStringLiteral("qvhex.dat"), QStringLiteral("qvfont.dat") })
+            QCOMPARE(shown.contains(name), !present.contains(name));
+        QVERIFY2(shown.contains(QDir::toNativeSeparators(folder)), qPrintable(shown));
+
+        const QString advice = qvControl<QLabel>(&dlg, "Label3")->text();
+        QVERIFY2(advice.contains(QLatin1String("cmake --install build")), qPrintable(advice));
+        QVERIFY2(advice.contains(QLatin1String("package tools")), qPrintable(advice));
+        for (const QLabel *l : dlg.findChildren<QLabel *>())
+            for (const char *wrong : { "Orlinde", "SETUP.EXE", "CD-Rom", "Windows" })
+                QVERIFY2(!l->text().contains(QLatin1String(wrong)), qPrintable(l->objectName() + ": " + l->text()));
+        QCOMPARE(qvControl<QLabel>(&dlg, "Label5")->text(), QStringLiteral("For Help:"));
+
+        // The texts have their room, one below the other, and the buttons come after them inside the window.
+        int below = what->geometry().top();
+        for (const char *name : { "Label2", "Label3" }) {
+            auto *l = qvControl<QLabel>(&dlg, name);
+            QVERIFY2(l->geometry().top() >= below, name);
+            QVERIFY2(l->height() >= l->heightForWidth(l->width()), name);
+            below = l->geometry().bottom();
+        }
+        for (const char *name : { "Command1", "Command2", "Label5", "Label7" }) {
+            auto *w = qvControl(&dlg, name);
+            QVERIFY2(w->geometry().top() > below, name);
+            QVERIFY2(dlg.rect().contains(w->geometry()), name);
+        }
+        qvSaveScreenshot(&dlg, QStringLiteral("InstErr"));
+    }
+
     void installErrorMail()
     {
         QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
@@ -160,6 +222,7 @@ private slots:
         QCOMPARE(QvMessage::recorded()[0].title, QStringLiteral("Email Error"));
         QvShell::setTestMode(true, false);
         QVERIFY(!dlg.exitChosen());
+        QCOMPARE(qvControl<QPushButton>(&dlg, "Command1")->text(), QStringLiteral("E&xit"));
         qvControl<QPushButton>(&dlg, "Command1")->click();
         QVERIFY(dlg.exitChosen());
         QCOMPARE(dlg.result(), int(QDialog::Rejected));
