@@ -715,11 +715,14 @@ void Quorvale::execute(const QvCommands::Command &c)
     case A::NewTip:
         showRandomTip();
         break;
-    case A::UserGuide:
-        if (!QvShell::open(QvSystem::programFile(QvAddresses::UserGuideFile)))
+    case A::UserGuide: {
+        // A guide that is not there is told here, not left to a browser's "file not found".
+        const QString guide = QvSystem::programFile(QvAddresses::UserGuideFile);
+        if (!QvSystem::isRegularFile(guide) || !QvShell::open(guide))
             QvMessage::show(QStringLiteral("Unable  to Open Help File"), QvMessage::Icon::Exclamation,
                 QStringLiteral("Feng Shui Error"), QvMessage::Buttons::Ok, this);
         break;
+    }
     case A::WebPage:
         if (!QvShell::open(QvAddresses::DistributorWebPage))
             QvMessage::show(QStringLiteral("Unable to Open Web Site"), QvMessage::Icon::Exclamation,

@@ -117,6 +117,7 @@ private slots:
         QTest::newRow("picture archive of the characters") << QStringLiteral("qvfont.dat");
         QTest::newRow("essential-oil notes") << QStringLiteral("essential.oil");
         QTest::newRow("paintings") << QStringLiteral("painting.dat");
+        QTest::newRow("user guide") << QStringLiteral("quorvaleuserguidefnl.htm");
     }
     void programFolder()
     {
@@ -125,6 +126,26 @@ private slots:
         QVERIFY2(QFileInfo::exists(path), qPrintable(path + QStringLiteral(" is not installed")));
         QVERIFY2(contents(path) == contents(buildFile(name)),
             qPrintable(path + QStringLiteral(" differs from the build's")));
+    }
+
+    // The installed guide finds every picture and page it names in the installed tree.
+    void userGuidePictures()
+    {
+        const QString guide = installed(ProgramFolder + QStringLiteral("/quorvaleuserguidefnl.htm"));
+        const QString html = QString::fromUtf8(contents(guide));
+        QVERIFY2(!html.isEmpty(), qPrintable(guide + QStringLiteral(" is not installed")));
+        const QRegularExpression named(QStringLiteral("\\b(?:src|href)\\s*=\\s*\"([^\"#]+)[^\"]*\""));
+        int pictures = 0;
+        for (auto it = named.globalMatch(html); it.hasNext();) {
+            const QString name = it.next().captured(1);
+            const QString path = installed(ProgramFolder + QLatin1Char('/') + name);
+            QVERIFY2(QFileInfo(path).isFile(), qPrintable(name + QStringLiteral(" is not installed beside the guide")));
+            QVERIFY2(contents(path) == contents(buildFile(name)),
+                qPrintable(path + QStringLiteral(" differs from the build's")));
+            if (!QImage(path).isNull())
+                ++pictures;
+        }
+        QVERIFY2(pictures > 0, "the installed guide shows no picture");
     }
 
     void programAndCommand()
