@@ -30,12 +30,30 @@ using QvColours::Blue;
 using QvColours::Red;
 
 namespace {
-// What a symbol's three captions show, top to bottom.
+// What a symbol's three captions show, by index (the report reads them so).
 using Caption = QvPerson::Caption;
 constexpr QvPerson::CaptionOrder AnimalBranchPolarity { Caption::AnimalName, Caption::BranchName, Caption::Polarity };
 constexpr QvPerson::CaptionOrder AnimalPolarityBranch { Caption::AnimalName, Caption::Polarity, Caption::BranchName };
 constexpr QvPerson::CaptionOrder StemPolarityNature { Caption::StemName, Caption::Polarity, Caption::StemNature };
 constexpr QvPerson::CaptionOrder NatureStemPolarity { Caption::StemNature, Caption::StemName, Caption::Polarity };
+
+// Whatever its index, a caption stands in the row of its meaning, so each row
+// reads alike across the pillars: the name or nature, the Chinese name, then
+// the polarity and element.
+int captionRow(Caption c)
+{
+    switch (c) {
+    case Caption::AnimalName:
+    case Caption::StemNature:
+        return 0;
+    case Caption::BranchName:
+    case Caption::StemName:
+        return 1;
+    case Caption::Polarity:
+        break;
+    }
+    return 2;
+}
 
 QLabel *heading(QWidget *parent, const QString &name, int left, int top, int width, const QString &text = QString())
 {
@@ -186,9 +204,11 @@ QvPerson::QvPerson(QWidget *parent)
     qvSetBackColour(m_reading[7], PaletteColour(PaletteGrey));
 }
 
-QvPerson::Symbol QvPerson::makeSymbol(QWidget *page, const QString &picture, const QString &caption, int left, int top)
+QvPerson::Symbol QvPerson::makeSymbol(
+    QWidget *page, const QString &picture, const QString &caption, const CaptionOrder &order, int left, int top)
 {
     Symbol s;
+    s.order = order;
     s.picture = new QvImage(page);
     s.picture->setObjectName(picture);
     s.picture->setStretch(true);
@@ -197,7 +217,7 @@ QvPerson::Symbol QvPerson::makeSymbol(QWidget *page, const QString &picture, con
         s.caption[k] = new QLabel(page);
         s.caption[k]->setObjectName(qvArrayName(caption, k));
         s.caption[k]->setAlignment(Qt::AlignCenter);
-        qvPlaceTwips(s.caption[k], left, top + 990 + k * 240, 1875, 240);
+        qvPlaceTwips(s.caption[k], left, top + 990 + captionRow(order[k]) * 240, 1875, 240);
     }
     return s;
 }
@@ -217,14 +237,17 @@ void QvPerson::buildFourPillars(QWidget *page)
         m_heading[c]->setToolTip(QString::fromLatin1(tips[c]));
     }
     // Heavenly stems above, earthly branches (animals) below, one pillar a column.
-    m_yearStem = makeSymbol(page, QStringLiteral("Image3"), QStringLiteral("Label6"), 0, 630);
-    m_monthStem = makeSymbol(page, QStringLiteral("Image6"), QStringLiteral("Label8"), 1875, 630);
-    m_dayStem = makeSymbol(page, QStringLiteral("Image1"), QStringLiteral("Label3"), 3750, 630);
-    m_hourStem = makeSymbol(page, QStringLiteral("Image10"), QStringLiteral("Label15"), 5625, 630);
-    m_yearAnimal = makeSymbol(page, QStringLiteral("Image2"), QStringLiteral("Label2"), 0, 2460);
-    m_monthAnimal = makeSymbol(page, QStringLiteral("Image5"), QStringLiteral("Label20"), 1875, 2460);
-    m_dayAnimal = makeSymbol(page, QStringLiteral("Image7"), QStringLiteral("Label11"), 3750, 2460);
-    m_hourAnimal = makeSymbol(page, QStringLiteral("Image4"), QStringLiteral("Label5"), 5625, 2460);
+    m_yearStem = makeSymbol(page, QStringLiteral("Image3"), QStringLiteral("Label6"), NatureStemPolarity, 0, 630);
+    m_monthStem = makeSymbol(page, QStringLiteral("Image6"), QStringLiteral("Label8"), NatureStemPolarity, 1875, 630);
+    m_dayStem = makeSymbol(page, QStringLiteral("Image1"), QStringLiteral("Label3"), StemPolarityNature, 3750, 630);
+    m_hourStem = makeSymbol(page, QStringLiteral("Image10"), QStringLiteral("Label15"), NatureStemPolarity, 5625, 630);
+    m_yearAnimal = makeSymbol(page, QStringLiteral("Image2"), QStringLiteral("Label2"), AnimalBranchPolarity, 0, 2460);
+    m_monthAnimal
+        = makeSymbol(page, QStringLiteral("Image5"), QStringLiteral("Label20"), AnimalPolarityBranch, 1875, 2460);
+    m_dayAnimal
+        = makeSymbol(page, QStringLiteral("Image7"), QStringLiteral("Label11"), AnimalBranchPolarity, 3750, 2460);
+    m_hourAnimal
+        = makeSymbol(page, QStringLiteral("Image4"), QStringLiteral("Label5"), AnimalBranchPolarity, 5625, 2460);
 
     const auto animal = [this](QvImage *pic, int slot) {
         connect(pic, &QvImage::doubleClicked, this,
@@ -367,14 +390,14 @@ QString parityPolarity(int index)
 }
 } // namespace
 
-void QvPerson::showAnimal(Symbol &symbol, int slot, int branch, const CaptionOrder &order)
+void QvPerson::showAnimal(Symbol &symbol, int slot, int branch)
 {
     SymbolPolarity(slot) = polarityByParity(slot) ? parityPolarity(branch) : ListItem(AnimalAttributes(branch), 2);
     SymbolElement(slot) = ListItem(AnimalAttributes(branch), 0);
     symbol.picture->setPixmap(QvMain::storePicture(Store::Animals, branch));
     for (int k = 0; k < 3; ++k) {
         QLabel *label = symbol.caption[k];
-        switch (order[k]) {
+        switch (symbol.order[k]) {
         case Caption::AnimalName:
             label->setText(AnimalNames(branch));
             break;
@@ -391,14 +414,14 @@ void QvPerson::showAnimal(Symbol &symbol, int slot, int branch, const CaptionOrd
         + QStringLiteral("' : ") + AnimalPositive(branch));
 }
 
-void QvPerson::showStem(Symbol &symbol, int slot, int stem, const CaptionOrder &order)
+void QvPerson::showStem(Symbol &symbol, int slot, int stem)
 {
     SymbolPolarity(slot) = polarityByParity(slot) ? parityPolarity(stem) : ListItem(StemAttributes(stem), 4);
     SymbolElement(slot) = ElementNames(stem / 2);
     symbol.picture->setPixmap(QvMain::storePicture(Store::Stems, stem));
     for (int k = 0; k < 3; ++k) {
         QLabel *label = symbol.caption[k];
-        switch (order[k]) {
+        switch (symbol.order[k]) {
         case Caption::StemNature:
             label->setText(StemNatures(stem));
             break;
@@ -458,27 +481,27 @@ void QvPerson::computeHoroscope()
     PillarBranches(0) = pillars.year.branch;
     PillarStems(0) = pillars.year.stem;
     const int b = PillarBranches(0);
-    showAnimal(m_yearAnimal, 0, b, AnimalBranchPolarity);
+    showAnimal(m_yearAnimal, 0, b);
     m_yearAnimal.picture->setToolTip(
         CycleYearName(row) + QStringLiteral(" '") + AnimalTitles(b) + QStringLiteral("' : ") + AnimalPositive(b));
     m_reading[4]->setText(QStringLiteral("The ") + AnimalNames(b) + QStringLiteral(" Likes:"));
     m_reading[6]->setText(QStringLiteral("The ") + AnimalNames(b) + QStringLiteral(" Dislikes:"));
 
     PillarStems(2) = pillars.day.stem;
-    showStem(m_dayStem, 1, PillarStems(2), StemPolarityNature);
+    showStem(m_dayStem, 1, PillarStems(2));
     PillarBranches(2) = pillars.day.branch;
-    showAnimal(m_dayAnimal, 6, PillarBranches(2), AnimalBranchPolarity);
+    showAnimal(m_dayAnimal, 6, PillarBranches(2));
     PillarBranches(1) = pillars.month.branch;
-    showAnimal(m_monthAnimal, 2, PillarBranches(1), AnimalPolarityBranch);
+    showAnimal(m_monthAnimal, 2, PillarBranches(1));
     PillarStems(1) = pillars.month.stem;
-    showStem(m_monthStem, 5, PillarStems(1), NatureStemPolarity);
+    showStem(m_monthStem, 5, PillarStems(1));
 
     m_reading[0]->setText(QStringLiteral("'") + AnimalTitles(b) + QStringLiteral("' : ") + AnimalPositive(b));
     m_reading[1]->setText(AnimalNegative(b));
     m_reading[5]->setText(AnimalLikes(b));
     m_reading[7]->setText(AnimalDislikes(b));
 
-    showStem(m_yearStem, 3, PillarStems(0), NatureStemPolarity);
+    showStem(m_yearStem, 3, PillarStems(0));
 
     // The hour pillar from the birth-hour band.
     int start = 0, end = 0;
@@ -491,9 +514,9 @@ void QvPerson::computeHoroscope()
     m_heading[3]->setText(QStringLiteral("  Between ") + QvDates::twoDigits(start) + QStringLiteral(":00 and ")
         + QvDates::twoDigits(end) + QStringLiteral(":59 [Life]"));
     PillarBranches(3) = pillars.hour.branch;
-    showAnimal(m_hourAnimal, 4, PillarBranches(3), AnimalBranchPolarity);
+    showAnimal(m_hourAnimal, 4, PillarBranches(3));
     PillarStems(3) = pillars.hour.stem;
-    showStem(m_hourStem, 7, PillarStems(3), NatureStemPolarity);
+    showStem(m_hourStem, 7, PillarStems(3));
 
     const int yin = balance.yin;
     const int yang = balance.yang;

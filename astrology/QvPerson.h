@@ -28,7 +28,7 @@ public:
     qint16 yinYangAdjustTopic() const { return m_yinYangAdjustTopic; }
     qint16 elementAdjustMode(int element) const { return m_elementAdjustModes(element); }
 
-    // What a symbol's three captions show, top to bottom.
+    // What a symbol's captions show, by caption index.
     enum class Caption { AnimalName, BranchName, StemNature, StemName, Polarity };
     using CaptionOrder = std::array<Caption, 3>;
 
@@ -36,15 +36,17 @@ private:
     struct Symbol {
         QvImage *picture = nullptr;
         QLabel *caption[3] = { nullptr, nullptr, nullptr };
+        CaptionOrder order {}; // what each caption index holds
     };
     void buildFourPillars(QWidget *page);
     void buildReading(QWidget *page);
     void buildBalance(QWidget *page);
     void buildHelpStrip();
-    Symbol makeSymbol(QWidget *page, const QString &picture, const QString &caption, int left, int top);
+    Symbol makeSymbol(
+        QWidget *page, const QString &picture, const QString &caption, const CaptionOrder &order, int left, int top);
     // Fills a symbol's picture and captions (the polarity caption reads "Yang Wood").
-    void showAnimal(Symbol &symbol, int slot, int branch, const CaptionOrder &order);
-    void showStem(Symbol &symbol, int slot, int stem, const CaptionOrder &order);
+    void showAnimal(Symbol &symbol, int slot, int branch);
+    void showStem(Symbol &symbol, int slot, int stem);
     void openDetails(QWidget *picture, QvGlobal::DetailKindCode kind, int index);
     void openWindow(const QString &name);
     void adjustYinYang();

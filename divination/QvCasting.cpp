@@ -25,25 +25,34 @@ QSize twipsSize(int w, int h)
     return QSize(twipsToPixels(w), twipsToPixels(h));
 }
 
-// The decorative panel on the left of the casting dialogs: wind and water
-// seals over a column of cloud bands.
+// The decorative panel on the left of the casting dialogs: a column of cloud
+// bands with the wind and water seals in it. The height is shared out in equal
+// slots close to a band's 480 twips; each seal takes two slots of its own, so
+// no seal covers a band and no band is cut by the panel's edge.
 void decorativePanel(QWidget *parent, int height)
 {
     auto *panel = new QvPanel(parent, QvPanel::Raised);
     panel->setObjectName(QStringLiteral("SSPanel1"));
     qvPlaceTwips(panel, 0, 0, 1095, height);
     qvSetBackColour(panel, 0x1418A0); // deep red
-    for (int y = 0, k = 0; y < height; y += 480, ++k) {
+    const int count = std::max(6, qRound(height / 480.0));
+    const int width = twipsToPixels(1095);
+    const int bottom = twipsToPixels(height);
+    const auto edge = [&](int k) { return qRound(double(bottom) * k / count); };
+    // Slot 0 a band, slots 1 and 2 the wind seal, 3 and 4 the water seal, then bands.
+    for (int k = 0; k < count; k = k == 0 ? 5 : k + 1) {
         auto *b = new QLabel(panel);
-        b->setPixmap(QvDivinationArt::band(twipsSize(1095, 480)));
-        qvPlaceTwips(b, 0, y, 1095, 480);
+        b->setPixmap(QvDivinationArt::band(QSize(width, edge(k + 1) - edge(k))));
+        b->setGeometry(0, edge(k), width, edge(k + 1) - edge(k));
     }
     static const char *const tips[2] = { "Feng - 'Wind'", "Shui - 'Water'" };
+    const int sealPx = twipsToPixels(720);
     for (int k = 0; k < 2; ++k) {
         auto *seal = new QLabel(panel);
-        seal->setPixmap(QvDivinationArt::seal(k, twipsToPixels(720)));
+        seal->setPixmap(QvDivinationArt::seal(k, sealPx));
         seal->setToolTip(QString::fromLatin1(tips[k]));
-        qvPlaceTwips(seal, 187, 240 + 960 * k, 720, 720);
+        const int top = edge(1 + 2 * k), room = edge(3 + 2 * k) - top;
+        seal->setGeometry((width - sealPx) / 2, top + (room - sealPx) / 2, sealPx, sealPx);
     }
 }
 
@@ -74,9 +83,12 @@ QvThrow::QvThrow(QWidget *parent)
     qvSetBackColour(panel, 0x1418A0);
     qvPlaceTwips(panel, 0, 0, 1215, panelHeight);
 
-    // A border column of cloud bands down the panel's left edge, each below the one before.
-    const QSize strip = twipsSize(165, 364);
-    int y = 0;
+    // A border column of cloud bands down the panel's left edge, each below the
+    // one before, from under the wind seal in the corner to the band at the
+    // bottom, so that neither covers part of a scroll.
+    const int sealTwips = 600, bottomTwips = 240;
+    const QSize strip = twipsSize(165, (panelHeight - sealTwips - bottomTwips) / 8);
+    int y = twipsToPixels(sealTwips);
     for (int k = 0; k < 8; ++k) {
         auto *d = new QLabel(panel);
         d->setObjectName(qvArrayName(QStringLiteral("Image2"), k));
@@ -88,7 +100,7 @@ QvThrow::QvThrow(QWidget *parent)
     }
     auto *top = new QLabel(panel);
     top->setObjectName(QStringLiteral("Image1"));
-    top->setPixmap(QvDivinationArt::seal(0, twipsToPixels(600)));
+    top->setPixmap(QvDivinationArt::seal(0, twipsToPixels(sealTwips)));
     top->setToolTip(QStringLiteral("Feng - 'Wind'"));
     top->move(0, 0);
     top->resize(top->pixmap().deviceIndependentSize().toSize());
@@ -102,12 +114,12 @@ QvThrow::QvThrow(QWidget *parent)
     oracle->setAlignment(Qt::AlignCenter);
     qvSetForeColour(oracle, 0x80FFFF);
 
-    const QSize bottomSize = twipsSize(1215, 240);
+    const QSize bottomSize = twipsSize(1215, bottomTwips);
     auto *bottom = new QLabel(panel);
     bottom->setObjectName(QStringLiteral("Image3"));
     bottom->setPixmap(QvDivinationArt::band(bottomSize));
-    bottom->setGeometry(0, twipsToPixels(panelHeight) - bottomSize.height() + twipsToPixels(10), bottomSize.width(),
-        bottomSize.height());
+    // On the panel's bottom edge, whole.
+    bottom->setGeometry(0, twipsToPixels(panelHeight) - bottomSize.height(), bottomSize.width(), bottomSize.height());
 
     auto *go = new QvPictureButton(panel);
     go->setObjectName(QStringLiteral("SSCommand1"));

@@ -137,14 +137,19 @@ QvEOils::QvEOils(QWidget *parent)
     m_compass->setToolTip(QStringLiteral("Click a Direction of the Compass"));
     qvPlaceTwips(m_compass, 60, 2880, 2385, 2385);
     m_compass->installEventFilter(this);
-    static const int markers[4][2] = { { 900, 1260 }, { 540, 930 }, { 900, 550 }, { 1260, 900 } };
+    // The direction pictures stand at the rim, clear of one another and of the
+    // yin and yang at the hub: North at the bottom, East on the left, South at
+    // the top, West on the right.
+    constexpr int CompassTwips = 2385, MarkerTwips = 480, RimTwips = 45;
+    constexpr int mid = (CompassTwips - MarkerTwips) / 2, outer = CompassTwips - MarkerTwips - RimTwips;
+    static const int markers[4][2] = { { mid, outer }, { RimTwips, mid }, { mid, RimTwips }, { outer, mid } };
     for (int k = 0; k < 4; ++k) {
         auto *d = new QvImage(m_compass);
         d->setObjectName(qvArrayName(QStringLiteral("Image8"), k));
         d->setPixmap(QvMain::storePicture(Store::Directions, k));
         d->setStretch(true);
         d->setToolTip(TextBeforeColon(CelestialAnimals(k)));
-        qvPlaceTwips(d, markers[k][0], markers[k][1], 480, 480);
+        qvPlaceTwips(d, markers[k][0], markers[k][1], MarkerTwips, MarkerTwips);
         connect(d, &QvImage::clicked, this, [this, k] { directionClicked(k); });
     }
     m_direction = whiteBox(this, QStringLiteral("Label9"), 60, 5280, 2355, 375, QStringLiteral("Compass"));
@@ -234,6 +239,9 @@ void QvEOils::elementChosen()
         m_heading[c]->setText(ElementNames(x) + QStringLiteral(" (") + QString::fromLatin1(HeadingWords[x])
             + QStringLiteral(") ") + QString::fromLatin1(verbs[c]) + ElementNames(e));
     }
+    // The lists are filled anew with nothing chosen: the detail panel goes back
+    // to how the window opened rather than show an oil it may no longer list.
+    showNoOil();
     for (int c = 0; c < 3; ++c) {
         const int x = elements[c];
         m_picture[c]->setPixmap(QvMain::storePicture(Store::Elements, x));
@@ -295,6 +303,14 @@ void QvEOils::oilClicked(int k)
     } else {
         m_details->setText(QStringLiteral("No Details Found"));
     }
+}
+
+void QvEOils::showNoOil()
+{
+    m_latin->setText(QStringLiteral("Latin Name"));
+    m_aroma->setText(QStringLiteral("Aroma:"));
+    m_details->setText(QStringLiteral("Details"));
+    qvSetBackColour(m_panel, White);
 }
 
 void QvEOils::openElementDetails()

@@ -36,6 +36,8 @@ protected:
 
 private:
     void elementChosen();
+    // The detail panel as the window opens: no oil shown.
+    void showNoOil();
     void openElementDetails();
 
     QvComboBox *m_elements; // Combo1

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 
 #include "QvControls.h"
 #include "QvGamePictures.h"
@@ -197,18 +198,29 @@ QvTurn::QvTurn(QWidget *parent)
     qvPlaceTwips(cont, 60, 2700, 2475, 375);
     connect(cont, &QPushButton::clicked, this, &QDialog::accept);
 
-    // Over the game's rules text, half way down the game window.
-    if (QWidget *game = QvWindows::callerOf(this)) {
-        const QWidget *rules = game->findChild<QWidget *>(QStringLiteral("Label3"));
-        const QRect g = game->frameGeometry();
-        const int x = g.left() + (rules ? rules->x() : 0);
-        const int y = g.top() + (g.height() - frameGeometry().height()) / 2;
-        move(x < 0 ? 0 : x, y < 0 ? 0 : y);
-    }
+    // Placed when it shows, once its frame is known.
+    setPlacement(Placement::AsPlaced);
     if (CoinGameLost != 0) {
         QvMessage::beep();
         go->setVisible(false);
     } else {
         lost->setVisible(false);
     }
+}
+
+void QvTurn::showEvent(QShowEvent *e)
+{
+    // Over the game's rules text, half way down the game window, clear of the
+    // coins it speaks of. The game is the parent it was opened over (the opener
+    // names the caller only once the window is made).
+    if (!e->spontaneous()) {
+        if (const QWidget *game = parentWidget()) {
+            const QWidget *rules = game->findChild<QWidget *>(QStringLiteral("Label3"), Qt::FindDirectChildrenOnly);
+            const QRect g = game->frameGeometry();
+            const int x = g.left() + (rules ? rules->x() : 0);
+            const int y = g.top() + (g.height() - frameGeometry().height()) / 2;
+            move(x < 0 ? 0 : x, y < 0 ? 0 : y);
+        }
+    }
+    QvDialog::showEvent(e);
 }

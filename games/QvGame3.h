@@ -43,4 +43,7 @@ class QvTurn : public QvDialog {
     Q_OBJECT
 public:
     explicit QvTurn(QWidget *parent = nullptr);
+
+protected:
+    void showEvent(QShowEvent *e) override;
 };

@@ -432,6 +432,60 @@ private slots:
         QCOMPARE(caption(&w, "Label15", 1), stemName);
     }
 
+    // Each row of captions means one thing in every column: the animal's name or
+    // the stem's nature, then the Chinese name, then the polarity and element.
+    // The report reads the captions by index, so a column's indices stand in
+    // the rows their contents belong to. 20 February 1984, 11:00 to 12:59: year
+    // Chia Tzu; the Tiger month (branch Yin) with stem Ping; the day 116 days
+    // before 15 June (Keng Ch'en) is Chia Shen; the hour Wu with stem Keng.
+    void captionRows_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("year animal") << 0 << QStringList { "Rat", "Tzu", "Yang Water" };
+        QTest::newRow("year stem") << 1 << QStringList { "Growing Wood", "Chia", "Yang Wood" };
+        QTest::newRow("month animal") << 2 << QStringList { "Tiger", "Yin", "Yang Wood" };
+        QTest::newRow("month stem") << 3 << QStringList { "Natural Fire", "Ping", "Yang Fire" };
+        QTest::newRow("day animal") << 4 << QStringList { "Monkey", "Shen", "Yang Metal" };
+        QTest::newRow("day stem") << 5 << QStringList { "Growing Wood", "Chia", "Yang Wood" };
+        QTest::newRow("hour animal") << 6 << QStringList { "Horse", "Wu", "Yang Fire" };
+        QTest::newRow("hour stem") << 7 << QStringList { "Metal Ore", "Keng", "Yang Metal" };
+    }
+    void captionRows()
+    {
+        QFETCH(int, column);
+        QFETCH(QStringList, rows);
+        // The caption array of each column and the index that belongs in each row.
+        struct Column {
+            const char *base;
+            bool stem;
+            int indexOfRow[3];
+        };
+        static const Column columns[8] = { { "Label2", false, { 0, 1, 2 } }, { "Label6", true, { 0, 1, 2 } },
+            { "Label20", false, { 0, 2, 1 } }, { "Label8", true, { 0, 1, 2 } }, { "Label11", false, { 0, 1, 2 } },
+            { "Label3", true, { 2, 0, 1 } }, { "Label5", false, { 0, 1, 2 } }, { "Label15", true, { 0, 1, 2 } } };
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
+        CalYear = 0;
+        onlyPerson(QDate(1984, 2, 20), 5);
+        QvPerson w;
+        const auto at = [&w](const Column &c, int row) {
+            return label(&w, qvArrayName(QString::fromLatin1(c.base), c.indexOfRow[row]));
+        };
+        const Column &mine = columns[column];
+        for (int row = 0; row < 3; ++row) {
+            QLabel *l = at(mine, row);
+            QCOMPARE(l->text(), rows[row]);
+            if (row > 0)
+                QVERIFY2(l->y() >= at(mine, row - 1)->geometry().bottom(), "a row above the one before it");
+            // Level with the same row of every other column of stems or of animals.
+            for (const Column &other : columns)
+                if (other.stem == mine.stem)
+                    QCOMPARE(l->geometry(), at(other, row)->geometry().translated(l->x() - at(other, row)->x(), 0));
+        }
+        // The polarity row is coloured by its polarity (red for Yang).
+        QCOMPARE(at(mine, 2)->palette().color(QPalette::WindowText), RedText);
+    }
+
     // 20 December 1984 is in the solar month 12, the Rat month, stem Ping in a Chia year.
     void ratMonth()
     {

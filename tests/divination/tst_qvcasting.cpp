@@ -399,6 +399,49 @@ private slots:
         QCOMPARE(CastResult, qint16(-1));
     }
 
+    // The ornaments of the panel on the left (the wind and water seals, the
+    // cloud bands, the splash's text and button) each stand whole: none covers
+    // another and none is cut by the panel's edge.
+    void panelOrnamentsStandClear_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("panel");
+        QTest::newRow("QvCoins") << "QvCoins"
+                                 << "SSPanel1";
+        QTest::newRow("QvYarrow") << "QvYarrow"
+                                  << "SSPanel1";
+        QTest::newRow("QvThrow") << "QvThrow"
+                                 << "Picture2";
+    }
+    void panelOrnamentsStandClear()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, panel);
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
+        std::unique_ptr<QDialog> w;
+        if (window == QLatin1String("QvCoins"))
+            w = std::make_unique<QvCoins>();
+        else if (window == QLatin1String("QvYarrow"))
+            w = std::make_unique<QvYarrow>();
+        else
+            w = std::make_unique<QvThrow>();
+        w->show();
+        qvSaveScreenshot(w.get(), window.toLower());
+        const QWidget *p = qvControl(w.get(), panel);
+        QList<const QWidget *> seen;
+        for (const QWidget *c : p->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (!c->isVisible())
+                continue;
+            QVERIFY2(p->rect().contains(c->geometry()),
+                qPrintable(QStringLiteral("cut by the panel's edge at %1,%2").arg(c->x()).arg(c->y())));
+            for (const QWidget *o : seen)
+                QVERIFY2(!c->geometry().intersects(o->geometry()),
+                    qPrintable(QStringLiteral("%1,%2 covers %3,%4").arg(c->x()).arg(c->y()).arg(o->x()).arg(o->y())));
+            seen << c;
+        }
+        QVERIFY(seen.size() >= 4);
+    }
+
     void splashClosesOnItsButton()
     {
         QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);

@@ -407,6 +407,77 @@ private slots:
         QCOMPARE(text(&w, "Label9"), direction);
     }
 
+    // The four direction pictures stand at the rim of the compass, clear of one
+    // another and of the yin and yang at its heart, each on its own side.
+    void directionPicturesAtTheRim()
+    {
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
+        QvEOils w;
+        const QWidget *compass = qvControl(&w, "Picture1");
+        const QPointF centre = QRectF(compass->rect()).center();
+        const qreal radius = compass->width() / 2.0;
+        // North at the bottom, East on the left, South at the top, West on the right.
+        const QPointF sides[4] = { { 0, 1 }, { -1, 0 }, { 0, -1 }, { 1, 0 } };
+        QList<QRect> placed;
+        for (int k = 0; k < 4; ++k) {
+            const QWidget *d = qvControl(&w, qvArrayName("Image8", k));
+            QCOMPARE(d->parentWidget(), compass);
+            const QRect r = d->geometry();
+            QVERIFY2(compass->rect().contains(r), "a direction picture beyond the compass");
+            // Wholly in the outer half of the compass: the nearest point to the centre.
+            const QPointF nearest(
+                qBound<qreal>(r.left(), centre.x(), r.right() + 1), qBound<qreal>(r.top(), centre.y(), r.bottom() + 1));
+            QVERIFY2(QLineF(centre, nearest).length() >= radius / 2, "a direction picture crowds the hub");
+            const QPointF off = QRectF(r).center() - centre;
+            QVERIFY2(off.x() * sides[k].x() + off.y() * sides[k].y() > radius / 2, "a direction picture off its side");
+            for (const QRect &other : placed)
+                QVERIFY2(!r.intersects(other), "two direction pictures overlap");
+            placed << r;
+        }
+        qvSaveScreenshot(&w, QStringLiteral("qveoils-compass"));
+    }
+
+    // A new element empties the lists, so the detail panel no longer shows the
+    // oil that was clicked: it goes back to how the window opened.
+    void elementChangeClearsTheOil_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("element list") << "list";
+        QTest::newRow("compass") << "compass";
+        QTest::newRow("direction picture") << "direction";
+        QTest::newRow("same element again") << "same";
+    }
+    void elementChangeClearsTheOil()
+    {
+        QFETCH(QString, how);
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
+        QvSystem::setProgramDir(env.dir());
+        write(env, "essential.oil", Roses);
+        PreferredElement = 4;
+        QvEOils opened;
+        QvEOils w;
+        clickOil(&w, 0, QStringLiteral("Rose Otto"));
+        QCOMPARE(text(&w, "Label18"), QStringLiteral("Rosa damascena"));
+        if (how == QLatin1String("list"))
+            qvControl<QvComboBox>(&w, "Combo1")->setListIndex(1);
+        else if (how == QLatin1String("compass"))
+            w.compassClicked(1192.f, 150.f);
+        else if (how == QLatin1String("direction"))
+            QTest::mouseClick(qvControl(&w, "Image8(1)"), Qt::LeftButton);
+        else
+            qvControl<QvComboBox>(&w, "Combo1")->setListIndex(4);
+        for (const char *name : { "Label18", "Label19", "Label20" })
+            QCOMPARE(text(&w, name), text(&opened, name));
+        const auto *panel = qvControl<QLabel>(&w, "Label17");
+        const auto *openedPanel = qvControl<QLabel>(&opened, "Label17");
+        QCOMPARE(panel->autoFillBackground(), openedPanel->autoFillBackground());
+        QCOMPARE(panel->palette().color(QPalette::Window), openedPanel->palette().color(QPalette::Window));
+        for (int k = 0; k < 3; ++k)
+            QCOMPARE(list(&w, k)->listIndex(), -1);
+        // The last search key stays for the rest of the run.
+        QCOMPARE(SelectedOil, QStringLiteral("ROSE OTTO"));
+    }
+
     // Oils that share a first word each show their own record.
     void oilDetails_data()
     {

@@ -4,6 +4,7 @@
 #include <QtTest>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 
 #include "QvControls.h"
 #include "QvGame1.h"
@@ -365,6 +366,58 @@ private slots:
         QCOMPARE(QvMessage::beepCount(), beeps);
         QCOMPARE(qvControl<QLabel>(&turn, "Label1")->text(),
             QStringLiteral("For My Turn I have chosen to remove the highlighted coin(s)."));
+    }
+
+    // "My Turn" lies over the rules text, half way down the game window, so the
+    // coins it has highlighted stay in sight. The game opens it modally; the
+    // open hook shows it here without a loop of its own.
+    void turnWindowLiesOverTheRules_data()
+    {
+        QTest::addColumn<QPoint>("gameAt");
+        QTest::newRow("open screen") << QPoint(140, 90);
+        QTest::newRow("near the top left") << QPoint(0, 0);
+        // Partly above the screen: the turn window's top stops at 0.
+        QTest::newRow("above the screen") << QPoint(20, -100);
+    }
+    void turnWindowLiesOverTheRules()
+    {
+        QFETCH(QPoint, gameAt);
+        QvGame3 game;
+        game.move(gameAt);
+        game.show();
+        QRect turnAt;
+        QList<QRect> coinsInSight;
+        QvWindows::setOpenHook([&](const QString &name) {
+            QCOMPARE(name, QStringLiteral("QvTurn"));
+            QDialog *turn = QvWindows::load(name, &game);
+            QVERIFY(turn);
+            turn->show();
+            turnAt = turn->frameGeometry();
+            for (int pile = 0; pile < 2; ++pile)
+                for (int i = 0; i < 9; ++i)
+                    if (QvImage *c = coin(&game, pile, i); c->isVisible())
+                        coinsInSight << QRect(c->mapToGlobal(QPoint(0, 0)), c->size());
+            if (const QString dir = qEnvironmentVariable("QV_SCREENSHOTS");
+                !dir.isEmpty() && QTest::qWaitForWindowExposed(turn))
+                QGuiApplication::primaryScreen()->grabWindow(0).save(dir + QStringLiteral("/qvturn-over-game-")
+                    + QString::fromUtf8(QTest::currentDataTag()).replace(u' ', u'-') + QStringLiteral(".png"));
+            QvWindows::unload(name);
+        });
+        click(coin(&game, 0, 4));
+        click(qvControl(&game, "Command2"));
+        game.finishAnimation();
+        QCOMPARE(QvWindows::opened(), QStringList { "QvTurn" });
+
+        // 4920 twips is 328 pixels; the turn window is 3150 twips high (210) in a game of 3645 (243).
+        const QRect g = game.frameGeometry();
+        QCOMPARE(qvControl(&game, "Label3")->x(), 328);
+        QCOMPARE(turnAt.left(), g.left() + 328);
+        QCOMPARE(turnAt.top(), qMax(0, g.top() + (g.height() - turnAt.height()) / 2));
+        QCOMPARE(coinsInSight.size(), 17);
+        for (const QRect &c : coinsInSight)
+            QVERIFY2(!c.intersects(turnAt), "the turn window covers a coin");
+        // The marked coin went when the turn window closed.
+        QCOMPARE(game.coinsLeft(1), 8);
     }
 
     void informationButtonWaitsForItsPage()
