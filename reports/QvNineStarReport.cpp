@@ -98,7 +98,7 @@ void QvReports::PrintNineStarKi(QvReportFrame &f, const QvReportSource &src)
         f.setBold(false);
         f.printAt(f.ColumnX, y0 + f.LineHeight, src.caption(QStringLiteral("Label5(0)")));
         f.printAt(f.ColumnX, y0 + 2 * f.LineHeight, src.caption(QStringLiteral("Label5(2)")));
-        f.ColumnX = f.PageWidth / 2;
+        f.ColumnX = f.PageLeft + f.PageWidth / 2;
         const QSize px = src.size(QStringLiteral("Image2"));
         const QSizeF trigram(QvRuntime::pixelsToTwips(px.width()), QvRuntime::pixelsToTwips(px.height()));
         f.picture(src.picture(QStringLiteral("Image2")), f.ColumnX, y0 + f.LineHeight / 2, trigram,

@@ -172,7 +172,7 @@ double QvReportFrame::footerTop()
 
 double QvReportFrame::bodyLimit()
 {
-    return footerTop() - 120;
+    return footerTop() - 240;
 }
 
 void QvReportFrame::EndReport()
@@ -180,7 +180,7 @@ void QvReportFrame::EndReport()
     // A body that would reach the footer (a short sheet, a large font) is drawn smaller to fit above it.
     const double bottom = m_canvas.bottom(m_bodyStart);
     const double limit = bodyLimit();
-    if (bottom > limit && bottom > m_bodyTop)
+    if (bottom > limit + 1 && bottom > m_bodyTop)
         m_canvas.shrink(m_bodyStart, QPointF(PageLeft + PageWidth / 2, m_bodyTop), (limit - m_bodyTop) / (bottom - m_bodyTop));
     setFont(8, false);
     const QString maker = QStringLiteral("The Vestamor");
