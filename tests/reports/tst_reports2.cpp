@@ -320,6 +320,11 @@ private slots:
         if (sundays.last() == month.daysInMonth())
             sundays.removeLast();
         QCOMPARE(gaps, sundays);
+        // The days use the page down to the footer, a line and a half apart at most.
+        f.setFont(10, true);
+        const double line = canvas.textHeight(QStringLiteral("X"));
+        QVERIFY2(step > 1.2 * line && step <= 1.5 * line + 0.001, qPrintable(QString::number(step / line)));
+        QVERIFY(dayY.last() + line <= f.bodyLimit() + 0.001);
     }
 
     // Weekday names and the week's gaps do not follow the system locale.
@@ -779,6 +784,10 @@ private slots:
         const double obstacle2 = full[fullTexts.indexOf(QStringLiteral("  3 Numbers"))].y();
         const double solution = full[fullTexts.indexOf(QStringLiteral("> Solution :"))].y();
         QCOMPARE(solution - obstacle2, step / 1.5 * 2);
+        // "> Final Outcome :" keeps the same gap from the tile above it as "> Solution :".
+        const double north2 = full[fullTexts.indexOf(QStringLiteral("  5 Circles"))].y();
+        const double outcome = full[fullTexts.indexOf(QStringLiteral("> Final Outcome :"))].y();
+        QCOMPARE(outcome - north2, solution - obstacle2);
         const double east = full[fullTexts.indexOf(QStringLiteral("EAST - Personal Situation"))].y();
         QCOMPARE(east - full[centre + 1].y(), 2 * step);
     }
