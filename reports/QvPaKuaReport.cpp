@@ -161,8 +161,8 @@ void QvReports::PrintPaKua(QvReportFrame &f, const QvReportSource &src, bool bla
 
         // The sector's trapezoid, and the stretch of it across a band of lines, for
         // the diagonal sectors, whose columns narrow as they near the centre.
-        const QPointF corners[4] = { outer[s.trigram], outer[(s.trigram + 1) % 8], inner[(s.trigram + 1) % 8],
-            inner[s.trigram] };
+        const QPointF corners[4]
+            = { outer[s.trigram], outer[(s.trigram + 1) % 8], inner[(s.trigram + 1) % 8], inner[s.trigram] };
         const auto across = [&](double y) {
             double lo = 1e12, hi = -1e12;
             for (int e = 0; e < 4; ++e) {

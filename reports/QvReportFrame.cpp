@@ -153,7 +153,8 @@ void QvReportFrame::BeginReport(const QString &title)
 
     setFont(18, true);
     LineHeight = textHeight(title);
-    printAt(centredX(textWidth(title)), PrintY, elided(title, PageWidth));
+    const QString shown = elided(title, PageWidth);
+    printAt(centredX(textWidth(shown)), PrintY, shown);
     PrintY += 120 + LineHeight;
     m_bodyStart = m_canvas.ops().size();
     m_bodyTop = PrintY;
@@ -181,7 +182,8 @@ void QvReportFrame::EndReport()
     const double bottom = m_canvas.bottom(m_bodyStart);
     const double limit = bodyLimit();
     if (bottom > limit + 1 && bottom > m_bodyTop)
-        m_canvas.shrink(m_bodyStart, QPointF(PageLeft + PageWidth / 2, m_bodyTop), (limit - m_bodyTop) / (bottom - m_bodyTop));
+        m_canvas.shrink(
+            m_bodyStart, QPointF(PageLeft + PageWidth / 2, m_bodyTop), (limit - m_bodyTop) / (bottom - m_bodyTop));
     setFont(8, false);
     const QString maker = QStringLiteral("The Vestamor");
     FooterY = FooterY - textHeight(maker) - 90;

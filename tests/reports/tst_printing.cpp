@@ -177,8 +177,8 @@ private slots:
     // below the printable area's top, and the text area is still centred on the printable width.
     void frameOnAPrintersSheet()
     {
-        const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(18, 36, 30, 36),
-            QPageLayout::Point);
+        const QPageLayout a4(
+            QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(18, 36, 30, 36), QPageLayout::Point);
         QvReportCanvas canvas(a4);
         QCOMPARE(canvas.scale(), QRectF(0, 0, (595 - 48) * 20, (842 - 72) * 20));
         QCOMPARE(canvas.sheet(), QRectF(-360, -720, 595 * 20, 842 * 20));

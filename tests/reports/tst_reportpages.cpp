@@ -170,8 +170,7 @@ class TestReportPages : public QObject {
         printer.setPageLayout(layout);
         QString why;
         QVERIFY2(QvPrinting::writePdf(
-                     printer, pdfPath(),
-                     [&](QPainter &p) { canvas.replay(p, printer.resolution() / 1440.0); }, why),
+                     printer, pdfPath(), [&](QPainter &p) { canvas.replay(p, printer.resolution() / 1440.0); }, why),
             qPrintable(why));
     }
 
@@ -190,10 +189,7 @@ private slots:
         PillarStems(3) = 4;
         PreferredElement = 4;
     }
-    void cleanup()
-    {
-        m_env.reset();
-    }
+    void cleanup() { m_env.reset(); }
 
     void page_data()
     {
@@ -295,7 +291,8 @@ private slots:
                 QVERIFY2(printable.adjusted(-Slack, -Slack, Slack, Slack).contains(picture),
                     qPrintable(QStringLiteral("picture outside the printable area")));
                 for (const Box &w : words)
-                    QVERIFY2(!overlap(w.rect, picture), qPrintable(QStringLiteral("text on a picture: ") + describe(w)));
+                    QVERIFY2(
+                        !overlap(w.rect, picture), qPrintable(QStringLiteral("text on a picture: ") + describe(w)));
             } else if (op.kind == QvReportOp::Line) {
                 const QLineF line(toSheet(op.at), toSheet(op.to));
                 drawing |= QRectF(line.p1(), line.p2()).normalized().adjusted(0, 0, 0.001, 0.001);
@@ -311,7 +308,8 @@ private slots:
         const QvReportOp &banner = canvas.ops().first();
         QCOMPARE(banner.kind, QvReportOp::Picture);
         const double bannerMiddle = toSheet(banner.at).x() + banner.size.width() / TwipsPerPoint / 2;
-        QVERIFY2(near(bannerMiddle), qPrintable(QStringLiteral("banner %1 mm off").arg((bannerMiddle - middle) / PointsPerMm)));
+        QVERIFY2(near(bannerMiddle),
+            qPrintable(QStringLiteral("banner %1 mm off").arg((bannerMiddle - middle) / PointsPerMm)));
         if (!drawing.isNull())
             QVERIFY2(near(drawing.center().x()),
                 qPrintable(QStringLiteral("drawing %1 mm off").arg((drawing.center().x() - middle) / PointsPerMm)));
@@ -336,7 +334,8 @@ private slots:
                     continue;
                 found = true;
                 QVERIFY2(near(box.center().x()),
-                    qPrintable(QStringLiteral("\"%1\" %2 mm off").arg(text).arg((box.center().x() - middle) / PointsPerMm)));
+                    qPrintable(
+                        QStringLiteral("\"%1\" %2 mm off").arg(text).arg((box.center().x() - middle) / PointsPerMm)));
             }
             QVERIFY2(found, qPrintable(QStringLiteral("no line of its own: ") + text));
         }

@@ -157,8 +157,8 @@ private slots:
                 "Your Nine Star Ki House : 5 - Yellow Earth Star", "Prediction for 5 Earth : Balance",
                 "A year to keep steady", "Principal Number for Month : 7 - Red Metal Star (Tui)",
                 "Your Nine Star Ki House : 2 - Black Earth Star (K'un)", "Prediction for 2 Earth : Patience",
-                "A month to listen", "Your Birth Chart for Friday 15 June 1984", "3", "8", "1", "2", "4", "6", "7",
-                "9", "5", "Life Aspects : Wealth and Prosperity", "The Vestamor" });
+                "A month to listen", "Your Birth Chart for Friday 15 June 1984", "3", "8", "1", "2", "4", "6", "7", "9",
+                "5", "Life Aspects : Wealth and Prosperity", "The Vestamor" });
         saveShot(QStringLiteral("ninestar"));
     }
 
