@@ -32,6 +32,14 @@ void QvReports::PrintMonthlyAlmanac(QvReportFrame &f, const QvReportSource &src)
     f.PrintY += f.LineHeight + 60;
     f.setFontSize(10);
     f.LineHeight = f.textHeight(heading);
+    // The days share the page down to the footer: one step per day and per gap after a Sunday,
+    // at least a line's height and at most the other reports' step of one and a half.
+    const QDate first(CalendarMonth.year(), CalendarMonth.month(), 1);
+    int steps = first.daysInMonth() - 1;
+    for (QDate d = first; d.month() == first.month() && d.day() < first.daysInMonth(); d = d.addDays(1))
+        steps += d.dayOfWeek() == Qt::Sunday ? 1 : 0;
+    const double room = f.bodyLimit() - f.PrintY - f.LineHeight;
+    const double step = steps > 0 ? qBound(f.LineHeight, room / steps, 1.5 * f.LineHeight) : f.LineHeight;
 
     // The cells a day may sit in: the calendar puts the days past its last cell back in the first ones.
     QString numbers[CalendarCells];
@@ -56,13 +64,13 @@ void QvReports::PrintMonthlyAlmanac(QvReportFrame &f, const QvReportSource &src)
                 aspects += QStringLiteral(" and ") + src.tooltip(second);
             const double x = margin + f.textWidth(QStringLiteral("dd-ddd--"));
             f.setBold(false);
-            f.printAt(x, f.PrintY, aspects);
+            f.printAt(x, f.PrintY, f.elided(aspects, f.PageRight - x));
             break;
         }
         // Weeks run Monday to Sunday: a blank line closes each one.
         if (d.dayOfWeek() == Qt::Sunday)
-            f.PrintY += f.LineHeight;
-        f.PrintY += f.LineHeight;
+            f.PrintY += step;
+        f.PrintY += step;
     }
 
     f.EndReport();

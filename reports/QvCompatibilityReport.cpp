@@ -12,23 +12,31 @@ void QvReports::PrintCompatibility(QvReportFrame &f, const QvReportSource &src)
     const QString person = src.caption(QStringLiteral("Combo1(0)"));
     const QString partner = src.caption(QStringLiteral("Combo1(1)"));
     f.BeginReport(QStringLiteral("Compatibility Horoscope"));
-    const double c2 = f.PageWidth / 2;
+    const double c2 = f.PageLeft + f.PageWidth / 2;
+    const double left = f.PageLeft + 60;
+    // Each person keeps to a column: a name too long for it goes on to a further line.
+    const double leftWidth = c2 - 120 - left;
+    const double rightWidth = f.PageRight - c2;
+    const auto pair = [&](const QString &a, const QString &b, double step) {
+        const double y = f.PrintY;
+        const int linesA = f.printLines(left, leftWidth, a, step);
+        f.PrintY = y;
+        const int linesB = f.printLines(c2, rightWidth, b, step);
+        f.PrintY = y + (qMax(linesA, linesB) - 1) * step;
+    };
 
     // The two people side by side.
     f.setFontSize(12);
     const QString names = QStringLiteral("Horoscopes for ") + person;
     f.LineHeight = f.textHeight(names);
     f.PrintY += 60;
-    f.printAt(f.PageLeft + 60, f.PrintY, names);
-    f.printAt(c2, f.PrintY, QStringLiteral("and ") + partner);
+    pair(names, QStringLiteral("and ") + partner, f.LineHeight);
     f.PrintY += f.LineHeight + 90;
     f.setBold(false);
     f.PrintY += 60;
-    f.printAt(f.PageLeft + 60, f.PrintY, src.caption(QStringLiteral("Label17(0)")));
-    f.printAt(c2, f.PrintY, src.caption(QStringLiteral("Label17(1)")));
+    pair(src.caption(QStringLiteral("Label17(0)")), src.caption(QStringLiteral("Label17(1)")), f.LineHeight);
     f.PrintY += f.LineHeight + 90;
-    f.printAt(f.PageLeft + 60, f.PrintY, src.caption(QStringLiteral("Label4(0)")));
-    f.printAt(c2, f.PrintY, src.caption(QStringLiteral("Label4(1)")));
+    pair(src.caption(QStringLiteral("Label4(0)")), src.caption(QStringLiteral("Label4(1)")), f.LineHeight);
     f.PrintY += f.LineHeight + 180;
 
     // Animal, stem and Pa Kua element: both pictures and names, and the relation.
@@ -60,17 +68,26 @@ void QvReports::PrintCompatibility(QvReportFrame &f, const QvReportSource &src)
         f.printCentred(f.PrintY, heading);
         f.setFontSize(10);
         f.PrintY += f.LineHeight + 120;
+        // The left person's names end 60 twips before the left picture, as the right one's start 60 after the right.
+        const double labelWidth = f.ColumnX - 60 - left;
+        const auto leftLabel = [&](double y, const QString &text) {
+            const QString shown = f.elided(text, labelWidth);
+            f.printAt(f.ColumnX - 60 - f.textWidth(shown), y, shown);
+        };
+        const auto rightLabel = [&](double y, const QString &text) {
+            f.printAt(xR + 60 + ws, y, f.elided(text, f.PageRight - (xR + 60 + ws)));
+        };
         f.picture(*s.left, f.ColumnX, f.PrintY);
-        f.printAt(2.5 * ws + 60, f.PrintY + 180, label(1));
+        leftLabel(f.PrintY + 180, label(1));
         f.setBold(false);
-        f.printAt(2.5 * ws + 60, f.PrintY + 270 + f.LineHeight, label(0));
+        leftLabel(f.PrintY + 270 + f.LineHeight, label(0));
         f.picture(*s.right, xR, f.PrintY);
         f.setBold(true);
-        f.printAt(xR + 60 + ws, f.PrintY + 180, label(4));
+        rightLabel(f.PrintY + 180, label(4));
         f.setBold(false);
-        f.printAt(xR + 60 + ws, f.PrintY + 270 + f.LineHeight, label(3));
+        rightLabel(f.PrintY + 270 + f.LineHeight, label(3));
         f.PrintY += hs + 90;
-        f.printCentred(f.PrintY, src.tooltip(QString::fromLatin1(s.joint)));
+        f.printCentredLines(src.tooltip(QString::fromLatin1(s.joint)), f.textHeight(heading));
         f.PrintY += f.LineHeight + 120;
     }
     f.PrintY += 240;
@@ -94,7 +111,7 @@ void QvReports::PrintCompatibility(QvReportFrame &f, const QvReportSource &src)
     };
     for (int b = 0; b < 3; ++b) {
         f.setFont(12, true);
-        f.printAt(f.PageLeft + 60, f.PrintY, blocks[b].heading);
+        f.PrintReading(f.PageLeft + 60, blocks[b].heading, f.LineHeight);
         f.setFont(10, false);
         f.PrintY += f.LineHeight + 90;
         for (int t = 0; t < blocks[b].texts.size(); ++t) {

@@ -11,7 +11,7 @@ void QvReports::PrintFlyingStarReading(QvReportFrame &f, const QvReportSource &s
     const double margin = f.PageLeft + 60;
     const double G = 0.8 * f.PageWidth;
     const double C = G / 3;
-    const double L = f.PageLeft + 0.05 * f.PageWidth;
+    const double L = f.centredX(G);
 
     f.setFontSize(12);
     const QString line1 = QStringLiteral("Geomantic Chart for ") + src.caption(QStringLiteral("Combo2"))

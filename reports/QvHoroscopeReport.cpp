@@ -113,14 +113,15 @@ void QvReports::PrintChineseHoroscope(QvReportFrame &f, const QvReportSource &sr
         f.printAt(c2 + 60 + w, y0 + 180, src.caption(s(p.branchName)));
         f.setBold(false);
         f.printAt(c2 + 60 + w, y0 + 270 + f.LineHeight, src.caption(s(p.animal)));
-        f.PrintY = y0 + h;
-        const QString stemTip = TextBeforeColon(src.tooltip(s(p.stemPicture)));
+        // The captions clear of the pictures' lower edge, each centred in its half of the text area.
+        f.PrintY = y0 + h + 60;
+        const QString stemTip = f.elided(TextBeforeColon(src.tooltip(s(p.stemPicture))), half - 120);
         f.TextSpan = f.textWidth(stemTip);
-        f.printAt((half - f.TextSpan) / 2, f.PrintY - 60, stemTip);
-        const QString animalTip = TextBeforeColon(src.tooltip(s(p.animalPicture)));
+        f.printAt(f.PageLeft + (half - f.TextSpan) / 2, f.PrintY, stemTip);
+        const QString animalTip = f.elided(TextBeforeColon(src.tooltip(s(p.animalPicture))), half - 120);
         f.TextSpan = f.textWidth(animalTip);
-        f.printAt(half + (half - f.TextSpan) / 2, f.PrintY - 60, animalTip);
-        f.PrintY += f.LineHeight + 210;
+        f.printAt(f.PageLeft + half + (half - f.TextSpan) / 2, f.PrintY, animalTip);
+        f.PrintY += f.LineHeight + 150;
     }
 
     // The readings.

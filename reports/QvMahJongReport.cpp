@@ -56,7 +56,7 @@ void QvReports::PrintMahJongReading(QvReportFrame &f, const QvReportSource &src)
         f.setBold(true);
         f.printAt(x0, f.PrintY, QStringLiteral("  ") + TextBeforeColon(tip));
         f.setBold(false);
-        f.printAt(xt, f.PrintY, TextAfterColon(tip));
+        f.printAt(xt, f.PrintY, f.elided(TextAfterColon(tip), f.PageRight - xt));
     };
 
     tile(12);
@@ -93,6 +93,8 @@ void QvReports::PrintMahJongReading(QvReportFrame &f, const QvReportSource &src)
         tile(place);
         advance(1.5);
     }
+    // The same gap above it as above "> Solution :".
+    advance(0.5);
     bold(QStringLiteral("> Final Outcome :"));
     advance(1.5);
     tile(8);

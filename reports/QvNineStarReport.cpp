@@ -98,7 +98,7 @@ void QvReports::PrintNineStarKi(QvReportFrame &f, const QvReportSource &src)
         f.setBold(false);
         f.printAt(f.ColumnX, y0 + f.LineHeight, src.caption(QStringLiteral("Label5(0)")));
         f.printAt(f.ColumnX, y0 + 2 * f.LineHeight, src.caption(QStringLiteral("Label5(2)")));
-        f.ColumnX = f.PageWidth / 2;
+        f.ColumnX = f.PageLeft + f.PageWidth / 2;
         const QSize px = src.size(QStringLiteral("Image2"));
         const QSizeF trigram(QvRuntime::pixelsToTwips(px.width()), QvRuntime::pixelsToTwips(px.height()));
         f.picture(src.picture(QStringLiteral("Image2")), f.ColumnX, y0 + f.LineHeight / 2, trigram,
@@ -128,7 +128,9 @@ void QvReports::PrintNineStarKi(QvReportFrame &f, const QvReportSource &src)
     };
     const auto reading = [&](const char *base) {
         f.setFont(12, false);
-        f.printAt(margin, f.PrintY, QStringLiteral("Prediction for ") + src.caption(qvArrayName(s(base), 0)));
+        // The house reading's caption sets its number apart with two blanks; one serves on paper.
+        f.printAt(
+            margin, f.PrintY, QStringLiteral("Prediction for ") + src.caption(qvArrayName(s(base), 0)).simplified());
         f.PrintY += f.LineHeight;
         f.setFont(10, false);
         f.PrintReading(margin, src.caption(qvArrayName(s(base), 1)), f.LineHeight);
@@ -147,19 +149,27 @@ void QvReports::PrintNineStarKi(QvReportFrame &f, const QvReportSource &src)
     f.setFont(14, true);
     f.LineHeight = f.textHeight(chart);
     f.printCentred(f.PrintY, chart);
-    f.setFont(12, false);
     f.PrintY += f.LineHeight + 90;
-    f.TextSpan = f.textWidth(QStringLiteral("99999"));
-    f.LineHeight = f.textHeight(QStringLiteral("9"));
-    f.printAt(margin + 3.5 * f.TextSpan, f.PrintY + f.LineHeight / 2,
-        QStringLiteral("Life Aspects : ") + src.caption(QStringLiteral("Label56")));
-    f.setFont(12, true);
-    for (int r = 0; r < 3; ++r) {
-        for (int c = 0; c < 3; ++c)
-            f.printAt(margin + c * f.TextSpan, f.PrintY + f.LineHeight / 2,
-                src.caption(qvArrayName(QStringLiteral("SSPanel4"), 3 * r + c)));
-        f.PrintY += 2 * f.LineHeight;
+
+    // A boxed square of the nine palaces, South at the top, centred, the life aspect under it.
+    f.setFont(14, true);
+    const double cell = 2.5 * f.textHeight(QStringLiteral("9"));
+    const double gridLeft = f.centredX(3 * cell);
+    const double gridTop = f.PrintY;
+    for (int k = 0; k <= 3; ++k) {
+        f.line(gridLeft, gridTop + k * cell, gridLeft + 3 * cell, gridTop + k * cell);
+        f.line(gridLeft + k * cell, gridTop, gridLeft + k * cell, gridTop + 3 * cell);
     }
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) {
+            const QString star = src.caption(qvArrayName(QStringLiteral("SSPanel4"), 3 * r + c));
+            f.printAt(gridLeft + c * cell + (cell - f.textWidth(star)) / 2,
+                gridTop + r * cell + (cell - f.textHeight(star)) / 2, star);
+        }
+    f.PrintY = gridTop + 3 * cell + 120;
+    f.setFont(12, false);
+    f.LineHeight = f.textHeight(QStringLiteral("9"));
+    f.printCentredLines(QStringLiteral("Life Aspects : ") + src.caption(QStringLiteral("Label56")), f.LineHeight);
 
     f.EndReport();
 }

@@ -76,7 +76,7 @@ void QvReports::PrintPaKua(QvReportFrame &f, const QvReportSource &src, bool bla
 
     // The diagram's measures.
     const double cx = (f.PageLeft + f.PageRight) / 2;
-    const double bigR = 0.8 * cx;
+    const double bigR = 0.8 * (cx - f.canvas().scale().left());
     const double cy = f.PrintY + bigR + 120;
     const double r = bigR / 2;
     const double bigH = 0.4142 * bigR;
@@ -116,9 +116,11 @@ void QvReports::PrintPaKua(QvReportFrame &f, const QvReportSource &src, bool bla
         const QString south = QStringLiteral("South"), west = QStringLiteral("West"), north = QStringLiteral("North"),
                       east = QStringLiteral("East");
         word(south, cx - w(south) / 2, cy - r + 60);
-        word(west, cx + r - w(west) - 60, cy - t(west) / 2);
+        // East and West stand a blank's width clear of the inner octagon's sides.
+        const double gap = qMax(60.0, w(QStringLiteral(" ")));
+        word(west, cx + r - w(west) - gap, cy - t(west) / 2);
         word(north, cx - w(north) / 2, cy + r - t(north) - 60);
-        word(east, cx - r + 60, cy - t(east) / 2);
+        word(east, cx - r + gap, cy - t(east) / 2);
     }
 
     // The eight sectors.
@@ -157,6 +159,30 @@ void QvReports::PrintPaKua(QvReportFrame &f, const QvReportSource &src, bool bla
         f.setFont(10, false);
         const double w4 = f.textWidth(l4);
 
+        // The sector's trapezoid, and the stretch of it across a band of lines, for
+        // the diagonal sectors, whose columns narrow as they near the centre.
+        const QPointF corners[4]
+            = { outer[s.trigram], outer[(s.trigram + 1) % 8], inner[(s.trigram + 1) % 8], inner[s.trigram] };
+        const auto across = [&](double y) {
+            double lo = 1e12, hi = -1e12;
+            for (int e = 0; e < 4; ++e) {
+                const QPointF &p = corners[e];
+                const QPointF &q = corners[(e + 1) % 4];
+                if ((p.y() - y) * (q.y() - y) > 0 || p.y() == q.y())
+                    continue;
+                const double x = p.x() + (q.x() - p.x()) * (y - p.y()) / (q.y() - p.y());
+                lo = qMin(lo, x);
+                hi = qMax(hi, x);
+            }
+            return std::pair { lo, hi };
+        };
+        const auto fitted = [&](double width, double top, double height, double columnLeft) {
+            const auto [lo1, hi1] = across(top);
+            const auto [lo2, hi2] = across(top + height);
+            const double lo = qMax(lo1, lo2);
+            const double hi = qMin(hi1, hi2);
+            return lo < hi ? lo + (hi - lo - width) / 2 : columnLeft;
+        };
         auto columnX = [&](double width) {
             switch (s.column) {
             case Centre:
@@ -199,23 +225,28 @@ void QvReports::PrintPaKua(QvReportFrame &f, const QvReportSource &src, bool bla
             y[3] = cy + r + 90 + 4 * c - k14;
             break;
         case Bottom:
-            y[0] = cy + bigR - 300 - a - 5 * k10;
             y[1] = cy + bigR - 270 - b - 4 * k10;
+            // The first line 30 twips above the second, whatever the second's size.
+            y[0] = y[1] - 30 - a;
             y[2] = cy + bigR - 180 - c - 2 * k10;
             y[3] = cy + bigR - 60 - c;
             break;
         }
+        const bool diagonal = s.column == RightDiagonal || s.column == LeftDiagonal;
+        const auto x = [&](double width, double top, double height) {
+            return diagonal ? fitted(width, top, height, columnX(width)) : columnX(width);
+        };
         f.setFont(14, true);
-        f.printAt(columnX(w1), y[0], l1);
+        f.printAt(x(w1, y[0], a), y[0], l1);
         if (hasL2) {
             if (!blackHat)
                 f.setFont(10, true);
-            f.printAt(columnX(w2), y[1], l2);
+            f.printAt(x(w2, y[1], b), y[1], l2);
         }
         f.setFont(10, true);
-        f.printAt(columnX(w3), y[2], l3);
+        f.printAt(x(w3, y[2], c), y[2], l3);
         f.setBold(false);
-        f.printAt(columnX(w4), y[3], l4);
+        f.printAt(x(w4, y[3], f.textHeight(l4)), y[3], l4);
     }
 
     f.EndReport();

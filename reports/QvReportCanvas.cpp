@@ -20,7 +20,19 @@ const QPaintDevice &twipsDevice()
 
 QvReportCanvas::QvReportCanvas(const QRectF &scale)
     : m_scale(scale)
+    , m_sheet(scale)
 {
+}
+
+QvReportCanvas::QvReportCanvas(const QPageLayout &layout)
+{
+    // The painter's origin is the top left of the printable area.
+    const QRectF paper = layout.fullRect(QPageLayout::Point);
+    const QRectF paint = layout.paintRect(QPageLayout::Point);
+    constexpr double twipsPerPoint = 20;
+    m_scale = QRectF(0, 0, paint.width() * twipsPerPoint, paint.height() * twipsPerPoint);
+    m_sheet = QRectF(-paint.left() * twipsPerPoint, -paint.top() * twipsPerPoint, paper.width() * twipsPerPoint,
+        paper.height() * twipsPerPoint);
 }
 
 QFont QvReportCanvas::font() const
@@ -82,6 +94,44 @@ void QvReportCanvas::drawLine(const QPointF &from, const QPointF &to, bool dashe
     op.dashed = dashed;
     op.lineWidth = width;
     m_ops.append(op);
+}
+
+double QvReportCanvas::bottom(int from) const
+{
+    double lowest = m_scale.top();
+    for (int i = from; i < m_ops.size(); ++i) {
+        const QvReportOp &op = m_ops.at(i);
+        switch (op.kind) {
+        case QvReportOp::Text: {
+            QFont f(op.family);
+            f.setPointSizeF(op.points);
+            f.setBold(op.bold);
+            lowest = qMax(lowest, op.at.y() + QFontMetricsF(f, &twipsDevice()).height());
+            break;
+        }
+        case QvReportOp::Picture:
+            lowest = qMax(lowest, op.at.y() + op.clipHeight);
+            break;
+        case QvReportOp::Line:
+            lowest = qMax(lowest, qMax(op.at.y(), op.to.y()));
+            break;
+        }
+    }
+    return lowest;
+}
+
+void QvReportCanvas::shrink(int from, const QPointF &origin, double factor)
+{
+    const auto moved = [&](const QPointF &p) { return origin + (p - origin) * factor; };
+    for (int i = from; i < m_ops.size(); ++i) {
+        QvReportOp &op = m_ops[i];
+        op.at = moved(op.at);
+        op.to = moved(op.to);
+        op.points *= factor;
+        op.size *= factor;
+        op.clipHeight *= factor;
+        op.lineWidth *= factor;
+    }
 }
 
 void QvReportCanvas::replay(QPainter &p, double k) const

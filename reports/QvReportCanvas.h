@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QImage>
 #include <QList>
+#include <QPageLayout>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -34,9 +35,13 @@ class QvReportCanvas {
 public:
     // scale: the printable area in twips (left and top 0 on a real printer).
     explicit QvReportCanvas(const QRectF &scale);
+    // A printer's page: its printable area, with the sheet around it.
+    explicit QvReportCanvas(const QPageLayout &layout);
     virtual ~QvReportCanvas() = default;
 
     QRectF scale() const { return m_scale; }
+    // The whole sheet in the same twips; the printable area itself when the sheet is not known.
+    QRectF sheet() const { return m_sheet; }
 
     virtual void setFont(const QString &family, double points, bool bold);
     QString fontFamily() const { return m_family; }
@@ -52,6 +57,10 @@ public:
     virtual void drawLine(const QPointF &from, const QPointF &to, bool dashed = false, double width = 0);
 
     const QList<QvReportOp> &ops() const { return m_ops; }
+    // The lowest point drawn by the drawings from index from on.
+    double bottom(int from) const;
+    // Draws the drawings from index from on smaller by factor, towards origin.
+    void shrink(int from, const QPointF &origin, double factor);
     // Paints the recorded page; deviceUnitsPerTwip converts twips to the device.
     void replay(QPainter &p, double deviceUnitsPerTwip) const;
 
@@ -59,6 +68,7 @@ private:
     QFont font() const;
 
     QRectF m_scale;
+    QRectF m_sheet;
     QString m_family;
     double m_points = 10;
     bool m_bold = false;

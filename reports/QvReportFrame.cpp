@@ -83,7 +83,30 @@ void QvReportFrame::printAt(double x, double y, const QString &text)
 void QvReportFrame::printCentred(double y, const QString &text)
 {
     TextSpan = textWidth(text);
-    printAt((PageWidth - TextSpan) / 2, y, text);
+    printAt(centredX(TextSpan), y, text);
+}
+
+void QvReportFrame::printCentredLines(const QString &text, double step)
+{
+    QString rest = text;
+    for (bool first = true; !rest.isEmpty(); first = false) {
+        if (!first)
+            PrintY += step;
+        const auto [line, next] = splitLine(PageWidth, rest);
+        printCentred(PrintY, line.trimmed());
+        rest = next;
+    }
+}
+
+QString QvReportFrame::elided(const QString &text, double width) const
+{
+    if (textWidth(text) <= width)
+        return text;
+    const QString dots = QStringLiteral("…");
+    QString head = text;
+    while (!head.isEmpty() && textWidth(head + dots) > width)
+        head.chop(1);
+    return head.trimmed() + dots;
 }
 
 void QvReportFrame::picture(const QImage &image, double x, double y)
@@ -101,31 +124,66 @@ void QvReportFrame::line(double x1, double y1, double x2, double y2, bool dashed
     m_canvas.drawLine(QPointF(x1, y1), QPointF(x2, y2), dashed);
 }
 
+namespace {
+// The margin at the sides of the printable area, and the least the sheet keeps at its top and foot.
+constexpr double SideMargin = 420;
+constexpr double SheetMargin = 420;
+} // namespace
+
 void QvReportFrame::BeginReport(const QString &title)
 {
     setFont(m_canvas.fontPoints(), m_canvas.fontBold());
     const QRectF scale = m_canvas.scale();
-    PageLeft = scale.left() + 420;
-    PageWidth = scale.width() - 480;
-    PageRight = PageWidth + PageLeft;
-    PrintY = scale.top() + 30;
-    PageBottom = scale.height() - 300;
+    const QRectF sheet = m_canvas.sheet();
+    // Equal margins left and right, so that the text area's middle is the printable area's.
+    PageLeft = scale.left() + SideMargin;
+    PageRight = scale.right() - SideMargin;
+    PageWidth = PageRight - PageLeft;
+    // The banner and the footer keep clear of the sheet's edges, not only of the printable area's.
+    PrintY = qMax(scale.top() + 30, sheet.top() + SheetMargin);
+    PageBottom = qMin(scale.bottom() - 300, sheet.bottom() - SheetMargin + 90);
     FooterY = PageBottom;
-    PictureClipHeight = m_stores.pictureTwips.height() - 30;
+    // Pictures print whole.
+    PictureClipHeight = m_stores.pictureTwips.height();
 
     const QSizeF banner = m_stores.bannerTwips;
-    ColumnX = (PageWidth - banner.width()) / 2;
+    ColumnX = centredX(banner.width());
     picture(m_stores.banner, ColumnX, PrintY, banner, banner.height());
     PrintY += 90 + banner.height();
 
     setFont(18, true);
     LineHeight = textHeight(title);
-    printAt((PageWidth - textWidth(title)) / 2, PrintY, title);
+    const QString shown = elided(title, PageWidth);
+    printAt(centredX(textWidth(shown)), PrintY, shown);
     PrintY += 120 + LineHeight;
+    m_bodyStart = m_canvas.ops().size();
+    m_bodyTop = PrintY;
+}
+
+double QvReportFrame::footerTop()
+{
+    const QString family = m_canvas.fontFamily();
+    const double points = m_canvas.fontPoints();
+    const bool bold = m_canvas.fontBold();
+    setFont(8, false);
+    const double top = PageBottom - textHeight(QStringLiteral("The Vestamor")) - 90;
+    m_canvas.setFont(family, points, bold);
+    return top;
+}
+
+double QvReportFrame::bodyLimit()
+{
+    return footerTop() - 240;
 }
 
 void QvReportFrame::EndReport()
 {
+    // A body that would reach the footer (a short sheet, a large font) is drawn smaller to fit above it.
+    const double bottom = m_canvas.bottom(m_bodyStart);
+    const double limit = bodyLimit();
+    if (bottom > limit + 1 && bottom > m_bodyTop)
+        m_canvas.shrink(
+            m_bodyStart, QPointF(PageLeft + PageWidth / 2, m_bodyTop), (limit - m_bodyTop) / (bottom - m_bodyTop));
     setFont(8, false);
     const QString maker = QStringLiteral("The Vestamor");
     FooterY = FooterY - textHeight(maker) - 90;
@@ -136,10 +194,15 @@ void QvReportFrame::EndReport()
 
 QString QvReportFrame::PrintWrappedLine(double width, const QString &text)
 {
-    if (textWidth(text + QStringLiteral("  ")) <= width) {
-        print(text);
-        return QString();
-    }
+    const auto [line, rest] = splitLine(width, text);
+    print(line);
+    return rest;
+}
+
+std::pair<QString, QString> QvReportFrame::splitLine(double width, const QString &text) const
+{
+    if (textWidth(text + QStringLiteral("  ")) <= width)
+        return { text, QString() };
     // The longest head narrower than width.
     int fits = text.size();
     for (int n = 2; n <= text.size(); ++n) {
@@ -154,20 +217,27 @@ QString QvReportFrame::PrintWrappedLine(double width, const QString &text)
     // A line with nowhere to break is cut where the width ends rather than failing the report.
     if (cut == 0)
         cut = qMax(1, fits);
-    print(text.left(cut));
-    return text.mid(cut).trimmed();
+    return { text.left(cut), text.mid(cut).trimmed() };
 }
 
 void QvReportFrame::PrintReading(double x, const QString &text, double step)
 {
+    printLines(x, PageRight - x, text, step);
+}
+
+int QvReportFrame::printLines(double x, double width, const QString &text, double step)
+{
     moveTo(x, PrintY);
-    QString rest = PrintWrappedLine(PageWidth, text);
+    QString rest = PrintWrappedLine(width, text);
+    int lines = 1;
     // What still does not fit is wrapped again rather than run off the page.
     while (!rest.isEmpty()) {
         PrintY += step;
         moveTo(x, PrintY);
-        rest = PrintWrappedLine(PageWidth, rest);
+        rest = PrintWrappedLine(width, rest);
+        ++lines;
     }
+    return lines;
 }
 
 QString QvReportFrame::FirstWord(const QString &text)

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <array>
+#include <utility>
 
 class QvReportCanvas;
 class QWidget;
@@ -34,9 +35,17 @@ public:
     // Prints at the current position what fits in width and returns the rest, trimmed.
     // A line with no blank or comma to break at is cut where the width ends.
     QString PrintWrappedLine(double width, const QString &text);
+    // What PrintWrappedLine prints of text and what it leaves.
+    std::pair<QString, QString> splitLine(double width, const QString &text) const;
     // A reading block: the first line at (x, PrintY); every further line, each wrapped
-    // again, step twips lower. Leaves PrintY on the last line printed.
+    // again, step twips lower, none past PageRight. Leaves PrintY on the last line printed.
     void PrintReading(double x, const QString &text, double step);
+    // The same within width twips from x; returns the number of lines printed.
+    int printLines(double x, double width, const QString &text, double step);
+    // Centred lines no wider than the text area, from PrintY on; leaves PrintY on the last.
+    void printCentredLines(const QString &text, double step);
+    // The text shortened with "…" to fit width.
+    QString elided(const QString &text, double width) const;
 
     static QString FirstWord(const QString &text);
     static QString AfterFirstWord(const QString &text);
@@ -52,8 +61,12 @@ public:
     // one text height lower, unless sameLine keeps the position after the text.
     void print(const QString &text, bool sameLine = false);
     void printAt(double x, double y, const QString &text);
-    // Centred on the page as every report centres: (PageWidth - width) / 2.
+    // Centred on the text area, which is centred on the printable width.
     void printCentred(double y, const QString &text);
+    // The left edge of something width twips wide centred on the text area.
+    double centredX(double width) const { return PageLeft + (PageWidth - width) / 2; }
+    // The lowest y the body may reach: the footer's top less a line's gap.
+    double bodyLimit();
     // A store picture at (x, y), clipped to PictureClipHeight; a null picture is skipped.
     void picture(const QImage &image, double x, double y);
     void picture(const QImage &image, double x, double y, const QSizeF &size, double clipHeight);
@@ -79,9 +92,13 @@ public:
     static const QString ReportFooterText;
 
 private:
+    double footerTop();
+
     QvReportCanvas &m_canvas;
     const QvReportStores &m_stores;
     QString m_family;
+    int m_bodyStart = 0; // the first drawing below the title
+    double m_bodyTop = 0;
 };
 
 // The controls of the window whose print button was pressed, found by name.

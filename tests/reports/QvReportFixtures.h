@@ -204,9 +204,10 @@ inline void person()
     LastUser = 0;
 }
 // The controls of the relationships window that the compatibility report reads.
-inline void fillCompatibility(QWidget *w, const QString &partner, const QString &relation)
+inline void fillCompatibility(
+    QWidget *w, const QString &partner, const QString &relation, const QString &person = QStringLiteral("Mei Lin"))
 {
-    const QString people[2] = { QStringLiteral("Mei Lin"), partner };
+    const QString people[2] = { person, partner };
     for (int k = 0; k < 2; ++k) {
         auto *combo = new QComboBox(w);
         combo->setObjectName(QStringLiteral("Combo1(%1)").arg(k));

@@ -144,32 +144,50 @@ private slots:
         QvReportCanvas canvas(Letter);
         QvReportFrame f(canvas, QvReportStores::standard(), QStringLiteral("Liberation Sans"));
         f.BeginReport(QStringLiteral("Chinese Horoscope"));
+        // Equal margins of 420 at both sides; with the sheet unknown the printable area is taken for
+        // it, and the banner and the footer keep 420 from its top and foot.
         QCOMPARE(f.PageLeft, 420.0);
-        QCOMPARE(f.PageWidth, 11040.0);
-        QCOMPARE(f.PageRight, 11460.0);
-        QCOMPARE(f.PageBottom, 14820.0);
-        QCOMPARE(f.PictureClipHeight, 930.0);
+        QCOMPARE(f.PageWidth, 10680.0);
+        QCOMPARE(f.PageRight, 11100.0);
+        QCOMPARE(f.PageBottom, 14790.0);
+        QCOMPARE(f.PictureClipHeight, 960.0);
         const QvReportOp &banner = canvas.ops().at(0);
         QCOMPARE(banner.kind, QvReportOp::Picture);
-        QCOMPARE(banner.at, QPointF((11040 - 4125) / 2.0, 30));
+        QCOMPARE(banner.at, QPointF((11520 - 4125) / 2.0, 420));
         QCOMPARE(banner.size, QSizeF(4125, 1200));
         QCOMPARE(banner.clipHeight, 1200.0);
         const QvReportOp *title = textOp(canvas, QStringLiteral("Chinese Horoscope"));
         QVERIFY(title);
-        QCOMPARE(title->at.y(), 1320.0);
+        QCOMPARE(title->at.y(), 1710.0);
         QCOMPARE(title->points, 18.0);
         QVERIFY(title->bold);
-        QCOMPARE(title->at.x(), (11040 - canvas.textWidth(QStringLiteral("Chinese Horoscope"))) / 2);
+        QCOMPARE(title->at.x(), (11520 - canvas.textWidth(QStringLiteral("Chinese Horoscope"))) / 2);
         f.EndReport();
         const QvReportOp *maker = textOp(canvas, QStringLiteral("The Vestamor"));
         QVERIFY(maker);
         QCOMPARE(maker->at.x(), 480.0);
         QCOMPARE(maker->points, 8.0);
-        // The footer's lower edge stands 390 twips above the bottom of the printable area.
-        QCOMPARE(maker->at.y() + canvas.textHeight(QStringLiteral("The Vestamor")), 15120.0 - 390);
+        QCOMPARE(maker->at.y() + canvas.textHeight(QStringLiteral("The Vestamor")), 15120.0 - 420);
         const QvReportOp *right = textOp(canvas, QvReportFrame::ReportFooterText);
         QVERIFY(right);
-        QCOMPARE(right->at.x() + canvas.textWidth(QvReportFrame::ReportFooterText + QStringLiteral("  ")), 11460.0);
+        QCOMPARE(right->at.x() + canvas.textWidth(QvReportFrame::ReportFooterText + QStringLiteral("  ")), 11100.0);
+    }
+
+    // A sheet whose printer keeps edges of its own: the banner needs no more margin than the 30 twips
+    // below the printable area's top, and the text area is still centred on the printable width.
+    void frameOnAPrintersSheet()
+    {
+        const QPageLayout a4(
+            QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(18, 36, 30, 36), QPageLayout::Point);
+        QvReportCanvas canvas(a4);
+        QCOMPARE(canvas.scale(), QRectF(0, 0, (595 - 48) * 20, (842 - 72) * 20));
+        QCOMPARE(canvas.sheet(), QRectF(-360, -720, 595 * 20, 842 * 20));
+        QvReportFrame f(canvas, QvReportStores::standard(), QStringLiteral("Liberation Sans"));
+        f.BeginReport(QStringLiteral("Chinese Horoscope"));
+        QCOMPARE(f.PageLeft, 420.0);
+        QCOMPARE(f.PageRight, 10940 - 420.0);
+        QCOMPARE(canvas.ops().at(0).at.y(), 30.0);
+        QCOMPARE(f.PageBottom, 15400 - 300.0);
     }
 
     void wrappedLine_data()
@@ -218,6 +236,7 @@ private slots:
         QvReportFrame f(canvas, QvReportStores::standard(), QStringLiteral("Liberation Sans"));
         f.setFont(10, false);
         f.PageWidth = canvas.textWidth(QStringLiteral("Nature speaks few Words,")) + 10;
+        f.PageRight = 480 + f.PageWidth;
         f.PrintY = 1000;
         f.PrintReading(480, QStringLiteral("Nature speaks few Words, no Whirlwind lasts for a whole Morning"), 200);
         QCOMPARE(
@@ -513,7 +532,7 @@ private slots:
         for (const QvReportOp &op : canvas.ops())
             if (op.kind == QvReportOp::Picture && op.size == QSizeF(960, 960)) {
                 ++pictures;
-                QCOMPARE(op.clipHeight, 930.0);
+                QCOMPARE(op.clipHeight, 960.0);
             }
         QCOMPARE(pictures, 8);
         QVERIFY(t.contains(QStringLiteral("1984 ")));

@@ -154,11 +154,11 @@ private slots:
                 "Character Number - Your Personality", "4 - Green Wood Star (Sun)", "Aspect: Gentle and Persuasive",
                 "Energetic Number - How Others See You", "2 - Black Earth Star (K'un)", "Aspect: Practical and Caring",
                 "Prediction for June 2026", "Principal Number for Year : 1 - White Water Star (K'an)",
-                "Your Nine Star Ki House : 5 - Yellow Earth Star", "Prediction for 5  Earth : Balance",
+                "Your Nine Star Ki House : 5 - Yellow Earth Star", "Prediction for 5 Earth : Balance",
                 "A year to keep steady", "Principal Number for Month : 7 - Red Metal Star (Tui)",
-                "Your Nine Star Ki House : 2 - Black Earth Star (K'un)", "Prediction for 2  Earth : Patience",
-                "A month to listen", "Your Birth Chart for Friday 15 June 1984", "3", "8", "1",
-                "Life Aspects : Wealth and Prosperity", "2", "4", "6", "7", "9", "5", "The Vestamor" });
+                "Your Nine Star Ki House : 2 - Black Earth Star (K'un)", "Prediction for 2 Earth : Patience",
+                "A month to listen", "Your Birth Chart for Friday 15 June 1984", "3", "8", "1", "2", "4", "6", "7", "9",
+                "5", "Life Aspects : Wealth and Prosperity", "The Vestamor" });
         saveShot(QStringLiteral("ninestar"));
     }
 
@@ -166,30 +166,50 @@ private slots:
     {
         QWidget window;
         fillNineStar(&window, QStringLiteral("Mei Lin"));
-        QvReportCanvas canvas(Page);
+        // An A4 sheet: 11066 twips between the margins, centred on 5953.
+        QvReportCanvas canvas(QRectF(0, 0, 11906, 16838));
         QvReportFrame f(canvas, QvReportStores::standard(), QStringLiteral("Liberation Sans"));
         QvReports::PrintNineStarKi(f, QvReportSource(&window));
         // The element picture follows PreferredElement (Water), the text beside it a picture width and 120 on.
         const QvReportOp *chinese = textOp(canvas, QStringLiteral("Shui"));
         QVERIFY(chinese);
-        QCOMPARE(chinese->at.x(), 420.0 + 120 + 930 + 120);
-        // The trigram's texts a picture width and 120 right of the middle of the page width (11020 / 2).
-        QCOMPARE(textOp(canvas, QStringLiteral("K'an"))->at.x(), 5510.0 + 930 + 120);
-        // The birth chart: three columns of "99999" in 12 pt, the top row level with the life aspects.
+        QCOMPARE(chinese->at.x(), 420.0 + 120 + 960 + 120);
+        // The trigram's texts a picture width and 120 right of the middle of the text area.
+        QCOMPARE(textOp(canvas, QStringLiteral("K'an"))->at.x(), 5953.0 + 960 + 120);
+        // The birth chart: a boxed square of three rows of three, centred, South East first; the life
+        // aspects centred under it.
+        const auto middle = [&](const QvReportOp *op) { return op->at.x() + canvas.textWidth(op->text) / 2; };
         const QvReportOp *se = textOp(canvas, QStringLiteral("3"));
         const QvReportOp *s = textOp(canvas, QStringLiteral("8"));
         const QvReportOp *sw = textOp(canvas, QStringLiteral("1"));
         const QvReportOp *centre = textOp(canvas, QStringLiteral("4"));
+        const QvReportOp *nw = textOp(canvas, QStringLiteral("5"));
         const QvReportOp *aspects = textOp(canvas, QStringLiteral("Life Aspects : Wealth and Prosperity"));
-        QVERIFY(se && s && sw && centre && aspects);
-        QCOMPARE(se->at.x(), 480.0);
-        QVERIFY(s->at.x() > se->at.x());
-        QCOMPARE(sw->at.x() - s->at.x(), s->at.x() - se->at.x());
-        QCOMPARE(aspects->at.x(), 480 + 3.5 * (s->at.x() - se->at.x()));
-        QCOMPARE(aspects->at.y(), se->at.y());
-        QCOMPARE(centre->at.x(), s->at.x());
-        QVERIFY(centre->at.y() > s->at.y());
+        QVERIFY(se && s && sw && centre && nw && aspects);
         QVERIFY(se->bold && !aspects->bold);
+        canvas.setFont(QStringLiteral("Liberation Sans"), s->points, true);
+        QCOMPARE(middle(s), 5953.0);
+        QCOMPARE(middle(centre), 5953.0);
+        QCOMPARE(se->at.y(), s->at.y());
+        QCOMPARE(sw->at.y(), s->at.y());
+        QCOMPARE(middle(sw) - middle(s), middle(s) - middle(se));
+        QCOMPARE(centre->at.y() - s->at.y(), middle(s) - middle(se));
+        QRectF box;
+        int lines = 0;
+        for (const QvReportOp &op : canvas.ops())
+            if (op.kind == QvReportOp::Line) {
+                box |= QRectF(op.at, op.to).normalized().adjusted(0, 0, 0.001, 0.001);
+                ++lines;
+            }
+        QCOMPARE(lines, 8);
+        QVERIFY(qAbs(box.center().x() - 5953) < 0.01);
+        QVERIFY(qAbs(box.width() - 3 * (middle(s) - middle(se))) < 0.01);
+        QVERIFY(se->at.y() > box.top() && nw->at.y() < box.bottom());
+        QVERIFY(aspects->at.y() > box.bottom());
+        canvas.setFont(QStringLiteral("Liberation Sans"), aspects->points, false);
+        QCOMPARE(middle(aspects), 5953.0);
+        // The house number and its element one blank apart, not the window's two.
+        QVERIFY(textOp(canvas, QStringLiteral("Prediction for 5 Earth : Balance")));
         bool elementPicture = false;
         for (const QvReportOp &op : canvas.ops())
             elementPicture = elementPicture
@@ -300,6 +320,11 @@ private slots:
         if (sundays.last() == month.daysInMonth())
             sundays.removeLast();
         QCOMPARE(gaps, sundays);
+        // The days use the page down to the footer, a line and a half apart at most.
+        f.setFont(10, true);
+        const double line = canvas.textHeight(QStringLiteral("X"));
+        QVERIFY2(step > 1.2 * line && step <= 1.5 * line + 0.001, qPrintable(QString::number(step / line)));
+        QVERIFY(dayY.last() + line <= f.bodyLimit() + 0.001);
     }
 
     // Weekday names and the week's gaps do not follow the system locale.
@@ -629,19 +654,19 @@ private slots:
         const double T = lines[0]->at.y();
         const QvReportOp *south = textOp(canvas, QStringLiteral("South"));
         QVERIFY(south && T > south->at.y());
-        // Page width 11020: grid 8816 wide from 420 + 551 = 971, cells 2938.667.
+        // Text area 10660 wide from 420: grid 8528 wide, centred from 420 + 1066 = 1486, cells 2842.667.
         const struct {
             double x1, y1, x2, y2;
             bool dashed;
         } expected[8] = {
-            { 971, 0, 9787, 0, false },
-            { 9787, 0, 9787, 8816, false },
-            { 9787, 8816, 971, 8816, false },
-            { 971, 8816, 971, 0, false },
-            { 971, 2938.6667, 9787, 2938.6667, true },
-            { 971, 5877.3333, 9787, 5877.3333, true },
-            { 3909.6667, 0, 3909.6667, 8816, true },
-            { 6848.3333, 0, 6848.3333, 8816, true },
+            { 1486, 0, 10014, 0, false },
+            { 10014, 0, 10014, 8528, false },
+            { 10014, 8528, 1486, 8528, false },
+            { 1486, 8528, 1486, 0, false },
+            { 1486, 2842.6667, 10014, 2842.6667, true },
+            { 1486, 5685.3333, 10014, 5685.3333, true },
+            { 4328.6667, 0, 4328.6667, 8528, true },
+            { 7171.3333, 0, 7171.3333, 8528, true },
         };
         for (int i = 0; i < 8; ++i) {
             const QvReportOp &l = *lines[i];
@@ -651,7 +676,7 @@ private slots:
             QCOMPARE(l.dashed, expected[i].dashed);
         }
         // "North" 90 below the grid.
-        QCOMPARE(textOp(canvas, QStringLiteral("North"))->at.y(), T + 8816 + 90);
+        QCOMPARE(textOp(canvas, QStringLiteral("North"))->at.y(), T + 8528 + 90);
     }
 
     // On the printed page the inner lines show gaps and the outer square none.
@@ -687,10 +712,10 @@ private slots:
             }
             return longest / k;
         };
-        QCOMPARE(longestGap(971), 0.0);
+        QCOMPARE(longestGap(1486), 0.0);
         // Gaps of at least two points, seen on paper.
-        QVERIFY(longestGap(3909.6667) >= 40);
-        QVERIFY(longestGap(6848.3333) >= 40);
+        QVERIFY(longestGap(4328.6667) >= 40);
+        QVERIFY(longestGap(7171.3333) >= 40);
     }
 
     void mahJong_data()
@@ -759,6 +784,10 @@ private slots:
         const double obstacle2 = full[fullTexts.indexOf(QStringLiteral("  3 Numbers"))].y();
         const double solution = full[fullTexts.indexOf(QStringLiteral("> Solution :"))].y();
         QCOMPARE(solution - obstacle2, step / 1.5 * 2);
+        // "> Final Outcome :" keeps the same gap from the tile above it as "> Solution :".
+        const double north2 = full[fullTexts.indexOf(QStringLiteral("  5 Circles"))].y();
+        const double outcome = full[fullTexts.indexOf(QStringLiteral("> Final Outcome :"))].y();
+        QCOMPARE(outcome - north2, solution - obstacle2);
         const double east = full[fullTexts.indexOf(QStringLiteral("EAST - Personal Situation"))].y();
         QCOMPARE(east - full[centre + 1].y(), 2 * step);
     }

@@ -1,0 +1,346 @@
+// Every printed report as a sheet of paper: printed through the PDF route on
+// A4 and Letter, with and without a printer's unprintable edges, for people
+// with short, long accented and Chinese names, and read back with pdftotext's
+// word boxes. No text may stand on another text, on a picture or on a drawn
+// line; nothing may leave the printable area; what a report centres stands on
+// the middle of the printable width; every picture is printed whole.
+#include <QtTest>
+#include <QPainter>
+#include <QPrinter>
+#include <QProcess>
+#include <QXmlStreamReader>
+
+#include "QvGlobal.h"
+#include "QvPeople.h"
+#include "QvPerson.h"
+#include "QvPictures.h"
+#include "QvPrinting.h"
+#include "QvReportCanvas.h"
+#include "QvReportFixtures.h"
+#include "QvReportFrame.h"
+#include "QvReports.h"
+#include "QvTables.h"
+#include "QvWindowTest.h"
+
+using namespace QvGlobal;
+using namespace QvReportFixtures;
+
+namespace {
+constexpr double PointsPerMm = 72 / 25.4;
+constexpr double TwipsPerPoint = 20;
+// Two boxes may share an edge; poppler rounds its boxes to hundredths of a point.
+constexpr double Slack = 0.05;
+
+enum class Report { Horoscope, Compatibility, PaKua, BaGua, NineStarKi, Almanac, IChing, LoPan, FlyingStar, MahJong };
+
+struct Person {
+    QString first;
+    QString surname;
+    QString partner; // the partner on the compatibility page
+};
+} // namespace
+Q_DECLARE_METATYPE(Person)
+
+namespace {
+
+struct Box {
+    QRectF rect; // points from the top left of the sheet
+    QString text;
+    int line = 0; // the poppler line the word belongs to
+};
+
+// The words of the first page, each with its line.
+QList<Box> wordBoxes(const QString &pdf, QSizeF &sheet)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), { QStringLiteral("-bbox-layout"), pdf, QStringLiteral("-") });
+    p.waitForFinished(30000);
+    QXmlStreamReader xml(p.readAllStandardOutput());
+    QList<Box> words;
+    int line = 0;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const auto a = xml.attributes();
+        const auto number = [&a](const char *name) { return a.value(QLatin1String(name)).toDouble(); };
+        if (xml.name() == QLatin1String("page")) {
+            sheet = QSizeF(number("width"), number("height"));
+        } else if (xml.name() == QLatin1String("line")) {
+            ++line;
+        } else if (xml.name() == QLatin1String("word")) {
+            const QRectF r(QPointF(number("xMin"), number("yMin")), QPointF(number("xMax"), number("yMax")));
+            words << Box { r, xml.readElementText(), line };
+        }
+    }
+    return words;
+}
+
+bool overlap(const QRectF &a, const QRectF &b)
+{
+    const QRectF i = a.intersected(b);
+    return i.width() > Slack && i.height() > Slack;
+}
+
+// Whether the segment passes through the inside of the box.
+bool crosses(const QLineF &segment, const QRectF &box)
+{
+    const QRectF inside = box.adjusted(Slack, Slack, -Slack, -Slack);
+    if (inside.contains(segment.p1()) || inside.contains(segment.p2()))
+        return true;
+    const QLineF sides[4] = { { inside.topLeft(), inside.topRight() }, { inside.topRight(), inside.bottomRight() },
+        { inside.bottomRight(), inside.bottomLeft() }, { inside.bottomLeft(), inside.topLeft() } };
+    for (const QLineF &side : sides)
+        if (segment.intersects(side, nullptr) == QLineF::BoundedIntersection)
+            return true;
+    return false;
+}
+
+QString describe(const Box &b)
+{
+    return QStringLiteral("\"%1\" (%2, %3 - %4, %5)")
+        .arg(b.text)
+        .arg(b.rect.left(), 0, 'f', 1)
+        .arg(b.rect.top(), 0, 'f', 1)
+        .arg(b.rect.right(), 0, 'f', 1)
+        .arg(b.rect.bottom(), 0, 'f', 1);
+}
+} // namespace
+
+class TestReportPages : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QvWindowTestEnv> m_env;
+
+    QString pdfPath() const { return m_env->file(QStringLiteral("page.pdf")); }
+
+    // The report drawn on the printer's own page and written through the PDF route.
+    void print(Report report, const Person &who, const QPageLayout &layout, QvReportCanvas &canvas)
+    {
+        FirstName(0) = who.first;
+        Surname(0) = who.surname;
+        const QString name = who.first + QLatin1Char(' ') + who.surname;
+        QWidget window;
+        std::unique_ptr<QvPerson> horoscope;
+        const QvReportSource source(&window);
+        QvReportFrame frame(canvas, QvReportStores::standard(), QStringLiteral("Liberation Sans"));
+        switch (report) {
+        case Report::Horoscope:
+            horoscope = std::make_unique<QvPerson>();
+            QvReports::PrintChineseHoroscope(frame, QvReportSource(horoscope.get()));
+            break;
+        case Report::Compatibility:
+            fillCompatibility(&window, who.partner, who.first + QStringLiteral(" Helps ") + who.partner, name);
+            QvReports::PrintCompatibility(frame, source);
+            break;
+        case Report::PaKua:
+        case Report::BaGua:
+            fillPaKua(&window, report == Report::PaKua ? QStringLiteral("3") : QString());
+            QvReports::PrintPaKua(frame, source, report == Report::BaGua);
+            break;
+        case Report::NineStarKi:
+            fillNineStar(&window, name);
+            QvReports::PrintNineStarKi(frame, source);
+            break;
+        case Report::Almanac:
+            CalendarMonth = QDate(2026, 3, 1); // 31 days and five Sundays: the longest month
+            fillCalendar(&window, CalendarMonth, { 2, 9, 23 });
+            QvReports::PrintMonthlyAlmanac(frame, source);
+            break;
+        case Report::IChing:
+            fillIChing(&window,
+                QStringLiteral("Great success comes to those who persevere, who act with strength and purpose, and "
+                               "who rest when the work is done, as the sky turns and never tires."));
+            QvReports::PrintIChingReading(frame, source);
+            break;
+        case Report::LoPan:
+            fillLoPan(&window, QStringLiteral("Yang Metal"));
+            QvReports::PrintLoPanReading(frame, source);
+            break;
+        case Report::FlyingStar:
+            fillChart(&window, QStringLiteral("Earth vs Facing"), { "8", "4", "6", "7", "9", "2", "3", "5", "1" },
+                { "Wealth", "Scholar", "Good Luck", "Quarrels", "Fame", "Illness", "Robbery", "Loss", "Romance" });
+            QvReports::PrintFlyingStarReading(frame, source);
+            break;
+        case Report::MahJong:
+            fillMahJong(&window, 13);
+            QvReports::PrintMahJongReading(frame, source);
+            break;
+        }
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageLayout(layout);
+        QString why;
+        QVERIFY2(QvPrinting::writePdf(
+                     printer, pdfPath(), [&](QPainter &p) { canvas.replay(p, printer.resolution() / 1440.0); }, why),
+            qPrintable(why));
+    }
+
+private slots:
+    void init()
+    {
+        m_env = std::make_unique<QvWindowTestEnv>(QvWindowTestEnv::Opening::Record);
+        person();
+        BirthHourBand(0) = 3;
+        PrintFont = QStringLiteral("Liberation Sans");
+        PillarBranches(0) = 0;
+        PillarBranches(1) = 8;
+        PillarStems(0) = 0;
+        PillarStems(1) = 8;
+        PillarStems(2) = 0;
+        PillarStems(3) = 4;
+        PreferredElement = 4;
+    }
+    void cleanup() { m_env.reset(); }
+
+    void page_data()
+    {
+        QTest::addColumn<int>("report");
+        QTest::addColumn<QPageLayout>("layout");
+        QTest::addColumn<Person>("who");
+        QTest::addColumn<QStringList>("centred");
+
+        const struct {
+            const char *name;
+            Report report;
+            QStringList centred; // besides the title
+        } reports[] = {
+            { "horoscope", Report::Horoscope, { "The Four Pillars", "Readings" } },
+            { "compatibility", Report::Compatibility,
+                { "Chinese Animal : Physical and Practical", "Heavenly Stem : Spiritual and Emotional",
+                    "Pa Kua Element : Home and Lifestyle", "Readings" } },
+            { "pa kua", Report::PaKua, { "Pa Kua Element : Yang Wood - 'The Pioneer'" } },
+            { "ba gua", Report::BaGua, { "Ba Gua Element : Yang Wood - 'The Pioneer'" } },
+            { "nine star ki", Report::NineStarKi,
+                { "Principal Number - Your Overall Nature", "Character Number - Your Personality",
+                    "Energetic Number - How Others See You", "Prediction for June 2026" } },
+            { "almanac", Report::Almanac, {} },
+            { "i ching", Report::IChing, {} },
+            { "lo pan", Report::LoPan, {} },
+            { "flying star", Report::FlyingStar, { "South", "North" } },
+            { "mah jong", Report::MahJong, {} },
+        };
+        // A PDF file fills the sheet; a printer keeps a quarter inch at the sides and half an inch at top and foot.
+        const struct {
+            const char *name;
+            QPageSize::PageSizeId size;
+            QMarginsF margins;
+        } papers[] = {
+            { "A4", QPageSize::A4, { 0, 0, 0, 0 } },
+            { "Letter", QPageSize::Letter, { 0, 0, 0, 0 } },
+            { "A4 printer", QPageSize::A4, { 18, 36, 18, 36 } },
+            { "Letter printer", QPageSize::Letter, { 18, 36, 18, 36 } },
+        };
+        const struct {
+            const char *name;
+            Person who;
+        } people[] = {
+            { "short names", { QStringLiteral("Mei"), QStringLiteral("Lin"), QStringLiteral("Sam Wu") } },
+            { "long names",
+                { QStringLiteral("Maximiliana-Theodora"), QStringLiteral("Brontë-Wałęsa"),
+                    QStringLiteral("Bartholomäus-Konstantin Øverås-Żółkiewski") } },
+            { "Chinese names", { QStringLiteral("秀英"), QStringLiteral("王"), QStringLiteral("李小龍") } },
+        };
+        for (const auto &r : reports)
+            for (const auto &paper : papers)
+                for (const auto &p : people) {
+                    const QPageLayout layout(
+                        QPageSize(paper.size), QPageLayout::Portrait, paper.margins, QPageLayout::Point);
+                    QTest::addRow("%s, %s, %s", r.name, paper.name, p.name)
+                        << int(r.report) << layout << p.who << r.centred;
+                }
+    }
+
+    void page()
+    {
+        QFETCH(int, report);
+        QFETCH(QPageLayout, layout);
+        QFETCH(Person, who);
+        QFETCH(QStringList, centred);
+        QvReportCanvas canvas(layout);
+        print(Report(report), who, layout, canvas);
+        if (QTest::currentTestFailed())
+            return;
+        const QString keep = qEnvironmentVariable("QV_SHOTS");
+        if (!keep.isEmpty()) {
+            const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(QStringLiteral(", "), "-");
+            QFile::remove(keep + QLatin1Char('/') + name + QStringLiteral(".pdf"));
+            QFile::copy(pdfPath(), keep + QLatin1Char('/') + name + QStringLiteral(".pdf"));
+        }
+
+        QSizeF sheet;
+        const QList<Box> words = wordBoxes(pdfPath(), sheet);
+        QVERIFY(!words.isEmpty());
+        const QRectF printable = layout.paintRect(QPageLayout::Point);
+        QCOMPARE(qRound(sheet.width()), qRound(layout.fullRect(QPageLayout::Point).width()));
+        const double middle = printable.center().x();
+        // Canvas twips to sheet points.
+        const auto toSheet = [&](const QPointF &twips) { return twips / TwipsPerPoint + printable.topLeft(); };
+
+        for (const Box &w : words)
+            QVERIFY2(printable.adjusted(-Slack, -Slack, Slack, Slack).contains(w.rect),
+                qPrintable(QStringLiteral("outside the printable area: ") + describe(w)));
+        for (int i = 0; i < words.size(); ++i)
+            for (int j = i + 1; j < words.size(); ++j)
+                QVERIFY2(!overlap(words[i].rect, words[j].rect),
+                    qPrintable(QStringLiteral("text on text: ") + describe(words[i]) + " and " + describe(words[j])));
+
+        QRectF drawing;
+        for (const QvReportOp &op : canvas.ops()) {
+            if (op.kind == QvReportOp::Picture) {
+                QCOMPARE(op.clipHeight, op.size.height());
+                const QRectF picture(toSheet(op.at), op.size / TwipsPerPoint);
+                QVERIFY2(printable.adjusted(-Slack, -Slack, Slack, Slack).contains(picture),
+                    qPrintable(QStringLiteral("picture outside the printable area")));
+                for (const Box &w : words)
+                    QVERIFY2(
+                        !overlap(w.rect, picture), qPrintable(QStringLiteral("text on a picture: ") + describe(w)));
+            } else if (op.kind == QvReportOp::Line) {
+                const QLineF line(toSheet(op.at), toSheet(op.to));
+                drawing |= QRectF(line.p1(), line.p2()).normalized().adjusted(0, 0, 0.001, 0.001);
+                for (const Box &w : words)
+                    QVERIFY2(!crosses(line, w.rect), qPrintable(QStringLiteral("text on a line: ") + describe(w)));
+            }
+        }
+        QVERIFY2(printable.adjusted(-Slack, -Slack, Slack, Slack).contains(drawing) || drawing.isNull(),
+            "drawing outside the printable area");
+
+        // The banner, the title, the centred headings and the diagrams on the middle of the printable width.
+        const auto near = [middle](double x) { return qAbs(x - middle) <= 1 * PointsPerMm; };
+        const QvReportOp &banner = canvas.ops().first();
+        QCOMPARE(banner.kind, QvReportOp::Picture);
+        const double bannerMiddle = toSheet(banner.at).x() + banner.size.width() / TwipsPerPoint / 2;
+        QVERIFY2(near(bannerMiddle),
+            qPrintable(QStringLiteral("banner %1 mm off").arg((bannerMiddle - middle) / PointsPerMm)));
+        if (!drawing.isNull())
+            QVERIFY2(near(drawing.center().x()),
+                qPrintable(QStringLiteral("drawing %1 mm off").arg((drawing.center().x() - middle) / PointsPerMm)));
+        const QvReportOp *title = nullptr;
+        for (const QvReportOp &op : canvas.ops())
+            if (!title && op.kind == QvReportOp::Text)
+                title = &op;
+        QVERIFY(title);
+        centred.prepend(title->text);
+        for (const QString &text : centred) {
+            const QString wanted = text.simplified();
+            bool found = false;
+            for (int i = 0; i < words.size() && !found; ++i) {
+                QString joined = words[i].text;
+                QRectF box = words[i].rect;
+                int j = i + 1;
+                for (; j < words.size() && words[j].line == words[i].line && joined.size() < wanted.size(); ++j) {
+                    joined += QLatin1Char(' ') + words[j].text;
+                    box |= words[j].rect;
+                }
+                if (joined != wanted || (j < words.size() && words[j].line == words[i].line))
+                    continue;
+                found = true;
+                QVERIFY2(near(box.center().x()),
+                    qPrintable(
+                        QStringLiteral("\"%1\" %2 mm off").arg(text).arg((box.center().x() - middle) / PointsPerMm)));
+            }
+            QVERIFY2(found, qPrintable(QStringLiteral("no line of its own: ") + text));
+        }
+    }
+};
+
+QV_TEST_MAIN(TestReportPages)
+#include "tst_reportpages.moc"
