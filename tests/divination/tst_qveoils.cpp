@@ -75,7 +75,8 @@ const QByteArray Roses = "Rosemary Tunis - Rosmarinus officinalis\n"
 QString remedyClause(const QString &text)
 {
     static const QRegularExpression verb(
-        QStringLiteral("\\b(eas(e|es|ed|ing)|reliev(e|es|ed|ing)|heal(s|ed|ing)?|treat(s|ed|ing)?|cur(e|es|ed|ing))\\b"),
+        QStringLiteral(
+            "\\b(eas(e|es|ed|ing)|reliev(e|es|ed|ing)|heal(s|ed|ing)?|treat(s|ed|ing)?|cur(e|es|ed|ing))\\b"),
         QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression clauseEnd(QStringLiteral("[.;:]"));
     for (const QString &clause : text.split(clauseEnd)) {
@@ -277,9 +278,9 @@ private slots:
     void lineEnds()
     {
         QFETCH(QByteArray, ends);
-        const QList<QByteArray> lines = { "Oil notes - read the advice first", "", "Rose Otto - Rosa damascena",
-            "Aroma: Fresh rose", "Uses: Skin.", "Cautions: None.", "", "Benzoin - Styrax benzoin", "Aroma: Vanilla",
-            "Uses: Warm." };
+        const QList<QByteArray> lines
+            = { "Oil notes - read the advice first", "", "Rose Otto - Rosa damascena", "Aroma: Fresh rose",
+                  "Uses: Skin.", "Cautions: None.", "", "Benzoin - Styrax benzoin", "Aroma: Vanilla", "Uses: Warm." };
         static const QByteArray mixed[3] = { "\r\n", "\r", "\n" };
         QByteArray data;
         for (int i = 0; i < lines.size(); ++i)
@@ -303,17 +304,24 @@ private slots:
     {
         QTest::addColumn<QString>("notes");
         QTest::addColumn<QString>("remedy");
-        QTest::newRow("eases") << "Uses: Eases nausea; calming." << "Eases nausea";
-        QTest::newRow("relieves") << "Uses: Calming. Relieves aches." << "Relieves aches";
-        QTest::newRow("heals") << "Uses: Heals minor wounds." << "Heals minor wounds";
-        QTest::newRow("treated") << "Uses: Spots treated in days." << "Spots treated in days";
-        QTest::newRow("cures") << "Uses: A tonic that CURES colds." << "A tonic that CURES colds";
-        QTest::newRow("framed in another clause")
-            << "Uses: Traditionally used in baths; eases tension." << "eases tension";
-        QTest::newRow("framed after the verb")
-            << "Uses: To ease tension, traditionally used in baths." << "To ease tension, traditionally used in baths";
-        QTest::newRow("traditionally used to ease") << "Uses: Traditionally used in massage to ease tension." << "";
-        QTest::newRow("other words") << "Uses: A treatment oil for healthy skin; secure the cap." << "";
+        QTest::newRow("eases") << "Uses: Eases nausea; calming."
+                               << "Eases nausea";
+        QTest::newRow("relieves") << "Uses: Calming. Relieves aches."
+                                  << "Relieves aches";
+        QTest::newRow("heals") << "Uses: Heals minor wounds."
+                               << "Heals minor wounds";
+        QTest::newRow("treated") << "Uses: Spots treated in days."
+                                 << "Spots treated in days";
+        QTest::newRow("cures") << "Uses: A tonic that CURES colds."
+                               << "A tonic that CURES colds";
+        QTest::newRow("framed in another clause") << "Uses: Traditionally used in baths; eases tension."
+                                                  << "eases tension";
+        QTest::newRow("framed after the verb") << "Uses: To ease tension, traditionally used in baths."
+                                               << "To ease tension, traditionally used in baths";
+        QTest::newRow("traditionally used to ease") << "Uses: Traditionally used in massage to ease tension."
+                                                    << "";
+        QTest::newRow("other words") << "Uses: A treatment oil for healthy skin; secure the cap."
+                                     << "";
     }
     void remedyWording()
     {
