@@ -320,18 +320,9 @@ NamesFileReport ReadNamesData(const QByteArray &data)
     int n = -1;
     bool full = false; // a record beyond the last slot: its lines cannot be kept
     int lineNo = 0;
-    const QChar *chars = text.constData();
-    const qsizetype size = text.size();
     qsizetype pos = 0;
-    while (pos < size) {
-        // A line ends at CR LF, LF or CR alone: editors and older systems write each.
-        qsizetype end = pos;
-        while (end < size && chars[end] != QLatin1Char('\n') && chars[end] != QLatin1Char('\r'))
-            ++end;
-        QStringView line(chars + pos, end - pos);
-        pos = end + 1;
-        if (end + 1 < size && chars[end] == QLatin1Char('\r') && chars[end + 1] == QLatin1Char('\n'))
-            ++pos;
+    QStringView line;
+    while (QvSystem::nextLine(text, pos, line)) {
         ++lineNo;
         if (line.isEmpty())
             continue;

@@ -177,6 +177,21 @@ QByteArray readAtMost(QIODevice &device, qint64 maxSize)
     return data;
 }
 
+bool nextLine(QStringView text, qsizetype &pos, QStringView &line)
+{
+    const qsizetype size = text.size();
+    if (pos >= size)
+        return false;
+    qsizetype end = pos;
+    while (end < size && text[end] != QLatin1Char('\n') && text[end] != QLatin1Char('\r'))
+        ++end;
+    line = text.sliced(pos, end - pos);
+    pos = end + 1;
+    if (end + 1 < size && text[end] == QLatin1Char('\r') && text[end + 1] == QLatin1Char('\n'))
+        ++pos;
+    return true;
+}
+
 QByteArray buildId()
 {
     QByteArray id;

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QIODevice>
 #include <QString>
+#include <QStringView>
 #include <QStringList>
 
 namespace QvSystem {
@@ -70,6 +71,10 @@ bool isRegularFile(const QString &path, qint64 maxSize = -1);
 // tells a source larger than maxSize (one that grew since it was measured) by the
 // size. Asked in pieces: a single read asks the memory of its whole size at once.
 QByteArray readAtMost(QIODevice &device, qint64 maxSize);
+// The line of text that starts at pos, and pos moved past its end; false when
+// pos is at the end. A line ends at CR LF, LF or CR alone: editors and older
+// systems write each. A text that ends with a line end has no empty last line.
+bool nextLine(QStringView text, qsizetype &pos, QStringView &line);
 
 // --- process ---
 // A file-size limit (ulimit -f) then makes a write fail with "File too large",

@@ -25,6 +25,8 @@ namespace {
 constexpr QvColour WindowBack = QvColours::LightOrange;
 using QvColours::White;
 constexpr QvColour DarkGreen = 0x004000;
+// The detail panel's line that says what the notes are, and all below it moved down to make room.
+constexpr int NoteHeight = 195;
 const char *const HeadingWords[5] = { "Green", "Spicy", "Earthy", "Acidic", "Floral" };
 const char *const AromaClasses[5] = { "Green", "Spicy", "Earthy", "Citrus", "Floral" };
 const QvColour ListColours[5] = { 0xC0FFC0, 0xC0C0FF, 0xC0FFFF, 0xFFFFFF, 0xFFC0C0 };
@@ -79,7 +81,7 @@ QvEOils::QvEOils(QWidget *parent)
     : QvDialog(QStringLiteral("QvEOils"), parent)
 {
     setWindowTitle(QStringLiteral("Feng Shui and Essential Oils"));
-    setClientTwips(11730, 7755);
+    setClientTwips(11730, 7755 + NoteHeight);
     qvSetBackColour(this, WindowBack);
 
     static const char *const frames[3] = { "Complementary Oils", "Enhancing Oils", "Reducing Oils" };
@@ -167,7 +169,7 @@ QvEOils::QvEOils(QWidget *parent)
     wireOpener(
         cycles, QStringLiteral("QvElem"), [] { TopicTitle = QStringLiteral("Elements : Feng Shui Element Cycle"); });
 
-    m_panel = framed(this, QStringLiteral("Label17"), 2520, 6480, 9135, 795);
+    m_panel = framed(this, QStringLiteral("Label17"), 2520, 6480, 9135, 795 + NoteHeight);
     m_panel->setAutoFillBackground(true);
     qvSetBackColour(m_panel, White);
     m_latin = whiteBox(this, QStringLiteral("Label18"), 2580, 6540, 2535, 315, QStringLiteral("Latin Name"));
@@ -178,6 +180,11 @@ QvEOils::QvEOils(QWidget *parent)
     m_aroma->setFont(qvFont(QStringLiteral("MS Sans Serif"), 8.25));
     m_details = qvLabel(this, QStringLiteral("Label20"), 5160, 6540, 6435, 675, QStringLiteral("Details"));
     m_details->setFont(qvFont(QStringLiteral("MS Sans Serif"), 7.5));
+    QLabel *note = qvLabel(this, QStringLiteral("UsesNote"), 2640, 7260, 8955, NoteHeight,
+        QStringLiteral("These are traditional aromatherapy uses, not medical advice."));
+    QFont noteFont = qvFont(QStringLiteral("MS Sans Serif"), 7.5);
+    noteFont.setItalic(true);
+    note->setFont(noteFont);
 
     auto *supplier = new QvImage(this);
     supplier->setObjectName(QStringLiteral("Image5"));
@@ -186,7 +193,7 @@ QvEOils::QvEOils(QWidget *parent)
                                         "Complementary and Integrative Health (NCCIH)"));
     qvPlaceTwips(supplier, 360, 6120, 1830, 1185);
     connect(supplier, &QvImage::doubleClicked, this, &QvEOils::openSupplier);
-    QLabel *link = qvLabel(this, QStringLiteral("Label16"), 2520, 7380, 9135, 315,
+    QLabel *link = qvLabel(this, QStringLiteral("Label16"), 2520, 7380 + NoteHeight, 9135, 315,
         QStringLiteral("Aromatherapy research and safe use of essential oils (NCCIH) - click here to visit the web "
                        "page"));
     link->setAlignment(Qt::AlignCenter);
@@ -198,7 +205,7 @@ QvEOils::QvEOils(QWidget *parent)
     qvSetForeColour(link, White);
     qvSetBackColour(link, DarkGreen);
     link->installEventFilter(this);
-    QLabel *credit = qvLabel(this, QStringLiteral("Label21"), 60, 7320, 2415, 435,
+    QLabel *credit = qvLabel(this, QStringLiteral("Label21"), 60, 7320 + NoteHeight, 2415, 435,
         QStringLiteral("Oil notes written for Quorvale from standard aromatherapy references"));
     credit->setFont(qvFont(QStringLiteral("MS Sans Serif"), 7.5));
     qvSetForeColour(credit, DarkGreen);

@@ -25,9 +25,11 @@ QStringList readLines(const QString &path)
         text = QString::fromLatin1(data);
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
-    QStringList lines = text.split(QLatin1Char('\n'));
-    for (QString &line : lines)
-        line = line.left(MaxLineLength).trimmed();
+    QStringList lines;
+    qsizetype pos = 0;
+    QStringView line;
+    while (QvSystem::nextLine(text, pos, line))
+        lines.append(line.left(MaxLineLength).trimmed().toString());
     return lines;
 }
 

@@ -51,7 +51,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             std::abort();
         f.write(bytes);
     }
-    const QByteArray firstLine = bytes.left(bytes.indexOf('\n')).left(200);
+    qsizetype lineEnd = 0;
+    while (lineEnd < bytes.size() && lineEnd < 200 && bytes[lineEnd] != '\n' && bytes[lineEnd] != '\r')
+        ++lineEnd;
+    const QByteArray firstLine = bytes.left(lineEnd);
     const QString named = QString::fromLatin1(firstLine.left(firstLine.indexOf('-'))).trimmed();
     for (const QString &oil : { named, QStringLiteral("Amyris"), QStringLiteral("Rose Otto"), QString() })
         lookUp(path, oil);

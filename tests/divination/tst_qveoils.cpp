@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QRegularExpression>
 
 #include "QvControls.h"
 #include "QvEOils.h"
@@ -67,6 +68,27 @@ const QByteArray Roses = "Rosemary Tunis - Rosmarinus officinalis\n"
                          "\n"
                          "Benzoin\n"
                          "Aroma: Vanilla\n";
+
+// The clause of a text that words a use as a remedy: a remedy verb, in any of
+// its forms, that no "traditionally used" before it in its clause frames as a
+// traditional use. Empty when there is none.
+QString remedyClause(const QString &text)
+{
+    static const QRegularExpression verb(
+        QStringLiteral(
+            "\\b(eas(e|es|ed|ing)|reliev(e|es|ed|ing)|heal(s|ed|ing)?|treat(s|ed|ing)?|cur(e|es|ed|ing))\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression clauseEnd(QStringLiteral("[.;:]"));
+    for (const QString &clause : text.split(clauseEnd)) {
+        const QRegularExpressionMatch m = verb.match(clause);
+        if (!m.hasMatch())
+            continue;
+        const int framed = clause.indexOf(QStringLiteral("traditionally used"), 0, Qt::CaseInsensitive);
+        if (framed < 0 || framed > m.capturedStart())
+            return clause.trimmed();
+    }
+    return QString();
+}
 } // namespace
 
 class TestQvEOils : public QObject {
@@ -240,6 +262,110 @@ private slots:
             QVERIFY2(d.aroma.startsWith(QStringLiteral("Aroma: ")), qPrintable(name));
             QVERIFY2(d.details.contains(QStringLiteral("Cautions: ")), qPrintable(name));
         }
+    }
+
+    // Line ends of every kind lead to the same record: LF, CR LF, CR alone
+    // (as some editors and older systems write) and a mixture.
+    void lineEnds_data()
+    {
+        QTest::addColumn<QByteArray>("ends");
+        QTest::newRow("LF") << QByteArray("\n");
+        QTest::newRow("CR LF") << QByteArray("\r\n");
+        QTest::newRow("CR alone") << QByteArray("\r");
+        // No one end: CR LF, CR and LF in turn.
+        QTest::newRow("mixed") << QByteArray();
+    }
+    void lineEnds()
+    {
+        QFETCH(QByteArray, ends);
+        const QList<QByteArray> lines
+            = { "Oil notes - read the advice first", "", "Rose Otto - Rosa damascena", "Aroma: Fresh rose",
+                  "Uses: Skin.", "Cautions: None.", "", "Benzoin - Styrax benzoin", "Aroma: Vanilla", "Uses: Warm." };
+        static const QByteArray mixed[3] = { "\r\n", "\r", "\n" };
+        QByteArray data;
+        for (int i = 0; i < lines.size(); ++i)
+            data += lines[i] + (ends.isEmpty() ? mixed[i % 3] : ends);
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
+        QvSystem::setProgramDir(env.dir());
+        write(env, "essential.oil", data);
+        PreferredElement = 4;
+        QvEOils w;
+        clickOil(&w, 0, QStringLiteral("Rose Otto"));
+        QCOMPARE(text(&w, "Label18"), QStringLiteral("Rosa damascena"));
+        QCOMPARE(text(&w, "Label19"), QStringLiteral("Aroma: Fresh rose"));
+        QCOMPARE(text(&w, "Label20"), QStringLiteral("Uses: Skin. Cautions: None. "));
+        clickOil(&w, 0, QStringLiteral("Benzoin"));
+        QCOMPARE(text(&w, "Label18"), QStringLiteral("Styrax benzoin"));
+        QCOMPARE(text(&w, "Label20"), QStringLiteral("Uses: Warm. "));
+    }
+
+    // What the check of the shipped notes takes for remedy wording.
+    void remedyWording_data()
+    {
+        QTest::addColumn<QString>("notes");
+        QTest::addColumn<QString>("remedy");
+        QTest::newRow("eases") << "Uses: Eases nausea; calming."
+                               << "Eases nausea";
+        QTest::newRow("relieves") << "Uses: Calming. Relieves aches."
+                                  << "Relieves aches";
+        QTest::newRow("heals") << "Uses: Heals minor wounds."
+                               << "Heals minor wounds";
+        QTest::newRow("treated") << "Uses: Spots treated in days."
+                                 << "Spots treated in days";
+        QTest::newRow("cures") << "Uses: A tonic that CURES colds."
+                               << "A tonic that CURES colds";
+        QTest::newRow("framed in another clause") << "Uses: Traditionally used in baths; eases tension."
+                                                  << "eases tension";
+        QTest::newRow("framed after the verb") << "Uses: To ease tension, traditionally used in baths."
+                                               << "To ease tension, traditionally used in baths";
+        QTest::newRow("traditionally used to ease") << "Uses: Traditionally used in massage to ease tension."
+                                                    << "";
+        QTest::newRow("other words") << "Uses: A treatment oil for healthy skin; secure the cap."
+                                     << "";
+    }
+    void remedyWording()
+    {
+        QFETCH(QString, notes);
+        QFETCH(QString, remedy);
+        QCOMPARE(remedyClause(notes), remedy);
+    }
+
+    // Every shipped record words its uses as traditional aromatherapy use: no
+    // remedy wording, and no use offered in pregnancy, which the file's own
+    // advice leaves to a practitioner.
+    void shippedNotesAreTraditionalUses()
+    {
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
+        const QString path = QvSystem::programFile(QStringLiteral("essential.oil"));
+        QvEOils w;
+        for (int i = 0; i < w.OilCount(); ++i) {
+            const QString name = w.OilTable(i).section(QStringLiteral(", "), 0, 0);
+            const QvOilFile::Details d = QvOilFile::find(path, name);
+            QVERIFY2(d.found, qPrintable(name));
+            const QString uses = d.details.section(QStringLiteral("Cautions: "), 0, 0);
+            QVERIFY2(uses.contains(QStringLiteral("traditional"), Qt::CaseInsensitive), qPrintable(name + ": " + uses));
+            const QString remedy = remedyClause(d.aroma + QLatin1Char('.') + d.details);
+            QVERIFY2(remedy.isEmpty(), qPrintable(name + ": " + remedy));
+            QVERIFY2(!uses.contains(QStringLiteral("pregnan"), Qt::CaseInsensitive), qPrintable(name + ": " + uses));
+        }
+    }
+
+    // Where the notes show, a line of its own says what they are, clear of
+    // the name, aroma and details and of the link below.
+    void panelSaysTraditionalUses()
+    {
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
+        PreferredElement = 4;
+        QvEOils w;
+        w.show();
+        clickOil(&w, 0, QStringLiteral("Neroli"));
+        qvSaveScreenshot(&w, QStringLiteral("eoils"));
+        auto *note = qvControl<QLabel>(&w, "UsesNote");
+        QVERIFY(note->isVisible());
+        QCOMPARE(note->text(), QStringLiteral("These are traditional aromatherapy uses, not medical advice."));
+        QVERIFY(qvControl(&w, "Label17")->geometry().contains(note->geometry()));
+        for (const char *other : { "Label18", "Label19", "Label20", "Label16", "Label21" })
+            QVERIFY2(!qvControl(&w, other)->geometry().intersects(note->geometry()), other);
     }
 
     // The detail panel shows every shipped record whole: the Latin name, the
