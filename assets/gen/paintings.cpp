@@ -1273,7 +1273,19 @@ QImage moonOverVillage()
     willow(trees, { 20, 350 + v }, 90, r);
     willow(trees, { 250, 360 + v }, 70, r);
     inkLayer(img, trees, 0);
-    // The river flowing down past the village, with the moon's broken reflection.
+    // The river flowing down past the village, dark under the night sky, with
+    // the moon's broken reflection.
+    {
+        QImage night = layer(Scroll);
+        QLinearGradient g(0, 600, 0, Scroll.height());
+        g.setColorAt(0, ink(0.4, 0.0));
+        g.setColorAt(0.15, ink(0.4, 0.7));
+        g.setColorAt(1, ink(0.2, 0.5));
+        QPainter p(&night);
+        p.fillRect(QRectF(0, 600, Scroll.width(), Scroll.height() - 600), g);
+        p.end();
+        multiply(img, night);
+    }
     QImage river = layer(Scroll);
     for (int k = 0; k < 70; ++k) {
         const double y = r.u(650, 950);
