@@ -25,21 +25,6 @@ QPixmap canvas(int px, const std::function<void(QPainter &)> &draw)
 
 } // namespace
 
-QPixmap fengShui(int which, int px)
-{
-    return canvas(px, [which](QPainter &p) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(178, 28, 24));
-        p.drawRoundedRect(QRectF(3, 3, 94, 94), 10, 10);
-        p.setPen(QPen(QColor(250, 228, 180), 3));
-        p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(QRectF(10, 10, 80, 80), 6, 6);
-        QvPictures::paintFittedText(p, QRectF(20, 20, 60, 60),
-            which == 0 ? QStringLiteral("\u98a8") : QStringLiteral("\u6c34"), QColor(255, 240, 200),
-            QvPictures::cjkFamily());
-    });
-}
-
 QPixmap yinYang(int variant, int px)
 {
     static const QColor dark[4]

@@ -1,14 +1,12 @@
 #pragma once
 // The pictures designed into the computed topic pages, drawn so they stay
-// sharp: the Feng and Shui characters, the yin and yang symbols, the trigrams
-// of the ring, the increase and decrease marks, the four celestial animals and
-// the wheel of the twelve stages of life.
+// sharp: the yin and yang symbols, the trigrams of the ring, the increase and
+// decrease marks, the four celestial animals and the wheel of the twelve
+// stages of life.
 
 #include <QPixmap>
 
 namespace QvComputedArt {
-// 0 the character Feng, 1 Shui, on a red seal; px pixels square.
-QPixmap fengShui(int which, int px);
 // Yin and yang symbol in one of four colourings (0..3).
 QPixmap yinYang(int variant, int px);
 // The lines of a trigram (TrigramIndex) on a tile, the bottom line toward the foot.

@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "QvComputedArt.h"
 #include "QvComputedTopics.h"
 #include "QvControls.h"
 #include "QvGlobal.h"
@@ -14,11 +13,6 @@
 using namespace QvGlobal;
 using QvRuntime::QvColour;
 
-namespace {
-constexpr QvColour Yellow = 0x00FFFF;
-constexpr QvColour Red = 0x0000FF;
-} // namespace
-
 QvComputedPage::QvComputedPage(const Frame &frame, QWidget *parent)
     : QvDialog(frame.name, parent)
 {
@@ -26,24 +20,7 @@ QvComputedPage::QvComputedPage(const Frame &frame, QWidget *parent)
     setClientTwips(6030, frame.heightTwips);
     qvSetBackColour(this, frame.back);
 
-    m_heading = new QLabel(frame.heading, this);
-    m_heading->setObjectName(frame.headingName);
-    m_heading->setAlignment(Qt::AlignCenter);
-    m_heading->setFrameStyle(QFrame::Box | QFrame::Plain);
-    m_heading->setFont(qvFont(QStringLiteral("MS Sans Serif"), 9.75, true));
-    qvSetForeColour(m_heading, Yellow);
-    qvSetBackColour(m_heading, Red);
-    qvPlaceTwips(m_heading, 660, 60, 5295, 315);
-
-    static const char *const tips[2] = { "Feng - 'Wind'", "Shui - 'Water'" };
-    for (int k = 0; k < 2; ++k) {
-        auto *seal = new QvImage(this);
-        seal->setObjectName(qvArrayName(QStringLiteral("Image9"), k));
-        seal->setStretch(true);
-        seal->setPixmap(QvComputedArt::fengShui(k, 20));
-        seal->setToolTip(QString::fromLatin1(tips[k]));
-        qvPlaceTwips(seal, 60 + 300 * k, 60, 285, 285);
-    }
+    m_heading = QvTopicLook::addPageHeading(this, frame.headingName, frame.heading);
 
     auto *close = new QPushButton(QStringLiteral("&Close"), this);
     close->setObjectName(frame.closeName);

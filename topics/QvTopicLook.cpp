@@ -76,6 +76,32 @@ void addSeals(QWidget *parent, int left, int top, int size, int gap)
     }
 }
 
+QLabel *addPageHeading(QWidget *page, const QString &name, const QString &text)
+{
+    auto *heading = new QLabel(page);
+    heading->setObjectName(name);
+    heading->setAlignment(Qt::AlignCenter);
+    heading->setAutoFillBackground(true);
+    heading->setFrameStyle(QFrame::Box | QFrame::Plain);
+    heading->setFont(qvFont(QStringLiteral("MS Sans Serif"), 9.75, true));
+    qvSetForeColour(heading, Yellow);
+    qvSetBackColour(heading, Red);
+    qvPlaceTwips(heading, 660, 60, 5295, 315);
+    if (!text.isEmpty())
+        setHeading(heading, text);
+
+    // The seals stand in the heading's row, each as tall as the heading's text band.
+    static const char *const tips[2] = { "Feng - 'Wind'", "Shui - 'Water'" };
+    for (int k = 0; k < 2; ++k) {
+        auto *s = new QLabel(page);
+        s->setObjectName(qvArrayName(QStringLiteral("Image9"), k));
+        s->setPixmap(seal(k, twipsToPixels(285)));
+        s->setToolTip(QString::fromLatin1(tips[k]));
+        qvPlaceTwips(s, 60 + 300 * k, 75, 285, 285);
+    }
+    return heading;
+}
+
 QPixmap yinYang(int px)
 {
     QPixmap pm = canvas(px);
@@ -140,15 +166,7 @@ QvTopicPage::QvTopicPage(
     setAutoFillBackground(true);
     qvSetBackColour(this, back);
 
-    m_heading = qvLabel(this, headingName, 660, 60, 5295, 315);
-    m_heading->setAlignment(Qt::AlignCenter);
-    m_heading->setAutoFillBackground(true);
-    m_heading->setFrameStyle(QFrame::Box | QFrame::Plain);
-    m_heading->setFont(qvFont(QStringLiteral("MS Sans Serif"), 8.25, true));
-    qvSetForeColour(m_heading, Yellow);
-    qvSetBackColour(m_heading, Red);
-
-    QvTopicLook::addSeals(this, 60, 60, 240, 30);
+    m_heading = QvTopicLook::addPageHeading(this, headingName);
 
     m_close = new QPushButton(QStringLiteral("&Close"), this);
     m_close->setObjectName(QStringLiteral("Command3"));

@@ -28,6 +28,11 @@ QPixmap yinYang(int px);
 QPixmap trigram(int index, int px, const QColor &colour);
 // An open book, px pixels square: the picture of a "Read Topic" button.
 QPixmap bookPicture(int px);
+// The heading of a topic page: the red one-line label across the top (left
+// 660, top 60, 5295 x 315 twips) with yellow text, and the Feng and Shui seals
+// Image9(0) and Image9(1) side by side in the corner before it. Every page
+// takes this one heading, so they all look alike.
+QLabel *addPageHeading(QWidget *page, const QString &name, const QString &text = QString());
 // Shows a topic title in a one-line heading, in a smaller font when a long
 // title would not fit the heading's width in its own.
 void setHeading(QLabel *heading, const QString &title);

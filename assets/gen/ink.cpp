@@ -351,27 +351,37 @@ void mountain(QImage &painting, const QVector<QPointF> &ridgeLine, double base, 
         }
     }
     if (texture) {
-        // Texture strokes run down the slopes from the ridge.
-        const int strokes = int(ridgeLine.last().x() - ridgeLine.first().x()) / 5;
-        for (int k = 0; k < strokes; ++k) {
+        // Texture: short, wavering hemp-fibre strokes in small bundles down the
+        // fall of the slope, most near the ridge. Long strokes of many leans
+        // crossed one another into a mesh no brush would leave.
+        const int bundles = int(ridgeLine.last().x() - ridgeLine.first().x()) / 5;
+        for (int k = 0; k < bundles; ++k) {
             const double x = r.u(ridgeLine.first().x(), ridgeLine.last().x());
             const int xi = std::clamp(int(x), 0, size.width() - 1);
             const double ry = ridgeAt[static_cast<size_t>(xi)];
             if (ry < 0)
                 continue;
-            const double y0 = ry + std::abs(r.n(fall * 0.35)) + 2;
-            const double len = r.u(0.3, 1.1) * fall;
-            const double slope = (ridgeAt[static_cast<size_t>(std::clamp(xi + 3, 0, size.width() - 1))]
-                                     - ridgeAt[static_cast<size_t>(std::clamp(xi - 3, 0, size.width() - 1))])
-                / 6.0;
-            const double lean = std::clamp(-slope * 0.6, -0.8, 0.8) + r.n(0.12);
-            const QPointF a(x, y0), b(x + lean * len, y0 + len);
-            const QPointF mid = (a + b) / 2 + QPointF(r.n(len * 0.12), 0);
-            dryStroke(wash, curve(a, mid, mid, b, 12), r.u(1.0, 2.6), ink(tone, r.u(0.2, 0.45)), r, 0.6);
+            const double slope = (ridgeAt[static_cast<size_t>(std::clamp(xi + 6, 0, size.width() - 1))]
+                                     - ridgeAt[static_cast<size_t>(std::clamp(xi - 6, 0, size.width() - 1))])
+                / 12.0;
+            // Down the fall line: away from the peak, steeper where the ridge is steep.
+            const double lean = std::clamp(slope * 0.8, -0.9, 0.9);
+            const double y0 = ry + 3 + std::abs(r.n(fall * 0.45));
+            const double len = std::clamp(r.u(0.07, 0.17) * fall, 9.0, 42.0);
+            const int lines = r.i(2, 4);
+            const double tone2 = std::min(1.0, tone + r.u(0.0, 0.15));
+            for (int l = 0; l < lines; ++l) {
+                const QPointF a(x + l * r.u(2.5, 4.0), y0 + l * r.u(-1.0, 2.0));
+                const QPointF b = a + QPointF(lean * len, len) * r.u(0.75, 1.1);
+                const QPointF d = (b - a) / 3;
+                const QPointF wobble(-d.y() * r.n(0.12), d.x() * r.n(0.12));
+                dryStroke(wash, curve(a, a + d + wobble, a + 2 * d - wobble, b, 10), r.u(1.3, 2.4),
+                    ink(tone2, r.u(0.35, 0.65)), r, 0.55);
+            }
         }
         // The ridge line itself, and moss dots along it.
         dryStroke(wash, ridgeLine, 2.2, ink(tone, 0.6), r, 0.5, [](double) { return 1.0; });
-        for (int k = 0; k < strokes / 4; ++k) {
+        for (int k = 0; k < bundles / 3; ++k) {
             const int xi = std::clamp(int(r.u(ridgeLine.first().x(), ridgeLine.last().x())), 0, size.width() - 1);
             const double ry = ridgeAt[static_cast<size_t>(xi)];
             if (ry >= 0)

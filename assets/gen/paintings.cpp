@@ -13,9 +13,11 @@ using namespace Ink;
 namespace {
 
 // Hanging scrolls and album leaves, in pixels for a screen of double density.
-const QSize Scroll(480, 960);
-const QSize Leaf(540, 900);
-const QSize Wide(640, 480);
+// Both windows show a painting in a tall area, the tip dialog's a little
+// narrower than the fortune window's; drawn in between (about 0.52 wide for
+// 1 high) a painting fills either but for narrow margins.
+const QSize Scroll(496, 960);
+const QSize Leaf(540, 1045);
 
 const QColor PaperTone(240, 231, 210);
 
@@ -311,90 +313,89 @@ QImage mountainsAndWaterfall()
 QImage fishermanOnTheLake()
 {
     Random r(202);
-    QImage img = paper(Wide, r, QColor(238, 230, 212));
-    mountain(img, ridge(-10, 260, 150, 70, 90, 160, 0.3, r), 230, 0.25, 3, r, false);
-    mountain(img, ridge(180, 420, 175, 130, 300, 180, 0.25, r), 230, 0.16, 4, r, false);
-    mist(img, 215, 50, QColor(238, 230, 212), 0.9);
-    // The still water: only a few faint lines.
-    QImage water = layer(Wide);
-    for (int k = 0; k < 30; ++k) {
-        const double y = r.u(250, 470);
-        const double x = r.u(20, 600);
-        const double len = r.u(20, 70);
+    const QColor tone(238, 230, 212);
+    QImage img = paper(Scroll, r, tone);
+    // Far hills at the top, the lake opening below them to the foot of the scroll.
+    mountain(img, ridge(-10, 300, 300, 190, 110, 320, 0.3, r), 400, 0.25, 3, r, false);
+    mountain(img, ridge(170, 506, 330, 250, 360, 345, 0.25, r), 400, 0.16, 4, r, false);
+    mist(img, 385, 60, tone, 0.9);
+    // The still water: only faint lines, fewer and longer towards the distance.
+    QImage water = layer(Scroll);
+    for (int k = 0; k < 48; ++k) {
+        const double y = r.u(420, 950);
+        const double x = r.u(-20, 470);
+        const double len = r.u(20, 50) * (0.6 + (y - 420) / 530);
         dryStroke(water, curve({ x, y }, { x + len / 3, y - 1.5 }, { x + 2 * len / 3, y + 1.5 }, { x + len, y }, 10),
             0.9, ink(0.4, 0.35), r, 0.6);
     }
     inkLayer(img, water, 0);
-    // The boat and its fisherman.
-    QImage boat = layer(Wide);
-    const QVector<QPointF> hull = curve({ 230, 336 }, { 270, 356 }, { 350, 356 }, { 400, 332 }, 30);
+    // The boat and its fisherman, in the middle of the lake.
+    const QPointF o(-130, 300);
+    const auto at = [&](double x, double y) { return QPointF(x, y) + o; };
+    QImage boat = layer(Scroll);
+    const QVector<QPointF> hull = curve(at(230, 336), at(270, 356), at(350, 356), at(400, 332), 30);
     wetStroke(
         boat, hull, [](double t) { return leafWidth(t, 15); }, ink(0.85, 0.95));
-    dryStroke(boat, curve({ 232, 333 }, { 280, 340 }, { 350, 340 }, { 398, 330 }, 20), 2.2, ink(0.95, 0.9), r, 0.3);
+    dryStroke(boat, curve(at(232, 333), at(280, 340), at(350, 340), at(398, 330), 20), 2.2, ink(0.95, 0.9), r, 0.3);
     // Awning of matting at the stern.
-    fillPath(boat, QPainterPath([] {
-        QPainterPath p({ 250, 336 });
-        p.quadTo(268, 312, 296, 316);
-        p.lineTo(300, 340);
+    {
+        QPainterPath p(at(250, 336));
+        p.quadTo(at(268, 312), at(296, 316));
+        p.lineTo(at(300, 340));
         p.closeSubpath();
-        return p;
-    }()),
-        ink(0.55, 0.8));
+        fillPath(boat, p, ink(0.55, 0.8));
+    }
     // The fisherman: straw hat, cape, bent over his rod.
-    fillPath(boat, QPainterPath([] {
-        QPainterPath p({ 326, 340 });
-        p.cubicTo(322, 325, 328, 314, 338, 312);
-        p.cubicTo(346, 318, 350, 330, 348, 340);
-        p.closeSubpath();
-        return p;
-    }()),
-        ink(0.6, 0.9));
-    fillPath(boat, QPainterPath([] {
-        QPainterPath p({ 326, 311 });
-        p.quadTo(338, 298, 352, 311);
-        p.closeSubpath();
-        return p;
-    }()),
-        ink(0.9));
-    dryStroke(boat, curve({ 346, 322 }, { 390, 290 }, { 430, 275 }, { 478, 268 }, 24), 1.6, ink(0.9, 0.9), r, 0.2,
+    {
+        QPainterPath cape(at(326, 340));
+        cape.cubicTo(at(322, 325), at(328, 314), at(338, 312));
+        cape.cubicTo(at(346, 318), at(350, 330), at(348, 340));
+        cape.closeSubpath();
+        fillPath(boat, cape, ink(0.6, 0.9));
+        QPainterPath hat(at(326, 311));
+        hat.quadTo(at(338, 298), at(352, 311));
+        hat.closeSubpath();
+        fillPath(boat, hat, ink(0.9));
+    }
+    dryStroke(boat, curve(at(346, 322), at(390, 290), at(430, 275), at(478, 268), 24), 1.6, ink(0.9, 0.9), r, 0.2,
         [](double t) { return 1.0 - 0.6 * t; });
     {
         QPainter p(&boat);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(QPen(ink(0.6, 0.6), 0.7));
-        p.drawLine(QPointF(478, 268), QPointF(482, 352));
+        p.drawLine(at(478, 268), at(482, 352));
     }
     inkLayer(img, boat, 0);
     // Rings round the line and a reflection below the hull.
-    QImage ripples = layer(Wide);
+    QImage ripples = layer(Scroll);
     {
         QPainter p(&ripples);
         p.setRenderHint(QPainter::Antialiasing);
         p.setBrush(Qt::NoBrush);
         for (int k = 1; k <= 3; ++k) {
             p.setPen(QPen(ink(0.5, 0.5 / k), 1.0));
-            p.drawEllipse(QPointF(482, 353), 6.0 * k, 1.6 * k);
+            p.drawEllipse(at(482, 353), 6.0 * k, 1.6 * k);
         }
     }
     for (int k = 0; k < 5; ++k) {
         const double y = 360 + k * 6;
-        dryStroke(ripples, curve({ 250.0 + k * 6, y }, { 290, y + 1 }, { 340, y - 1 }, { 380.0 - k * 8, y }, 12), 1.2,
+        dryStroke(ripples, curve(at(250.0 + k * 6, y), at(290, y + 1), at(340, y - 1), at(380.0 - k * 8, y), 12), 1.2,
             ink(0.6, 0.45 - k * 0.07), r, 0.6);
     }
     inkLayer(img, ripples, 0);
-    // Reeds at the near shore.
-    QImage reeds = layer(Wide);
-    for (int k = 0; k < 22; ++k) {
-        const QPointF root(r.u(500, 640), 480 + r.u(0, 10));
-        const double h = r.u(70, 170);
-        const double bend = r.u(10, 50);
+    // Reeds at the near shore, in the lower corner.
+    QImage reeds = layer(Scroll);
+    for (int k = 0; k < 26; ++k) {
+        const QPointF root(r.u(330, 500), 955 + r.u(0, 10));
+        const double h = r.u(90, 230);
+        const double bend = r.u(10, 55);
         const QPointF tip = root + QPointF(-bend, -h);
         wetStroke(
             reeds, curve(root, root + QPointF(0, -h * 0.5), tip + QPointF(bend * 0.3, h * 0.2), tip, 20),
             [](double t) { return leafWidth(t, 4.5); }, ink(r.u(0.5, 0.9), 0.85));
     }
     inkLayer(img, reeds, 1);
-    finish(img, r, QStringLiteral("寒江獨釣"), { 80, 250 }, 28, QStringLiteral("漁"), 26);
+    finish(img, r, QStringLiteral("寒江獨釣"), { 60, 440 }, 28, QStringLiteral("漁"), 26);
     return img;
 }
 
@@ -565,8 +566,8 @@ QImage plumInSnow()
     QImage branches = layer(Leaf);
     QVector<QPointF> tips;
     QVector<QPair<QPointF, double>> tops;
-    plumBranch(branches, { -10, 870 }, -0.95, 420, 30, 3, r, tips, tops);
-    plumBranch(branches, { 120, 650 }, -0.25, 330, 14, 2, r, tips, tops);
+    plumBranch(branches, { -10, 985 }, -0.95, 440, 30, 3, r, tips, tops);
+    plumBranch(branches, { 120, 745 }, -0.25, 330, 14, 2, r, tips, tops);
     inkLayer(img, branches, 0);
     // Snow lying along the tops of the thicker branches.
     QImage snow = layer(Leaf);
@@ -749,13 +750,13 @@ QImage cranes()
     colourLayer(img, sun, 2);
     gradientWash(img, QRectF(0, 0, Leaf.width(), Leaf.height()), { 0, 0 }, { 0, 500 }, QColor(225, 215, 205, 120),
         QColor(255, 255, 255, 0));
-    pine(img, { -20, 240 }, -0.1, 250, 14, 0.9, r, 0.04);
-    rock(img, { { 60, 840 }, { 140, 770 }, { 260, 760 }, { 340, 800 }, { 380, 870 }, { 320, 910 }, { 80, 910 } }, 0.7,
+    pine(img, { -20, 280 }, -0.1, 250, 14, 0.9, r, 0.04);
+    rock(img, { { 40, 975 }, { 130, 890 }, { 260, 875 }, { 350, 915 }, { 400, 990 }, { 330, 1045 }, { 60, 1045 } }, 0.7,
         r);
-    mist(img, 700, 70, QColor(236, 226, 204), 0.6);
-    crane(img, { 215, 640 }, 1.9, false, r);
-    crane(img, { 300, 380 }, 1.5, true, r);
-    finish(img, r, QStringLiteral("松鶴延年"), { 490, 300 }, 32, QStringLiteral("壽"), 30);
+    mist(img, 830, 80, QColor(236, 226, 204), 0.6);
+    crane(img, { 215, 770 }, 1.9, false, r);
+    crane(img, { 300, 470 }, 1.5, true, r);
+    finish(img, r, QStringLiteral("松鶴延年"), { 490, 330 }, 32, QStringLiteral("壽"), 30);
     return img;
 }
 
@@ -822,11 +823,11 @@ QImage lotus()
     QImage img = paper(Leaf, r);
     // Stalks first, the leaves and flower over them.
     QImage stalks = layer(Leaf);
-    const QPointF flower(250, 330);
-    const QPointF bud(420, 250);
+    const QPointF flower(250, 450);
+    const QPointF bud(420, 370);
     for (const auto &[top, bend] :
-        { std::pair<QPointF, double> { flower, 30 }, { bud, -20 }, { { 130, 560 }, 10 }, { { 400, 600 }, -15 } }) {
-        const QPointF root(top.x() + bend, 920);
+        { std::pair<QPointF, double> { flower, 30 }, { bud, -20 }, { { 130, 680 }, 10 }, { { 400, 720 }, -15 } }) {
+        const QPointF root(top.x() + bend, 1045);
         const QVector<QPointF> stalk
             = curve(top, top + QPointF(bend * 0.2, 200), root - QPointF(bend * 0.4, 200), root, 30);
         wetStroke(
@@ -835,9 +836,9 @@ QImage lotus()
             dot(stalks, stalk[r.i(0, stalk.size() - 1)] + QPointF(r.u(-3, 3), 0), 1.3, ink(0.95, 0.9));
     }
     inkLayer(img, stalks, 0);
-    lotusLeaf(img, { 130, 580 }, 125, 48, 0.85, r);
-    lotusLeaf(img, { 410, 620 }, 110, 40, 0.75, r);
-    lotusLeaf(img, { 300, 760 }, 150, 55, 0.95, r);
+    lotusLeaf(img, { 130, 700 }, 125, 48, 0.85, r);
+    lotusLeaf(img, { 410, 740 }, 110, 40, 0.75, r);
+    lotusLeaf(img, { 300, 880 }, 150, 55, 0.95, r);
     QImage petals = layer(Leaf);
     {
         QPainter p(&petals);
@@ -857,7 +858,7 @@ QImage lotus()
     // Water: faint lines between the leaves.
     QImage water = layer(Leaf);
     for (int k = 0; k < 12; ++k) {
-        const double y = r.u(840, 890);
+        const double y = r.u(960, 1030);
         const double x = r.u(0, 480);
         dryStroke(water, curve({ x, y }, { x + 20, y - 1 }, { x + 40, y + 1 }, { x + 60, y }, 10), 1.0, ink(0.45, 0.4),
             r, 0.5);
@@ -871,10 +872,10 @@ QImage orchid()
 {
     Random r(808);
     QImage img = paper(Leaf, r);
-    rock(img, { { 60, 900 }, { 90, 760 }, { 180, 700 }, { 270, 720 }, { 330, 800 }, { 340, 900 } }, 0.45, r, 2);
+    rock(img, { { 60, 1045 }, { 90, 905 }, { 180, 845 }, { 270, 865 }, { 330, 945 }, { 340, 1045 } }, 0.45, r, 2);
     // Long leaves from one clump, crossing as they rise and arch over.
     QImage leaves = layer(Leaf);
-    const QPointF clump(290, 820);
+    const QPointF clump(290, 965);
     const double targets[][2] = { { -240, -380 }, { -150, -520 }, { -40, -600 }, { 60, -560 }, { 170, -430 },
         { 230, -250 }, { -260, -160 }, { 120, -640 }, { -90, -300 } };
     for (const auto &t : targets) {
@@ -891,7 +892,7 @@ QImage orchid()
     // Flowers: pale petals on slender stems, dark dots at the heart.
     QImage petals = layer(Leaf);
     QImage hearts = layer(Leaf);
-    const QPointF flowers[] = { { 230, 470 }, { 330, 420 }, { 390, 520 }, { 200, 580 } };
+    const QPointF flowers[] = { { 230, 615 }, { 330, 565 }, { 390, 665 }, { 200, 725 } };
     for (const QPointF &f : flowers) {
         dryStroke(
             petals, curve(clump, clump + QPointF(0, -80), f + QPointF(0, 60), f, 20), 2.0, ink(0.45, 0.7), r, 0.1);
@@ -941,50 +942,79 @@ void chrysanthemum(QImage &petalsLayer, QPointF at, double radius, Random &r)
     p.drawEllipse(at, radius * 0.1, radius * 0.08);
 }
 
+// A chrysanthemum leaf on its stalk: the stalk leaves the stem at `on`, the
+// lobed blade grows from the stalk's end, so the leaf hangs from the stem.
+void chrysanthemumLeaf(QImage &blades, QImage &veins, QPointF on, double angle, double len, double tone, Random &r)
+{
+    const double stalk = len * 0.15;
+    const QPointF joint = on + polar(angle, stalk);
+    // The stalk starts inside the stem, so no paper shows between them.
+    wetStroke(
+        veins, curve(on - polar(angle, 2), on + polar(angle, stalk * 0.4), joint - polar(angle, stalk * 0.3), joint, 8),
+        [](double t) { return 2.8 - 1.0 * t; }, ink(0.9, 0.9));
+    // The blade's own weight turns its tip down.
+    const double droop = (std::cos(angle) >= 0 ? 1 : -1) * r.u(0.2, 0.4);
+    const QVector<QPointF> rib = curve(joint - polar(angle, 3), joint + polar(angle, len * 0.3),
+        joint + polar(angle + droop * 0.5, len * 0.6), joint + polar(angle + droop, len * 0.8), 30);
+    // Broad from the base, three lobes a side, a blunt tip.
+    wetStroke(
+        blades, rib,
+        [&](double t) {
+            const double outline = std::pow(std::sin(M_PI * (0.12 + 0.8 * t)), 0.6);
+            const double lobes = 0.74 + 0.26 * std::abs(std::cos(3 * M_PI * t));
+            return len * 0.5 * outline * lobes;
+        },
+        ink(tone, 0.9));
+    // A second, darker wash on half the blade: the leaf's turn towards the light.
+    wetStroke(
+        blades, rib, [&](double t) { return len * 0.16 * std::pow(std::sin(M_PI * t), 0.8); }, ink(tone + 0.08, 0.5));
+    wetStroke(
+        veins, rib, [](double t) { return 1.6 * (1 - t) + 0.3; }, ink(1.0, 0.75));
+    for (int v = 1; v <= 3; ++v) {
+        const QPointF at = rib[v * 7];
+        for (double side : { -1.0, 1.0 })
+            wetStroke(
+                veins,
+                curve(at, at + polar(angle + side * 0.8, len * 0.07), at + polar(angle + side * 0.9, len * 0.13),
+                    at + polar(angle + side * 0.7, len * 0.17), 6),
+                [](double t) { return 1.0 * (1 - t) + 0.2; }, ink(1.0, 0.6));
+    }
+}
+
 QImage chrysanthemums()
 {
     Random r(909);
     QImage img = paper(Leaf, r);
-    rock(img, { { 280, 900 }, { 300, 640 }, { 380, 560 }, { 470, 580 }, { 540, 650 }, { 550, 900 } }, 0.35, r, 2);
+    rock(img, { { 290, 1045 }, { 300, 780 }, { 380, 700 }, { 470, 720 }, { 540, 790 }, { 550, 1045 } }, 0.35, r, 2);
     QImage stems = layer(Leaf);
-    QImage leaves = layer(Leaf);
-    const QPointF heads[] = { { 190, 300 }, { 330, 430 }, { 150, 560 } };
+    QImage blades = layer(Leaf);
+    QImage veins = layer(Leaf);
+    const QPointF heads[] = { { 190, 360 }, { 340, 500 }, { 145, 640 } };
     const double sizes[] = { 62, 52, 46 };
-    for (const QPointF &h : heads) {
-        const QPointF root(250 + r.n(10), 900);
-        const QVector<QPointF> stem = curve(root, root + QPointF(0, -200), h + QPointF(20, 160), h, 30);
-        dryStroke(stems, stem, 4, ink(0.75, 0.85), r, 0.2, [](double) { return 1.0; });
-        // Lobed leaves: a few overlapping wet blots with a darker vein.
-        for (int k = 0; k < 3; ++k) {
-            const QPointF on = stem[r.i(stem.size() / 4, stem.size() - 6)];
-            const double side = r.u() < 0.5 ? -1 : 1;
-            const double angle = (side > 0 ? 0.0 : M_PI) + r.n(0.3) - 0.2 * side;
-            const double len = r.u(50, 70);
-            // A lobed leaf: its width swells and dips three times along the midrib.
-            const QVector<QPointF> rib = curve(on, on + polar(angle - 0.1 * side, len * 0.35),
-                on + polar(angle + 0.1 * side, len * 0.7), on + polar(angle + 0.15 * side, len), 30);
-            wetStroke(
-                leaves, rib,
-                [&](double t) {
-                    return len * 0.55 * std::pow(std::sin(M_PI * t), 0.7)
-                        * (0.72 + 0.28 * std::abs(std::cos(3 * M_PI * t)));
-                },
-                ink(r.u(0.65, 0.9), 0.85));
-            wetStroke(
-                stems, rib, [](double t) { return 1.6 * (1 - t) + 0.3; }, ink(1.0, 0.8));
-            for (int v = 1; v <= 3; ++v) {
-                const QPointF at = rib[v * 7];
-                for (double sv : { -1.0, 1.0 })
-                    wetStroke(
-                        stems,
-                        curve(at, at + polar(angle + sv * 0.8, len * 0.08), at + polar(angle + sv * 0.9, len * 0.15),
-                            at + polar(angle + sv * 0.7, len * 0.2), 6),
-                        [](double t) { return 1.0 * (1 - t) + 0.2; }, ink(1.0, 0.7));
-            }
+    for (int i = 0; i < 3; ++i) {
+        const QPointF h = heads[i];
+        const QPointF root(250 + r.n(8), 1045);
+        const QVector<QPointF> stem
+            = curve(root, root + QPointF(0, -240), h + QPointF(20 * (i == 1 ? -1 : 1), 190), h, 40);
+        // A firm stem, thicker at its foot, with a dry edge for its ribs.
+        wetStroke(
+            stems, stem, [](double t) { return 5.0 - 2.2 * t; }, ink(0.7, 0.9));
+        dryStroke(stems, stem, 4.4, ink(0.9, 0.7), r, 0.3, [](double t) { return 1.0 - 0.45 * t; });
+        // Leaves on alternate sides up the stem, smaller towards the flower.
+        const int count = 4;
+        for (int k = 0; k < count; ++k) {
+            const double t = 0.22 + 0.62 * (k + r.u(-0.15, 0.15)) / count;
+            const int at = std::clamp(int(t * (stem.size() - 1)), 1, int(stem.size()) - 2);
+            const double side = ((k + i) % 2 == 0) ? 1 : -1;
+            // Out from the stem and a little down, as the leaves' weight bends them.
+            const double angle = (side > 0 ? 0.0 : M_PI) + side * r.u(-0.45, 0.35);
+            const double len = r.u(72, 92) * (1.0 - 0.35 * t);
+            chrysanthemumLeaf(blades, veins, stem[at], angle, len, r.u(0.62, 0.85), r);
         }
     }
-    inkLayer(img, leaves, 1);
     inkLayer(img, stems, 0);
+    inkLayer(img, blades, 0);
+    inkLayer(img, veins, 0);
     QImage petals = layer(Leaf);
     for (int i = 0; i < 3; ++i)
         chrysanthemum(petals, heads[i], sizes[i], r);
@@ -1101,13 +1131,13 @@ void carp(QImage &colour, QImage &lines, const QVector<QPointF> &spine, double w
 QImage carpInPond()
 {
     Random r(1010);
-    QImage img = paper(Wide, r, QColor(236, 232, 214));
-    gradientWash(img, QRectF(0, 0, Wide.width(), Wide.height()), { 0, 0 },
-        { double(Wide.width()), double(Wide.height()) }, QColor(196, 214, 210, 180), QColor(220, 228, 214, 120));
-    // Lily pads, each with its notch.
-    QImage pads = layer(Wide);
-    for (const auto &[c, rad] : { std::pair<QPointF, double> { { 90, 90 }, 58 }, { { 560, 380 }, 66 },
-             { { 520, 80 }, 40 }, { { 80, 420 }, 44 } }) {
+    QImage img = paper(Scroll, r, QColor(236, 232, 214));
+    gradientWash(img, QRectF(0, 0, Scroll.width(), Scroll.height()), { 0, 0 },
+        { double(Scroll.width()), double(Scroll.height()) }, QColor(196, 214, 210, 180), QColor(220, 228, 214, 120));
+    // Lily pads, each with its notch, scattered down the pond.
+    QImage pads = layer(Scroll);
+    for (const auto &[c, rad] : { std::pair<QPointF, double> { { 80, 120 }, 58 }, { { 420, 830 }, 66 },
+             { { 390, 150 }, 40 }, { { 70, 690 }, 44 }, { { 440, 470 }, 34 }, { { 150, 920 }, 38 } }) {
         QPainterPath pad;
         const double notch = r.u(0, 2 * M_PI);
         pad.moveTo(c);
@@ -1120,13 +1150,13 @@ QImage carpInPond()
     }
     inkLayer(img, pads, 1);
     // Ripples.
-    QImage water = layer(Wide);
+    QImage water = layer(Scroll);
     {
         QPainter p(&water);
         p.setRenderHint(QPainter::Antialiasing);
         p.setBrush(Qt::NoBrush);
-        for (int k = 0; k < 9; ++k) {
-            const QPointF c(r.u(100, 560), r.u(80, 420));
+        for (int k = 0; k < 13; ++k) {
+            const QPointF c(r.u(60, 440), r.u(80, 900));
             for (int ring = 1; ring <= 3; ++ring) {
                 p.setPen(QPen(ink(0.4, 0.3 / ring), 1.0));
                 p.drawEllipse(c, ring * r.u(9, 13), ring * r.u(4, 6));
@@ -1134,20 +1164,21 @@ QImage carpInPond()
         }
     }
     inkLayer(img, water, 0);
-    QImage colour = layer(Wide);
-    QImage lines = layer(Wide);
-    carp(colour, lines, spline({ { 170, 150 }, { 220, 175 }, { 280, 180 }, { 330, 160 } }, 10), 44, false, r);
-    carp(colour, lines, spline({ { 450, 290 }, { 400, 315 }, { 345, 318 }, { 300, 295 } }, 10), 40, true, r);
-    carp(colour, lines, spline({ { 250, 400 }, { 205, 390 }, { 160, 400 }, { 125, 425 } }, 10), 34, false, r);
+    // Three carp circling one another from the top of the pond to its foot.
+    QImage colour = layer(Scroll);
+    QImage lines = layer(Scroll);
+    carp(colour, lines, spline({ { 150, 250 }, { 200, 280 }, { 260, 290 }, { 320, 265 } }, 10), 44, false, r);
+    carp(colour, lines, spline({ { 380, 560 }, { 340, 525 }, { 285, 510 }, { 235, 530 } }, 10), 40, true, r);
+    carp(colour, lines, spline({ { 250, 760 }, { 205, 750 }, { 160, 760 }, { 120, 790 } }, 10), 34, false, r);
     // Seen through the water: a touch of blur.
     colourLayer(img, colour, 0);
     inkLayer(img, lines, 0);
     // A few fallen petals afloat.
-    QImage petals = layer(Wide);
-    for (int k = 0; k < 8; ++k)
-        dot(petals, QPointF(r.u(140, 500), r.u(60, 440)), r.u(3, 5), QColor(240, 170, 180, 220));
+    QImage petals = layer(Scroll);
+    for (int k = 0; k < 12; ++k)
+        dot(petals, QPointF(r.u(60, 440), r.u(60, 900)), r.u(3, 5), QColor(240, 170, 180, 220));
     colourLayer(img, petals, 0);
-    finish(img, r, QStringLiteral("魚樂"), { 610, 170 }, 32, QStringLiteral("樂"), 28);
+    finish(img, r, QStringLiteral("魚樂"), { 450, 300 }, 32, QStringLiteral("樂"), 28);
     return img;
 }
 
@@ -1200,69 +1231,87 @@ void willow(QImage &l, QPointF root, double height, Random &r)
 QImage moonOverVillage()
 {
     Random r(1111);
-    QImage img = paper(Wide, r, QColor(236, 229, 210));
-    const QPointF moon(450, 105);
+    const QColor tone(236, 229, 210);
+    QImage img = paper(Scroll, r, tone);
+    const QPointF moon(330, 190);
+    const int skyFoot = 600;
     // Night sky: an ink wash, darker above, with the moon left as paper and a halo round it.
-    QImage sky = layer(Wide);
-    for (int y = 0; y < 300; ++y) {
+    QImage sky = layer(Scroll);
+    for (int y = 0; y < skyFoot; ++y) {
         auto *line = reinterpret_cast<QRgb *>(sky.scanLine(y));
-        for (int x = 0; x < Wide.width(); ++x) {
+        for (int x = 0; x < Scroll.width(); ++x) {
             const double d = std::hypot(x - moon.x(), y - moon.y());
-            double a = 0.8 * (1.0 - y / 340.0) + 0.15;
+            double a = 0.8 * (1.0 - y / (skyFoot * 1.13)) + 0.15;
             a *= std::clamp((d - 46) / 90.0, 0.0, 1.0) * 0.7 + 0.3 * std::clamp((d - 46) / 3.0, 0.0, 1.0);
             const QColor c = ink(0.55);
             line[x] = qPremultiply(qRgba(c.red(), c.green(), c.blue() + 8 > 255 ? 255 : c.blue() + 8, int(a * 255)));
         }
     }
     inkLayer(img, sky, 2);
-    QImage glow = layer(Wide);
+    QImage glow = layer(Scroll);
     dot(glow, moon, 47, QColor(253, 248, 226, 255));
     colourLayer(img, glow, 1);
-    mountain(img, ridge(200, 660, 280, 200, 560, 250, 0.3, r), 320, 0.5, 3, r, false);
-    mountain(img, ridge(-10, 300, 260, 230, 60, 290, 0.25, r), 320, 0.4, 3, r, false);
-    mist(img, 300, 30, QColor(236, 229, 210), 0.7);
+    mountain(img, ridge(150, 506, 560, 440, 400, 520, 0.3, r), 620, 0.5, 3, r, false);
+    mountain(img, ridge(-10, 260, 540, 490, 50, 560, 0.25, r), 620, 0.4, 3, r, false);
+    mist(img, 600, 40, tone, 0.7);
     // The village on the near bank.
-    rock(img, { { -10, 330 }, { 80, 318 }, { 200, 326 }, { 280, 350 }, { 250, 380 }, { 120, 392 }, { -10, 390 } }, 0.6,
-        r);
-    QImage village = layer(Wide);
-    house(village, { 70, 340 }, 54, 22, r);
-    house(village, { 140, 336 }, 44, 18, r);
-    house(village, { 205, 346 }, 40, 16, r);
+    const double v = 300;
+    rock(img,
+        { { -10, 330 + v }, { 80, 318 + v }, { 200, 326 + v }, { 280, 350 + v }, { 250, 380 + v }, { 120, 392 + v },
+            { -10, 390 + v } },
+        0.6, r);
+    QImage village = layer(Scroll);
+    house(village, { 70, 340 + v }, 54, 22, r);
+    house(village, { 140, 336 + v }, 44, 18, r);
+    house(village, { 205, 346 + v }, 40, 16, r);
     inkLayer(img, village, 0);
-    QImage windows = layer(Wide);
-    dot(windows, { 70, 333 }, 4, QColor(250, 200, 90, 240));
-    dot(windows, { 140, 330 }, 3.5, QColor(250, 200, 90, 220));
+    QImage windows = layer(Scroll);
+    dot(windows, { 70, 333 + v }, 4, QColor(250, 200, 90, 240));
+    dot(windows, { 140, 330 + v }, 3.5, QColor(250, 200, 90, 220));
     colourLayer(img, windows, 1);
-    QImage trees = layer(Wide);
-    willow(trees, { 20, 350 }, 90, r);
-    willow(trees, { 250, 360 }, 70, r);
+    QImage trees = layer(Scroll);
+    willow(trees, { 20, 350 + v }, 90, r);
+    willow(trees, { 250, 360 + v }, 70, r);
     inkLayer(img, trees, 0);
-    // The river with the moon's broken reflection.
-    QImage river = layer(Wide);
-    for (int k = 0; k < 40; ++k) {
-        const double y = r.u(360, 470);
-        const double x = r.u(250, 640);
+    // The river flowing down past the village, dark under the night sky, with
+    // the moon's broken reflection.
+    {
+        QImage night = layer(Scroll);
+        QLinearGradient g(0, 600, 0, Scroll.height());
+        g.setColorAt(0, ink(0.4, 0.0));
+        g.setColorAt(0.15, ink(0.4, 0.7));
+        g.setColorAt(1, ink(0.2, 0.5));
+        QPainter p(&night);
+        p.fillRect(QRectF(0, 600, Scroll.width(), Scroll.height() - 600), g);
+        p.end();
+        multiply(img, night);
+    }
+    QImage river = layer(Scroll);
+    for (int k = 0; k < 70; ++k) {
+        const double y = r.u(650, 950);
+        const double x = r.u(y < 700 ? 240 : -20, 496);
         dryStroke(river, curve({ x, y }, { x + 12, y - 1 }, { x + 24, y + 1 }, { x + r.u(25, 55), y }, 8), 1.0,
             ink(0.45, 0.35), r, 0.5);
     }
     inkLayer(img, river, 0);
-    QImage reflection = layer(Wide);
-    for (int k = 0; k < 16; ++k) {
-        const double y = 350 + k * 7.5 + r.n(1);
-        const double w = 34 - k * 1.4 + r.n(3);
-        const double x = moon.x() + r.n(3);
+    QImage reflection = layer(Scroll);
+    for (int k = 0; k < 22; ++k) {
+        const double y = 650 + k * 11 + r.n(1.5);
+        const double w = 36 - k * 1.2 + r.n(3);
+        const double x = moon.x() + r.n(4);
         wetStroke(
             reflection, curve({ x - w / 2, y }, { x - w / 6, y - 1 }, { x + w / 6, y + 1 }, { x + w / 2, y }, 8),
             [](double t) { return leafWidth(t, 3.2); }, QColor(252, 242, 200, 230));
     }
     colourLayer(img, reflection, 1);
-    // A boat moored by the bank.
-    QImage boat = layer(Wide);
+    // A boat moored by the bank, and the near shore at the scroll's foot.
+    QImage boat = layer(Scroll);
     wetStroke(
-        boat, curve({ 300, 400 }, { 320, 410 }, { 360, 410 }, { 380, 398 }, 16),
+        boat, curve({ 150, 790 }, { 170, 800 }, { 210, 800 }, { 230, 788 }, 16),
         [](double t) { return leafWidth(t, 7); }, ink(0.85));
     inkLayer(img, boat, 0);
-    finish(img, r, QStringLiteral("江村月夜"), { 40, 30 }, 26, QStringLiteral("月"), 24);
+    rock(img, { { -10, 905 }, { 90, 880 }, { 190, 895 }, { 240, 940 }, { 220, 975 }, { -10, 975 } }, 0.55, r);
+    finish(img, r, QStringLiteral("江村月夜"), { 40, 40 }, 26, QStringLiteral("月"), 24);
     return img;
 }
 

@@ -6,21 +6,30 @@
 // description buffer; no two members are the same painting.
 //
 // The areas in twips: the tip dialog's 1995 x 4185, the fortune window's
-// 3120 x 5580.
+// 3120 x 5580. Both are tall, so a painting is drawn tall: shown in either
+// window, it fills the area but for narrow margins, never with wide empty
+// bands above and below it or beside it.
 // QV_PAINTING_SHEET=<file.png> also writes every painting at the fortune
 // window's size for a look by eye.
 #include <QtTest>
 
+#include <QLabel>
 #include <QPainter>
 #include <QTemporaryDir>
 
+#include "Fortune.h"
 #include "QvArchive.h"
+#include "QvGlobal.h"
 #include "QvPaintingArt.h"
+#include "QvPeople.h"
 #include "QvPictures.h"
 #include "QvRuntime.h"
+#include "QvSystem.h"
 #include "QvTestSupport.h"
 #include "QvTipOfDay.h"
+#include "QvWindowTest.h"
 
+using namespace QvGlobal;
 using QvRuntime::pixelsToTwips;
 using QvRuntime::twipsToPixels;
 
@@ -64,6 +73,27 @@ QString fillsAreas(const QPixmap &pm)
                 .arg(fitted.height());
     }
     return {};
+}
+
+// The larger share of the area's rows or of its columns that show nothing but
+// the area's own ground: the bands a painting leaves empty.
+double emptyShare(const QImage &shot, const QRect &area, QRgb ground)
+{
+    int emptyRows = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        bool empty = true;
+        for (int x = area.left(); x <= area.right() && empty; ++x)
+            empty = shot.pixel(x, y) == ground;
+        emptyRows += empty;
+    }
+    int emptyColumns = 0;
+    for (int x = area.left(); x <= area.right(); ++x) {
+        bool empty = true;
+        for (int y = area.top(); y <= area.bottom() && empty; ++y)
+            empty = shot.pixel(x, y) == ground;
+        emptyColumns += empty;
+    }
+    return std::max(double(emptyRows) / area.height(), double(emptyColumns) / area.width());
 }
 } // namespace
 
@@ -134,6 +164,58 @@ private slots:
             p.end();
             out.save(sheet);
         }
+    }
+
+    // Every painting shown in each window's area as the window shows it, the
+    // empty bands measured on the window's picture.
+    void fillsWindows_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("m");
+        for (int m = 1; m <= QuorvaleFileCount(Archive); ++m)
+            for (const char *window : { "QvTips", "Fortune" })
+                QTest::newRow(qPrintable(QStringLiteral("member %1 in %2").arg(m).arg(QLatin1String(window))))
+                    << QString::fromLatin1(window) << m;
+    }
+    void fillsWindows()
+    {
+        QFETCH(QString, window);
+        QFETCH(int, m);
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Record);
+        QvSystem::setProgramDir(env.dir());
+        QVERIFY(QFile::copy(Archive, env.file(QStringLiteral("painting.dat"))));
+        const double draw = (m - 0.5) / QuorvaleFileCount(Archive);
+        std::unique_ptr<QDialog> w;
+        QRect area;
+        QWidget *ground = nullptr;
+        if (window == QLatin1String("QvTips")) {
+            // Tip, proverb, then the painting, in a run that has shown no tip yet.
+            QvTips::resetRun();
+            QvSystem::queueDraws({ 0.5, 0.0, draw });
+            w = std::make_unique<QvTips>();
+            ground = w.get();
+            area = QRect(twipsToPixels(4080), twipsToPixels(540), twipsToPixels(1995), twipsToPixels(4185));
+        } else {
+            FirstName(0) = QStringLiteral("Mei");
+            BirthDate(0) = QDate(1984, 6, 15);
+            PersonCount = 1;
+            LastUser = 0;
+            // Proverb, then the painting.
+            QvSystem::queueDraws({ 0.0, draw });
+            w = std::make_unique<Fortune>();
+            ground = qvControl(w.get(), QStringLiteral("SSPanel2"));
+            area = QRect(ground->mapTo(w.get(), QPoint(twipsToPixels(60), twipsToPixels(480))),
+                QSize(twipsToPixels(3120), twipsToPixels(5580)));
+        }
+        QLabel *picture = w->findChild<QLabel *>(window == QLatin1String("QvTips") ? "Image4" : "Image1");
+        QCOMPARE(picture->toolTip(), QStringLiteral("'") + description(m) + QStringLiteral("'"));
+        w->show();
+        const QImage shot = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const qreal ratio = shot.devicePixelRatio();
+        const QRect seen(area.topLeft() * ratio, area.size() * ratio);
+        const double share = emptyShare(shot, seen, ground->palette().color(QPalette::Window).rgb());
+        QVERIFY2(share <= 0.1, qPrintable(QStringLiteral("%1% of the area left empty").arg(qRound(share * 100))));
+        qvSaveScreenshot(w.get(), QStringLiteral("painting"));
     }
 
     // The designed painting is one of ours, and fills the areas as they do.

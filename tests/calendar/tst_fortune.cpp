@@ -299,9 +299,9 @@ private slots:
     }
 
     // Without a painting of the archive the panel shows the designed painting
-    // and no description: 480 x 960 pixels at double density, 3600 x 7200
-    // twips, to the height 2790 x 5580; left (3120 - 2790) / 2 + 60 = 225,
-    // top 480; in pixels (15, 32, 186, 372).
+    // and no description: 496 x 960 pixels at double density, 3720 x 7200
+    // twips, to the height 2883 x 5580; left (3120 - 2883) / 2 + 60 = 178,
+    // top 480; in pixels (12, 32, 192, 372).
     void designedPainting_data()
     {
         QTest::addColumn<QString>("archive"); // "" none, "empty", or a fixture
@@ -329,7 +329,7 @@ private slots:
         QVERIFY(!designed.isNull());
         QVERIFY(!picture->isHidden());
         QCOMPARE(picture->pixmap().toImage(), designed);
-        QCOMPARE(picture->geometry(), QRect(15, 32, 186, 372));
+        QCOMPARE(picture->geometry(), QRect(12, 32, 192, 372));
         QCOMPARE(text(&w, "Label21"), QString());
         qvSaveScreenshot(&w, QStringLiteral("fortune-designed"));
         QCOMPARE(picture->toolTip(), QString());

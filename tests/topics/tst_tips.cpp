@@ -291,9 +291,9 @@ private slots:
     }
 
     // Without a painting of the archive the area shows the designed painting,
-    // 480 x 960 pixels at double density: 240 x 480 = 3600 x 7200 twips, to the
-    // height 2092.5 x 4185, then to the width 1995 x 3990; left 4080, top
-    // (4185 - 3990) / 2 + 540 = 637 twips; in pixels (272, 42, 133, 266). It has
+    // 496 x 960 pixels at double density: 248 x 480 = 3720 x 7200 twips, to the
+    // height 2162 x 4185, then to the width 1995 x 3861; left 4080, top
+    // (4185 - 3861) / 2 + 540 = 702 twips; in pixels (272, 47, 133, 257). It has
     // no description, and a double-click leaves it as it is.
     void designedPainting_data()
     {
@@ -321,7 +321,7 @@ private slots:
         QVERIFY(!designed.isNull());
         QCOMPARE(picture->pixmap().toImage(), designed);
         QVERIFY(!picture->isHidden());
-        QCOMPARE(picture->geometry(), QRect(272, 42, 133, 266));
+        QCOMPARE(picture->geometry(), QRect(272, 47, 133, 257));
         QCOMPARE(picture->toolTip(), QString());
         qvSaveScreenshot(&w, QStringLiteral("tips-designed"));
         QTest::mouseDClick(picture, Qt::LeftButton);
