@@ -123,10 +123,7 @@ class TestPrinting : public QObject {
     QString pdfPath() const { return m_env->file(QStringLiteral("report.pdf")); }
 
 private slots:
-    void initTestCase()
-    {
-        RegisterReportWindows();
-    }
+    void initTestCase() { RegisterReportWindows(); }
     void init()
     {
         m_env = std::make_unique<QvWindowTestEnv>(QvWindowTestEnv::Opening::Registered);
@@ -304,6 +301,25 @@ private slots:
         QVERIFY(!qvControl(&dialog, "Command2")->isEnabled());
         QVERIFY(!qvControl(&dialog, "Combo1")->isEnabled());
         QVERIFY(qvControl(&dialog, "Command3")->isEnabled());
+    }
+
+    // The strip's pictures, wind and water and the yin-yang below them, each whole and on its own.
+    void stripPicturesDoNotOverlap()
+    {
+        QvPrint dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        qvSaveScreenshot(&dialog, QStringLiteral("print-dialog"));
+        const auto *strip = qvControl(&dialog, "SSPanel1");
+        const QStringList names { "Image2", "Image3", "Image5" };
+        for (int i = 0; i < names.size(); ++i) {
+            const QWidget *picture = qvControl(&dialog, names[i]);
+            QVERIFY(picture->isVisible());
+            QVERIFY2(strip->rect().contains(picture->geometry()), qPrintable(names[i]));
+            for (int j = i + 1; j < names.size(); ++j)
+                QVERIFY2(!picture->geometry().intersects(qvControl(&dialog, names[j])->geometry()),
+                    qPrintable(names[i] + QStringLiteral(" overlaps ") + names[j]));
+        }
     }
 
     void setupCancelledKeepsTheList()
