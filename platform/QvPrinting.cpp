@@ -269,6 +269,15 @@ QString choosePdfFile(QWidget *parent, const QString &name)
 bool writePdf(const QPrinter &printer, const QString &file, const std::function<void(QPainter &)> &draw, QString &why,
     const QString &title)
 {
+    if (!writeDocument(printer, file, draw, why, title))
+        return false;
+    g_lastPdfFolder = QFileInfo(file).absolutePath();
+    return true;
+}
+
+bool writeDocument(const QPrinter &printer, const QString &file, const std::function<void(QPainter &)> &draw,
+    QString &why, const QString &title)
+{
     // A pipe or device chosen by mistake is neither opened (a pipe would block) nor replaced.
     const QFileInfo target(file);
     if (target.exists() && !target.isFile() && !target.isDir()) {
@@ -300,7 +309,6 @@ bool writePdf(const QPrinter &printer, const QString &file, const std::function<
         why = out.errorString();
         return false;
     }
-    g_lastPdfFolder = target.absolutePath();
     return true;
 }
 

@@ -66,6 +66,10 @@ QString choosePdfFile(QWidget *parent, const QString &name = QString());
 // title, when given, becomes the PDF's own title.
 bool writePdf(const QPrinter &printer, const QString &file, const std::function<void(QPainter &)> &draw, QString &why,
     const QString &title = QString());
+// The same for a document the program keeps to itself (a job for the print
+// system): the next file choice does not start in its folder.
+bool writeDocument(const QPrinter &printer, const QString &file, const std::function<void(QPainter &)> &draw,
+    QString &why, const QString &title = QString());
 
 // The job for what printer prints, its settings taken as the printer dialog left them.
 PrintJob jobFor(const QPrinter &printer, const QString &title, const QString &file);

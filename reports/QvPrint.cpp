@@ -307,7 +307,7 @@ void QvPrint::sendToPrinter()
     } else {
         m_document->close();
         const auto draw = [this](QPainter &painter) { m_page->replay(painter, m_printer->resolution() / 1440.0); };
-        if (QvPrinting::writePdf(*m_printer, m_document->fileName(), draw, why, m_title))
+        if (QvPrinting::writeDocument(*m_printer, m_document->fileName(), draw, why, m_title))
             why.clear();
         else if (why.isEmpty())
             why = QStringLiteral("The page could not be drawn");

@@ -21,6 +21,7 @@
 #include "QvPrint.h"
 #include "QvPrinting.h"
 #include "QvReportCanvas.h"
+#include "QvReportFixtures.h"
 #include "QvReportFrame.h"
 #include "QvReportWindows.h"
 #include "QvReports.h"
@@ -320,6 +321,43 @@ private slots:
                 QVERIFY2(!picture->geometry().intersects(qvControl(&dialog, names[j])->geometry()),
                     qPrintable(names[i] + QStringLiteral(" overlaps ") + names[j]));
         }
+    }
+
+    // A printed report carries a title naming the report and the person it is for:
+    // the queue lists it and a PDF printer names its file after it.
+    void titleNamesReportAndPerson_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("compatibility: both people")
+            << int(ReportCompatibility) << "Compatibility Horoscope - Mei Lin and Sam Wu";
+        QTest::newRow("nine star ki: the person shown") << int(ReportNineStarKi) << "Nine Star Ki - Lao Tzu";
+        QTest::newRow("lo pan: the current person") << int(ReportLoPan) << "Lo Pan Compass Reading - Mei Lin";
+    }
+    void titleNamesReportAndPerson()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, title);
+        QvReportFixtures::person();
+        QWidget window;
+        if (code == ReportCompatibility)
+            QvReportFixtures::fillCompatibility(&window, QStringLiteral("Sam Wu"), QStringLiteral("Mei Helps Sam"));
+        else if (code == ReportNineStarKi)
+            QvReportFixtures::fillNineStar(&window, QStringLiteral("Lao Tzu"));
+        else
+            QvReportFixtures::fillLoPan(&window, QStringLiteral("Yang"));
+        PrintChoice = static_cast<qint16>(code);
+        QDialog *dialog = QvWindows::load(QStringLiteral("QvPrint"), &window);
+        dialog->show();
+        QTest::mouseClick(qvControl(dialog, "Command2"), Qt::LeftButton);
+        QVERIFY(QvMessage::recorded().isEmpty());
+        QvWindows::unload(QStringLiteral("QvPrint"));
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), { pdfPath() });
+        info.waitForFinished(30000);
+        const auto m = QRegularExpression(QStringLiteral("Title:\\s+([^\\n]*)"))
+                           .match(QString::fromUtf8(info.readAllStandardOutput()));
+        QCOMPARE(m.captured(1).trimmed(), title);
     }
 
     void setupCancelledKeepsTheList()
