@@ -1,6 +1,7 @@
 #include "QvPrinting.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -103,11 +104,14 @@ private:
     sigset_t m_saved {};
 };
 
-// A connection to the print system whose every wait ends after timeoutMs of silence.
+// A connection to the print system that gives up once timeoutMs have passed
+// without the exchange being done, however many waits it takes.
 class CupsConnection {
 public:
     explicit CupsConnection(int timeoutMs)
+        : m_timeoutMs(timeoutMs)
     {
+        m_clock.start();
         m_http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, timeoutMs, nullptr);
         if (!m_http) {
             m_error = QString::fromLocal8Bit(std::strerror(errno));
@@ -115,7 +119,8 @@ public:
                 m_error = QString::fromLocal8Bit(last);
             return;
         }
-        httpSetTimeout(m_http, timeoutMs / 1000.0, &CupsConnection::giveUp, this);
+        // Each silent second asks whether the time is up.
+        httpSetTimeout(m_http, qMin(1.0, timeoutMs / 1000.0), &CupsConnection::stillWaiting, this);
     }
     ~CupsConnection()
     {
@@ -130,12 +135,17 @@ public:
     QString error() const { return m_error; }
 
 private:
-    static int giveUp(http_t *, void *self)
+    static int stillWaiting(http_t *, void *data)
     {
-        static_cast<CupsConnection *>(self)->m_timedOut = true;
+        auto *self = static_cast<CupsConnection *>(data);
+        if (self->m_clock.elapsed() < self->m_timeoutMs)
+            return 1;
+        self->m_timedOut = true;
         return 0;
     }
     http_t *m_http = nullptr;
+    int m_timeoutMs;
+    QElapsedTimer m_clock;
     bool m_timedOut = false;
     QString m_error;
 };
@@ -363,7 +373,7 @@ JobResult sendJob(const PrintJob &job, int timeoutMs)
     const auto failed = [&](JobResult::Outcome otherwise) {
         if (connection.timedOut()) {
             result.outcome = JobResult::Outcome::NoAnswer;
-            result.reason = QStringLiteral("The print system at %1 did not answer for %2 seconds.")
+            result.reason = QStringLiteral("The print system at %1 did not answer within %2 seconds.")
                                 .arg(serverName())
                                 .arg(timeoutMs / 1000.0);
         } else if (httpError(http) != 0 && otherwise != JobResult::Outcome::Refused) {

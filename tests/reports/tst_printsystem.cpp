@@ -258,7 +258,7 @@ private slots:
             << "cups.sock (" << false;
         QTest::newRow("daemon hanging") << "hang"
                                         << "Printing Error\nThe report may not print:\nThe print system at "
-                                        << "cups.sock did not answer for 1.5 seconds." << false;
+                                        << "cups.sock did not answer within 1.5 seconds." << false;
     }
     void printSystemFails()
     {
@@ -269,6 +269,7 @@ private slots:
         QVERIFY2(m_cups->addQueue(QStringLiteral("letter"), QStringLiteral("Letter"), true), qPrintable(m_cups->why()));
         QvPrinting::setJobTimeout(1500);
         QvPrint *dialog = openDialog();
+        QElapsedTimer took;
         QVERIFY(dialog);
         if (fault == QLatin1String("reject"))
             QVERIFY(m_cups->command(QStringLiteral("cupsreject"), { "letter" }));
@@ -285,8 +286,11 @@ private slots:
 
         qint64 gap = 0;
         QSet<QString> said;
+        took.start();
         printAndWait(dialog, gap, said);
         m_cups->freeze(false);
+        // The hung print system is given up once the time is up, not after several waits of it.
+        QVERIFY2(took.elapsed() < 4000, qPrintable(QString::number(took.elapsed())));
         QVERIFY2(gap < 500, qPrintable(QStringLiteral("the window stood still for %1 ms").arg(gap)));
         QVERIFY(said.contains(QStringLiteral("Sending to the Printer : Please Wait")));
 
