@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -60,8 +61,12 @@ public:
         files += QStringLiteral("FileDevice Yes\n");
         write(QStringLiteral("etc/cups-files.conf"), files);
 
+        const QString cupsd = QStandardPaths::findExecutable(
+            QStringLiteral("cupsd"), { QStringLiteral("/usr/sbin"), QStringLiteral("/sbin") });
+        if (cupsd.isEmpty())
+            return fail(QStringLiteral("cupsd is not installed (scripts/setup.sh installs it)"));
         m_daemon.setProcessChannelMode(QProcess::MergedChannels);
-        m_daemon.start(QStringLiteral("/usr/sbin/cupsd"),
+        m_daemon.start(cupsd,
             { QStringLiteral("-f"), QStringLiteral("-c"), m_dir.filePath(QStringLiteral("etc/cupsd.conf")),
                 QStringLiteral("-s"), m_dir.filePath(QStringLiteral("etc/cups-files.conf")) });
         if (!m_daemon.waitForStarted(10000))
@@ -185,9 +190,15 @@ private:
 
     bool run(const QString &program, const QStringList &args)
     {
+        // The administration commands live in sbin, which a plain user's PATH may lack.
+        QString path = QStandardPaths::findExecutable(program);
+        if (path.isEmpty())
+            path = QStandardPaths::findExecutable(program, { QStringLiteral("/usr/sbin"), QStringLiteral("/sbin") });
+        if (path.isEmpty())
+            return fail(program + QStringLiteral(" is not installed (scripts/setup.sh installs it)"));
         QProcess p;
         p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(program, args);
+        p.start(path, args);
         if (!p.waitForFinished(15000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
             return fail(program + QLatin1Char(' ') + args.join(QLatin1Char(' ')) + QStringLiteral(" failed: ")
                 + QString::fromLocal8Bit(p.readAll()) + p.errorString());

@@ -371,6 +371,7 @@ private slots:
         auto *line = qvControl<QLabel>(dialog, "Label2");
         QTRY_COMPARE(line->text(), status);
         QVERIFY(fits(line, status));
+        qvSaveScreenshot(dialog, QStringLiteral("print-no-printer"));
         QVERIFY2(line->toolTip().startsWith(tip), qPrintable(line->toolTip()));
         QvPrinting::queuePdfChoice(filePath());
         QTest::mouseClick(qvControl(dialog, "Command2"), Qt::LeftButton);
@@ -389,6 +390,7 @@ private slots:
         m_cups->freeze(true);
         QTest::mouseClick(qvControl(dialog, "Command2"), Qt::LeftButton);
         QVERIFY(dialog->sending());
+        qvSaveScreenshot(dialog, QStringLiteral("print-sending"));
         QVERIFY(QApplication::overrideCursor());
         QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
         QTest::keyClick(dialog, Qt::Key_Escape);
