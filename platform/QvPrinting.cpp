@@ -119,8 +119,8 @@ public:
                 m_error = QString::fromLocal8Bit(last);
             return;
         }
-        // Each silent second asks whether the time is up.
-        httpSetTimeout(m_http, qMin(1.0, timeoutMs / 1000.0), &CupsConnection::stillWaiting, this);
+        // Each silent quarter second asks whether the time is up.
+        httpSetTimeout(m_http, qMin(0.25, timeoutMs / 1000.0), &CupsConnection::stillWaiting, this);
     }
     ~CupsConnection()
     {

@@ -82,25 +82,38 @@ void addPerson(const QString &first, const QString &surname)
 // loop went without turning, and what the status line said meanwhile.
 class Responsiveness : public QObject {
 public:
-    explicit Responsiveness(QLabel *status)
-        : m_status(status)
+    explicit Responsiveness(QvPrint *dialog)
+        : m_dialog(dialog)
+        , m_status(qvControl<QLabel>(dialog, "Label2"))
     {
         m_clock.start();
+        m_since.start();
         m_timer.setInterval(10);
         connect(&m_timer, &QTimer::timeout, this, [this] {
             m_longest = qMax(m_longest, m_clock.restart());
             m_said.insert(m_status->text());
+            if (m_dialog->sending()) {
+                if (m_firstSending < 0)
+                    m_firstSending = m_since.elapsed();
+                m_lastSending = m_since.elapsed();
+            }
         });
         m_timer.start();
     }
     qint64 longestGapMs() const { return m_longest; }
     QSet<QString> said() const { return m_said; }
+    // How long the job was seen on its way.
+    qint64 sendingMs() const { return m_firstSending < 0 ? 0 : m_lastSending - m_firstSending; }
 
 private:
+    QvPrint *m_dialog;
     QLabel *m_status;
     QTimer m_timer;
     QElapsedTimer m_clock;
+    QElapsedTimer m_since;
     qint64 m_longest = 0;
+    qint64 m_firstSending = -1;
+    qint64 m_lastSending = -1;
     QSet<QString> m_said;
 };
 } // namespace
@@ -125,13 +138,15 @@ class TestPrintSystem : public QObject {
 
     // Presses "&Print" and waits for the print system's answer, with the window
     // answering events all the while.
-    void printAndWait(QvPrint *dialog, qint64 &longestGap, QSet<QString> &said)
+    void printAndWait(QvPrint *dialog, qint64 &longestGap, QSet<QString> &said, qint64 *sendingMs = nullptr)
     {
-        Responsiveness watch(qvControl<QLabel>(dialog, "Label2"));
+        Responsiveness watch(dialog);
         QTest::mouseClick(qvControl(dialog, "Command2"), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!dialog->sending(), 30000);
         longestGap = watch.longestGapMs();
         said = watch.said();
+        if (sendingMs)
+            *sendingMs = watch.sendingMs();
         for (const QString &text : said)
             QVERIFY2(fits(qvControl<QLabel>(dialog, "Label2"), text), qPrintable(text));
     }
@@ -269,7 +284,6 @@ private slots:
         QVERIFY2(m_cups->addQueue(QStringLiteral("letter"), QStringLiteral("Letter"), true), qPrintable(m_cups->why()));
         QvPrinting::setJobTimeout(1500);
         QvPrint *dialog = openDialog();
-        QElapsedTimer took;
         QVERIFY(dialog);
         if (fault == QLatin1String("reject"))
             QVERIFY(m_cups->command(QStringLiteral("cupsreject"), { "letter" }));
@@ -286,11 +300,11 @@ private slots:
 
         qint64 gap = 0;
         QSet<QString> said;
-        took.start();
-        printAndWait(dialog, gap, said);
+        qint64 sending = 0;
+        printAndWait(dialog, gap, said, &sending);
         m_cups->freeze(false);
-        // The hung print system is given up once the time is up, not after several waits of it.
-        QVERIFY2(took.elapsed() < 4000, qPrintable(QString::number(took.elapsed())));
+        // The hung print system is given up once its time is up, not after several waits of that time.
+        QVERIFY2(sending < 2500, qPrintable(QStringLiteral("sending took %1 ms").arg(sending)));
         QVERIFY2(gap < 500, qPrintable(QStringLiteral("the window stood still for %1 ms").arg(gap)));
         QVERIFY(said.contains(QStringLiteral("Sending to the Printer : Please Wait")));
 
