@@ -371,8 +371,8 @@ void QvPrint::jobAnswered(const QvPrinting::JobResult &result)
     printToFile(*m_page);
 }
 
-// No printer: the page goes to a PDF file, the one the printer dialog named or
-// else one the user chooses. When it cannot be written the user hears why and
+// No printer, or a printer that failed: the page goes to a PDF file, the one the
+// printer dialog named or else one the user chooses, offered under the job's title. When it cannot be written the user hears why and
 // may choose another file at once; the page is drawn already.
 void QvPrint::printToFile(const QvReportCanvas &canvas)
 {
