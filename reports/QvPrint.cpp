@@ -7,11 +7,13 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QTemporaryFile>
 
 #include "QvCodes.h"
 #include "QvControls.h"
 #include "QvGlobal.h"
 #include "QvMainAccess.h"
+#include "QvPeople.h"
 #include "QvPictures.h"
 #include "QvPlatform.h"
 #include "QvPrinting.h"
@@ -46,6 +48,17 @@ void store(QWidget *parent, const QString &name, int count, const QString &sourc
         img->setVisible(false);
     }
 }
+
+// A job title as a file name: no folder separators or characters a desktop refuses.
+QString fileNameOf(const QString &title)
+{
+    QString name = title;
+    for (QChar &c : name)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c < QLatin1Char(' '))
+            c = QLatin1Char('-');
+    name = name.trimmed();
+    return name.isEmpty() ? QString() : name + QStringLiteral(".pdf");
+}
 } // namespace
 
 QvPrint::QvPrint(QWidget *parent)
@@ -69,7 +82,7 @@ QvPrint::QvPrint(QWidget *parent)
         const char *glyph;
         const char *tip;
         int top;
-    } characters[] = { { "Image2", "風", "Feng : Wind", 120 }, { "Image3", "水", "Shui : Water", 1140 } };
+    } characters[] = { { "Image2", "風", "Feng : Wind", 11 }, { "Image3", "水", "Shui : Water", 982 } };
     for (const auto &c : characters) {
         auto *img = new QvImage(strip);
         img->setObjectName(QString::fromLatin1(c.name));
@@ -80,7 +93,7 @@ QvPrint::QvPrint(QWidget *parent)
     auto *yinYang = new QvImage(strip);
     yinYang->setObjectName(QStringLiteral("Image5"));
     yinYang->setStretch(true);
-    qvPlaceTwips(yinYang, 307, 1920, 480, 480);
+    qvPlaceTwips(yinYang, 307, 1953, 480, 480);
     yinYang->setPixmap(QvMain::storePicture(Store::Coins, 0));
 
     auto *banner = new QvImage(this);
@@ -126,7 +139,28 @@ QvPrint::QvPrint(QWidget *parent)
         m_setup->setEnabled(false);
         m_print->setEnabled(false);
         m_fonts->setEnabled(false);
+        return;
     }
+    // Without a printer "&Print" offers a PDF file; the status line says why before it does.
+    if (m_printer->outputFormat() == QPrinter::PdfFormat && QvPrinting::printSystemInUse())
+        QvPrinting::askPrintSystem(this, [this](bool answers, const QString &why) { showPrintSystem(answers, why); });
+}
+
+void QvPrint::showPrintSystem(bool answers, const QString &why)
+{
+    if (m_sending || !m_print->isEnabled())
+        return;
+    m_status->setText(answers ? QStringLiteral("No Printer : Print Saves a PDF")
+                              : QStringLiteral("No Print System : Print Saves a PDF"));
+    m_status->setToolTip(answers ? QStringLiteral("The print system has no printer.") : why);
+    qvSetForeColour(m_status, Red);
+}
+
+void QvPrint::reject()
+{
+    if (m_sending)
+        return;
+    QvDialog::reject();
 }
 
 QvPrint::~QvPrint() = default;
@@ -168,6 +202,7 @@ void QvPrint::setupPrinter()
 
 void QvPrint::backToIdle()
 {
+    m_sending = false;
     m_status->setText(QStringLiteral("Print Manager"));
     qvSetForeColour(m_status, Black);
     m_print->setEnabled(true);
@@ -204,10 +239,10 @@ void QvPrint::printReport()
     }
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QRectF area = m_printer->pageLayout().paintRect(QPageLayout::Inch);
-    QvReportCanvas canvas(QRectF(0, 0, area.width() * 1440, area.height() * 1440));
+    // The page is laid out on the printer's paper, inside the area it can print.
+    auto canvas = std::make_unique<QvReportCanvas>(m_printer->pageLayout());
     try {
-        QvReportFrame frame(canvas, QvReportStores::standard(), PrintFont);
+        QvReportFrame frame(*canvas, QvReportStores::standard(), PrintFont);
         (*report)(frame, QvReportSource(QvWindows::callerOf(this)));
     } catch (const std::exception &e) {
         const auto *qv = dynamic_cast<const QvRuntime::QvError *>(&e);
@@ -216,31 +251,134 @@ void QvPrint::printReport()
         printingFailed(qv ? qv->description() : QString::fromLocal8Bit(e.what()));
         return;
     }
+    m_page = std::move(canvas);
+    m_title = jobTitle(*m_page);
 
     if (m_printer->outputFormat() == QPrinter::PdfFormat) {
-        printToFile(canvas);
+        printToFile(*m_page);
         return;
     }
-    QPainter painter;
-    if (!painter.begin(m_printer.get())) {
-        printingFailed(QStringLiteral("The printer could not be opened"));
-        return;
-    }
-    canvas.replay(painter, m_printer->resolution() / 1440.0);
-    painter.end();
-    QApplication::restoreOverrideCursor();
-    accept();
+    sendToPrinter();
 }
 
-// No printer: the page goes to a PDF file, the one the printer dialog named or
-// else one the user chooses. When it cannot be written the user hears why and
+// The title the queue lists: the report's and the person's ("Chinese Horoscope - Alice Archer").
+QString QvPrint::jobTitle(const QvReportCanvas &page) const
+{
+    // BeginReport prints the report's title before any other text.
+    QString title;
+    for (const QvReportOp &op : page.ops())
+        if (op.kind == QvReportOp::Text) {
+            title = op.text.trimmed();
+            break;
+        }
+    auto personName = [](int i) {
+        return i >= 0 && i < PersonCount ? (FirstName(i) + QLatin1Char(' ') + Surname(i)).trimmed() : QString();
+    };
+    QString person;
+    try {
+        const QvReportSource source(QvWindows::callerOf(this));
+        if (PrintChoice == ReportCompatibility) {
+            const QString one = source.caption(QStringLiteral("Combo1(0)")).trimmed();
+            const QString two = source.caption(QStringLiteral("Combo1(1)")).trimmed();
+            person = one.isEmpty() || two.isEmpty() ? one + two : one + QStringLiteral(" and ") + two;
+        } else if (PrintChoice == ReportNineStarKi) {
+            // The window shows the person chosen in its own list, maybe a famous name.
+            person = source.caption(QStringLiteral("Label15")).trimmed();
+        }
+    } catch (const std::exception &) {
+        // A window without those controls: the current person names the job.
+    }
+    if (person.isEmpty())
+        person = personName(CurrentPerson);
+    if (title.isEmpty())
+        return person;
+    return person.isEmpty() ? title : title + QStringLiteral(" - ") + person;
+}
+
+// The page goes to the print system as a PDF, sent off the window's thread; the
+// dialog stays live and tells what the print system answered.
+void QvPrint::sendToPrinter()
+{
+    m_document = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/quorvale-XXXXXX.pdf"));
+    QString why;
+    if (!m_document->open()) {
+        why = m_document->errorString();
+    } else {
+        m_document->close();
+        const auto draw = [this](QPainter &painter) { m_page->replay(painter, m_printer->resolution() / 1440.0); };
+        if (QvPrinting::writeDocument(*m_printer, m_document->fileName(), draw, why, m_title))
+            why.clear();
+        else if (why.isEmpty())
+            why = QStringLiteral("The page could not be drawn");
+    }
+    if (!why.isEmpty()) {
+        m_document.reset();
+        printingFailed(why);
+        return;
+    }
+    m_sending = true;
+    m_status->setText(QStringLiteral("Sending to the Printer : Please Wait"));
+    QvPrinting::sendInBackground(QvPrinting::jobFor(*m_printer, m_title, m_document->fileName()), this,
+        [this](const QvPrinting::JobResult &result) { jobAnswered(result); });
+}
+
+void QvPrint::jobAnswered(const QvPrinting::JobResult &result)
+{
+    using Outcome = QvPrinting::JobResult::Outcome;
+    m_sending = false;
+    m_document.reset();
+    QApplication::restoreOverrideCursor();
+    const QString printer = m_printer->printerName();
+    if (result.outcome == Outcome::Printing) {
+        accept();
+        return;
+    }
+    if (result.outcome == Outcome::Held) {
+        QString text = QStringLiteral("The report \"%1\" is held by the printer \"%2\": it prints when the printer "
+                                      "is enabled.")
+                           .arg(m_title, printer);
+        if (!result.reason.isEmpty())
+            text += QStringLiteral("\nThe printer says: ") + result.reason;
+        QvMessage::show(
+            text, QvMessage::Icon::Information, QStringLiteral("Feng Shui Printing"), QvMessage::Buttons::Ok, this);
+        accept();
+        return;
+    }
+    QString what;
+    switch (result.outcome) {
+    case Outcome::Refused:
+        what = QStringLiteral("The printer \"%1\" did not take the report:").arg(printer);
+        break;
+    case Outcome::NoAnswer:
+        what = QStringLiteral("The report may not print:");
+        break;
+    default:
+        what = QStringLiteral("The report was not printed:");
+        break;
+    }
+    QvMessage::beep();
+    const QvMessage::Answer answer = QvMessage::show(QStringLiteral("Printing Error\n") + what + QLatin1Char('\n')
+            + result.reason + QStringLiteral("\nSave the report as a PDF file instead?"),
+        QvMessage::Icon::Exclamation, QStringLiteral("Feng Shui Error"), QvMessage::Buttons::YesNo, this);
+    if (answer != QvMessage::Answer::Yes) {
+        backToIdle();
+        return;
+    }
+    // The page drawn for the printer is saved as it is.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_askForFile = true;
+    printToFile(*m_page);
+}
+
+// No printer, or a printer that failed: the page goes to a PDF file, the one the
+// printer dialog named or else one the user chooses, offered under the job's title. When it cannot be written the user hears why and
 // may choose another file at once; the page is drawn already.
 void QvPrint::printToFile(const QvReportCanvas &canvas)
 {
     QString file = m_askForFile ? QString() : m_printer->outputFileName();
     // Until this try succeeds, the next one asks.
     m_askForFile = true;
-    QString name;
+    QString name = fileNameOf(m_title);
     const auto draw = [&](QPainter &painter) { canvas.replay(painter, m_printer->resolution() / 1440.0); };
     for (;;) {
         if (file.isEmpty()) {
@@ -253,7 +391,7 @@ void QvPrint::printToFile(const QvReportCanvas &canvas)
             }
         }
         QString why;
-        if (QvPrinting::writePdf(*m_printer, file, draw, why)) {
+        if (QvPrinting::writePdf(*m_printer, file, draw, why, m_title)) {
             m_askForFile = false;
             QApplication::restoreOverrideCursor();
             accept();

@@ -10,8 +10,12 @@
 
 class QLabel;
 class QPushButton;
+class QTemporaryFile;
 class QvComboBox;
 class QvReportCanvas;
+namespace QvPrinting {
+struct JobResult;
+}
 
 class QvPrint : public QvDialog {
     Q_OBJECT
@@ -25,11 +29,21 @@ public:
     void printReport();
     // "Printer &Setup".
     void setupPrinter();
+    // Whether a job is with the print system and the dialog waits for its answer.
+    bool sending() const { return m_sending; }
+
+public slots:
+    // Not while a job is on its way: its answer is still to be told.
+    void reject() override;
 
 private:
     void backToIdle();
     void printingFailed(const QString &description);
     void printToFile(const QvReportCanvas &canvas);
+    void sendToPrinter();
+    void jobAnswered(const QvPrinting::JobResult &result);
+    void showPrintSystem(bool answers, const QString &why);
+    QString jobTitle(const QvReportCanvas &page) const;
 
     QvComboBox *m_fonts;
     QLabel *m_status;
@@ -40,4 +54,10 @@ private:
     // Without a printer: after a failed or cancelled try the next one asks for
     // the file again instead of reusing a name the printer dialog set.
     bool m_askForFile = false;
+    // The page last drawn, kept until the print system has taken it so that
+    // it can still be saved as a PDF file when the printer fails.
+    std::unique_ptr<QvReportCanvas> m_page;
+    std::unique_ptr<QTemporaryFile> m_document;
+    QString m_title;
+    bool m_sending = false;
 };

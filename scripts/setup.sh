@@ -5,7 +5,8 @@ PACKAGES=(build-essential cmake ninja-build pkg-config
           qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libgl1-mesa-dev
           libfontconfig-dev libzip-dev zip fonts-noto-cjk fonts-liberation2 libbenchmark-dev
           clang libclang-rt-14-dev
-          xvfb xauth imagemagick poppler-utils desktop-file-utils)
+          xvfb xauth imagemagick poppler-utils desktop-file-utils
+          libcups2-dev cups-daemon cups-client cups-filters)
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -21,6 +21,7 @@
 #include "QvPrint.h"
 #include "QvPrinting.h"
 #include "QvReportCanvas.h"
+#include "QvReportFixtures.h"
 #include "QvReportFrame.h"
 #include "QvReportWindows.h"
 #include "QvReports.h"
@@ -123,10 +124,7 @@ class TestPrinting : public QObject {
     QString pdfPath() const { return m_env->file(QStringLiteral("report.pdf")); }
 
 private slots:
-    void initTestCase()
-    {
-        RegisterReportWindows();
-    }
+    void initTestCase() { RegisterReportWindows(); }
     void init()
     {
         m_env = std::make_unique<QvWindowTestEnv>(QvWindowTestEnv::Opening::Registered);
@@ -323,6 +321,62 @@ private slots:
         QVERIFY(!qvControl(&dialog, "Command2")->isEnabled());
         QVERIFY(!qvControl(&dialog, "Combo1")->isEnabled());
         QVERIFY(qvControl(&dialog, "Command3")->isEnabled());
+    }
+
+    // The strip's pictures, wind and water and the yin-yang below them, each whole and on its own.
+    void stripPicturesDoNotOverlap()
+    {
+        QvPrint dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        qvSaveScreenshot(&dialog, QStringLiteral("print-dialog"));
+        const auto *strip = qvControl(&dialog, "SSPanel1");
+        const QStringList names { "Image2", "Image3", "Image5" };
+        for (int i = 0; i < names.size(); ++i) {
+            const QWidget *picture = qvControl(&dialog, names[i]);
+            QVERIFY(picture->isVisible());
+            QVERIFY2(strip->rect().contains(picture->geometry()), qPrintable(names[i]));
+            for (int j = i + 1; j < names.size(); ++j)
+                QVERIFY2(!picture->geometry().intersects(qvControl(&dialog, names[j])->geometry()),
+                    qPrintable(names[i] + QStringLiteral(" overlaps ") + names[j]));
+        }
+    }
+
+    // A printed report carries a title naming the report and the person it is for:
+    // the queue lists it and a PDF printer names its file after it.
+    void titleNamesReportAndPerson_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("compatibility: both people")
+            << int(ReportCompatibility) << "Compatibility Horoscope - Mei Lin and Sam Wu";
+        QTest::newRow("nine star ki: the person shown") << int(ReportNineStarKi) << "Nine Star Ki - Lao Tzu";
+        QTest::newRow("lo pan: the current person") << int(ReportLoPan) << "Lo Pan Compass Reading - Mei Lin";
+    }
+    void titleNamesReportAndPerson()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, title);
+        QvReportFixtures::person();
+        QWidget window;
+        if (code == ReportCompatibility)
+            QvReportFixtures::fillCompatibility(&window, QStringLiteral("Sam Wu"), QStringLiteral("Mei Helps Sam"));
+        else if (code == ReportNineStarKi)
+            QvReportFixtures::fillNineStar(&window, QStringLiteral("Lao Tzu"));
+        else
+            QvReportFixtures::fillLoPan(&window, QStringLiteral("Yang"));
+        PrintChoice = static_cast<qint16>(code);
+        QDialog *dialog = QvWindows::load(QStringLiteral("QvPrint"), &window);
+        dialog->show();
+        QTest::mouseClick(qvControl(dialog, "Command2"), Qt::LeftButton);
+        QVERIFY(QvMessage::recorded().isEmpty());
+        QvWindows::unload(QStringLiteral("QvPrint"));
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), { pdfPath() });
+        info.waitForFinished(30000);
+        const auto m = QRegularExpression(QStringLiteral("Title:\\s+([^\\n]*)"))
+                           .match(QString::fromUtf8(info.readAllStandardOutput()));
+        QCOMPARE(m.captured(1).trimmed(), title);
     }
 
     void setupCancelledKeepsTheList()
