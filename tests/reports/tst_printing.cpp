@@ -19,6 +19,7 @@
 #include "QvPlatform.h"
 #include "QvPipeWatch.h"
 #include "QvPrint.h"
+#include "QvPdfRead.h"
 #include "QvPrinting.h"
 #include "QvReportCanvas.h"
 #include "QvReportFixtures.h"
@@ -31,28 +32,10 @@
 #include "QvWindowTest.h"
 
 using namespace QvGlobal;
+using namespace QvPdfRead;
 
 namespace {
 const QRectF Letter(0, 0, 11520, 15120); // an 8 x 10.5 inch printable area
-
-QString pdfText(const QString &pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), pdf, QStringLiteral("-") });
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-int pdfPages(const QString &pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdfinfo"), { pdf });
-    p.waitForFinished(30000);
-    const QString info = QString::fromUtf8(p.readAllStandardOutput());
-    const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));
-    const auto m = pages.match(info);
-    return m.hasMatch() ? m.captured(1).toInt() : 0;
-}
 
 // The texts of a recording in the order they were printed.
 QStringList texts(const QvReportCanvas &canvas)

@@ -17,6 +17,7 @@
 #include "QvPerson.h"
 #include "QvPlatform.h"
 #include "QvPrint.h"
+#include "QvPdfRead.h"
 #include "QvPrinting.h"
 #include "QvReportWindows.h"
 #include "QvTestCups.h"
@@ -24,29 +25,22 @@
 #include "QvWindowTest.h"
 
 using namespace QvGlobal;
+using namespace QvPdfRead;
 
 namespace {
 const QString Title = QStringLiteral("Chinese Horoscope - Anna Berg");
 
-QString run(const QString &program, const QStringList &args)
-{
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 // The words of a PDF in reading order, however its lines were broken.
 QStringList words(const QString &pdf)
 {
-    return run(QStringLiteral("pdftotext"), { pdf, QStringLiteral("-") })
+    return toolOutput(QStringLiteral("pdftotext"), { pdf, QStringLiteral("-") })
         .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
 }
 
 QSizeF pageSize(const QString &pdf)
 {
     const auto m = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts"))
-                       .match(run(QStringLiteral("pdfinfo"), { pdf }));
+                       .match(toolOutput(QStringLiteral("pdfinfo"), { pdf }));
     return m.hasMatch() ? QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()) : QSizeF();
 }
 
@@ -54,7 +48,7 @@ QSizeF pageSize(const QString &pdf)
 QList<QPair<QString, QRectF>> wordBoxes(const QString &pdf)
 {
     QList<QPair<QString, QRectF>> out;
-    const QString html = run(QStringLiteral("pdftotext"), { QStringLiteral("-bbox"), pdf, QStringLiteral("-") });
+    const QString html = toolOutput(QStringLiteral("pdftotext"), { QStringLiteral("-bbox"), pdf, QStringLiteral("-") });
     const QRegularExpression word(QStringLiteral(
         "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
     for (auto it = word.globalMatch(html); it.hasNext();) {

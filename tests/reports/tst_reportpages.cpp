@@ -14,6 +14,7 @@
 #include "QvPeople.h"
 #include "QvPerson.h"
 #include "QvPictures.h"
+#include "QvPdfRead.h"
 #include "QvPrinting.h"
 #include "QvReportCanvas.h"
 #include "QvReportFixtures.h"
@@ -23,6 +24,7 @@
 #include "QvWindowTest.h"
 
 using namespace QvGlobal;
+using namespace QvPdfRead;
 using namespace QvReportFixtures;
 
 namespace {
@@ -52,10 +54,8 @@ struct Box {
 // The words of the first page, each with its line.
 QList<Box> wordBoxes(const QString &pdf, QSizeF &sheet)
 {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), { QStringLiteral("-bbox-layout"), pdf, QStringLiteral("-") });
-    p.waitForFinished(30000);
-    QXmlStreamReader xml(p.readAllStandardOutput());
+    QXmlStreamReader xml(
+        toolOutput(QStringLiteral("pdftotext"), { QStringLiteral("-bbox-layout"), pdf, QStringLiteral("-") }));
     QList<Box> words;
     int line = 0;
     while (!xml.atEnd()) {

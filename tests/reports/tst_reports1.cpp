@@ -14,6 +14,7 @@
 #include "QvPeople.h"
 #include "QvPictures.h"
 #include "QvPlatform.h"
+#include "QvPdfRead.h"
 #include "QvPrinting.h"
 #include "QvReportFixtures.h"
 #include "QvReportCanvas.h"
@@ -25,17 +26,10 @@
 #include "QvWindowTest.h"
 
 using namespace QvGlobal;
+using namespace QvPdfRead;
 using namespace QvReportFixtures;
 
 namespace {
-QString pdfText(const QString &pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), pdf, QStringLiteral("-") });
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 void expectInOrder(const QString &text, const QStringList &items)
 {
     int at = 0;

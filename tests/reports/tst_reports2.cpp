@@ -22,6 +22,7 @@
 #include "QvPeople.h"
 #include "QvPictures.h"
 #include "QvPlatform.h"
+#include "QvPdfRead.h"
 #include "QvPrinting.h"
 #include "QvReportFixtures.h"
 #include "QvReportCanvas.h"
@@ -33,25 +34,11 @@
 #include "QvWindowTest.h"
 
 using namespace QvGlobal;
+using namespace QvPdfRead;
 using namespace QvReportFixtures;
 
 namespace {
 const QRectF Page(0, 0, 11500, 15000);
-
-QString run(const QString &program, const QStringList &args)
-{
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-int pdfPages(const QString &pdf)
-{
-    const auto m
-        = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(run(QStringLiteral("pdfinfo"), { pdf }));
-    return m.hasMatch() ? m.captured(1).toInt() : 0;
-}
 
 // The items in this order in the text; runs of blanks count as one, as the text's layout spreads them.
 void expectInOrder(const QString &page, const QStringList &items)
@@ -100,7 +87,7 @@ class TestReports2 : public QObject {
         QTest::mouseClick(qvControl(dialog, "Command2"), Qt::LeftButton);
         QvWindows::unload(QStringLiteral("QvPrint"));
         [&] { QCOMPARE(pdfPages(pdfPath()), 1); }();
-        return run(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), pdfPath(), QStringLiteral("-") });
+        return pdfText(pdfPath());
     }
     void saveShot(const QString &name)
     {
