@@ -17,8 +17,6 @@
 
 #include <functional>
 
-#include <unistd.h>
-
 using namespace QvGlobal;
 
 namespace {
@@ -161,14 +159,12 @@ private slots:
         BirthDate(0) = QDate(1980, 1, 1);
         Sex(0) = QStringLiteral("F");
         PersonCount = 1;
-        QFile folder(env.dir());
-        const QFileDevice::Permissions was = folder.permissions();
-        QVERIFY(folder.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-        const bool stillWritable = ::access(QFile::encodeName(env.dir()).constData(), W_OK) == 0;
-        const bool saved = stillWritable || SaveDirectory();
-        folder.setPermissions(was);
-        if (stillWritable)
-            QSKIP("this user may write into a read-only folder");
+        bool saved = true;
+        {
+            QvReadOnlyFolder readOnly(env.dir());
+            QVERIFY(readOnly.active());
+            saved = SaveDirectory();
+        }
         QVERIFY(!saved);
         const auto boxes = QvMessage::recorded();
         QCOMPARE(boxes.size(), 1);
