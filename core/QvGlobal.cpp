@@ -1,8 +1,17 @@
 #include "QvGlobal.h"
 #include "QvPeople.h"
+#include "QvSettingsFile.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace QvGlobal {
@@ -51,15 +60,87 @@ const QString TrigramsAlt = QStringLiteral("Image9");
 namespace {
 QString g_settingsFile;
 std::function<void(const QString &, bool)> g_observer;
+// Settings files found unusable and not yet told of, and those that could not
+// be set aside (told once, then left out while they stay so).
+QList<SettingsFileReport> g_setAside;
+QStringList g_stuck;
 
+QString organisation()
+{
+    return SettingsAppName.isEmpty() ? QStringLiteral("Pelmora") : SettingsAppName;
+}
+
+// Whether something sits at path, a link that leads nowhere included.
+bool occupied(const QByteArray &path)
+{
+    struct stat st;
+    return ::lstat(path.constData(), &st) == 0;
+}
+
+// A free name beside path: path.bak, then path.bak2, path.bak3 and so on.
+QString freeBackupName(const QString &path)
+{
+    for (int n = 1; n <= 99; ++n) {
+        const QString name = path + QStringLiteral(".bak") + (n > 1 ? QString::number(n) : QString());
+        if (!occupied(QFile::encodeName(name)))
+            return name;
+    }
+    return QString();
+}
+
+// Sets aside a settings file the store must not open: a named pipe would block
+// its open() for good, a link to a device never end, a directory or a link
+// that leads nowhere take no write. It is renamed, never deleted, and the user
+// told once. False when it is there still, so that the store must not open it.
+bool settingsFileUsable(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    if (!occupied(name)) {
+        g_stuck.removeAll(path);
+        return true;
+    }
+    const QFileInfo info(path);
+    const bool tooLarge = info.isFile() && info.size() > MaxSettingsFileSize;
+    if (info.isFile() && !tooLarge) {
+        g_stuck.removeAll(path);
+        return true;
+    }
+    SettingsFileReport report;
+    report.path = path;
+    report.tooLarge = tooLarge;
+    report.keptAs = freeBackupName(path);
+    if (report.keptAs.isEmpty()) {
+        report.error = QStringLiteral("no free name beside it");
+    } else if (::rename(name.constData(), QFile::encodeName(report.keptAs).constData()) != 0) {
+        report.error = QString::fromLocal8Bit(std::strerror(errno));
+    } else {
+        g_stuck.removeAll(path);
+        g_setAside.append(report);
+        return true;
+    }
+    report.keptAs.clear();
+    if (!g_stuck.contains(path)) {
+        g_stuck.append(path);
+        g_setAside.append(report);
+    }
+    return false;
+}
+
+// The store, or null when a file of it is no settings file and could not be
+// set aside: then every value reads as its default and nothing is written.
 std::unique_ptr<QSettings> openStore()
 {
+    const QStringList files = g_settingsFile.isEmpty() ? SettingsFiles() : QStringList { g_settingsFile };
+    bool usable = true;
+    for (const QString &file : files)
+        usable = settingsFileUsable(file) && usable;
+    if (!usable)
+        return nullptr;
     std::unique_ptr<QSettings> s;
     if (!g_settingsFile.isEmpty())
         s = std::make_unique<QSettings>(g_settingsFile, QSettings::IniFormat);
     else
-        s = std::make_unique<QSettings>(
-            SettingsAppName.isEmpty() ? QStringLiteral("Pelmora") : SettingsAppName, QStringLiteral("Quorvale"));
+        s = std::make_unique<QSettings>(organisation(), QStringLiteral("Quorvale"));
     s->beginGroup(SettingsSection.isEmpty() ? QStringLiteral("Quorvale") : SettingsSection);
     return s;
 }
@@ -67,19 +148,35 @@ std::unique_ptr<QSettings> openStore()
 // The store of the innermost batch; null outside one.
 QSettings *g_batch = nullptr;
 
-// The batch's store, or one opened for this access alone.
+// The batch's store, or one opened for this access alone; null when there is none.
 class SettingsStore {
 public:
     SettingsStore()
         : m_own(g_batch ? nullptr : openStore())
     {
     }
-    QSettings *operator->() const { return m_own ? m_own.get() : g_batch; }
+    QSettings *get() const { return m_own ? m_own.get() : g_batch; }
 
 private:
     std::unique_ptr<QSettings> m_own;
 };
 } // namespace
+
+QStringList SettingsFiles()
+{
+    if (!g_settingsFile.isEmpty())
+        return { g_settingsFile };
+    // Where the store keeps an organisation's and an application's settings:
+    // the application's own file, and the organisation's that it reads too.
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return { QDir(folder).filePath(organisation() + QStringLiteral("/Quorvale.conf")),
+        QDir(folder).filePath(organisation() + QStringLiteral(".conf")) };
+}
+
+QList<SettingsFileReport> TakeSettingsFileReports()
+{
+    return std::exchange(g_setAside, {});
+}
 
 SettingsBatch::SettingsBatch()
     : m_store(openStore())
@@ -96,6 +193,9 @@ SettingsBatch::~SettingsBatch()
 void SetSettingsFile(const QString &path)
 {
     g_settingsFile = path;
+    // What was found of the other files is no longer the store's.
+    g_setAside.clear();
+    g_stuck.clear();
 }
 void SetSettingsObserver(std::function<void(const QString &, bool)> observer)
 {
@@ -155,7 +255,9 @@ QString GetSettingStr(const QString &key, const QString &defaultValue)
     if (g_observer)
         g_observer(key, false);
     const SettingsStore s;
-    const QVariant v = s->value(key);
+    if (!s.get())
+        return defaultValue;
+    const QVariant v = s.get()->value(key);
     if (!v.isValid())
         return defaultValue;
     return v.toString();
@@ -171,8 +273,10 @@ void SaveSettingStr(const QString &key, const QString &value)
     if (g_observer)
         g_observer(key, true);
     const SettingsStore s;
-    s->setValue(key, value);
-    s->sync();
+    if (!s.get())
+        return;
+    s.get()->setValue(key, value);
+    s.get()->sync();
 }
 
 bool SaveSettings(const QList<std::pair<QString, QString>> &values)
@@ -181,10 +285,13 @@ bool SaveSettings(const QList<std::pair<QString, QString>> &values)
     for (const auto &[key, value] : values) {
         if (g_observer)
             g_observer(key, true);
-        s->setValue(key, value);
+        if (s.get())
+            s.get()->setValue(key, value);
     }
-    s->sync();
-    return s->status() == QSettings::NoError;
+    if (!s.get())
+        return false;
+    s.get()->sync();
+    return s.get()->status() == QSettings::NoError;
 }
 
 void ResetSharedState()

@@ -30,6 +30,8 @@ namespace {
 
 const QString kNamesFile = QStringLiteral("qvnames.dat");
 const QString kBackupFile = QStringLiteral("qvnames.bak");
+// The setting that records where the directory was last saved.
+const QString kRecordKey = QStringLiteral("NamesFile");
 
 // Set when a damaged file could not be copied aside at load: the next save
 // must make the copy first, or leave the file alone.
@@ -186,22 +188,39 @@ void removeSaveLeftovers(const QString &folder)
         QFile::remove(path);
 }
 
-// The directory file last saved: the newer one when both folders hold one
-// (on a tie, the one where saves go now), so that no start shows an older
-// directory than the last save. Empty when there is none.
-QString newestNamesFile()
+// The directory file to read. Where there is a choice, the one the last save
+// wrote, as recorded in the settings: a file's date says when some machine
+// wrote it, not which copy is the user's (a shared folder, a clock ahead, a
+// copied file). Without a record (a first start, lost settings) the dates
+// decide, except that a read-only program folder's file never wins over the
+// per-user file, which only our own saves write. Empty when there is none.
+QString namesFileToRead()
 {
+    const QStringList folders = QvSystem::dataDirs();
+    QStringList found;
+    for (const QString &folder : folders) {
+        const QString path = QDir(folder).filePath(kNamesFile);
+        if (QFileInfo::exists(path))
+            found.append(path);
+    }
+    if (found.size() < 2)
+        return found.value(0);
+    const QString recorded = GetSettingStr(kRecordKey, QString());
+    for (const QString &path : std::as_const(found)) {
+        if (samePath(path, recorded))
+            return path;
+    }
+    const QString saveFolder = QvSystem::dataDir();
+    const QString savesGo = QDir(saveFolder).filePath(kNamesFile);
+    if (!samePath(saveFolder, folders.first()) && found.contains(savesGo))
+        return savesGo;
     QString newest;
     QDateTime newestTime;
-    const QStringList folders = QvSystem::dataDirs();
-    const QString savesGo = folders.size() > 1 ? QvSystem::dataDir() : folders.first();
-    for (const QString &folder : folders) {
-        const QFileInfo f(QDir(folder).filePath(kNamesFile));
-        if (!f.exists())
-            continue;
-        const QDateTime t = f.lastModified().toUTC();
-        if (newest.isEmpty() || t > newestTime || (t == newestTime && folder == savesGo)) {
-            newest = f.filePath();
+    for (const QString &path : std::as_const(found)) {
+        const QDateTime t = QFileInfo(path).lastModified().toUTC();
+        // On a tie, the one where saves go now.
+        if (newest.isEmpty() || t > newestTime || (t == newestTime && path == savesGo)) {
+            newest = path;
             newestTime = t;
         }
     }
@@ -468,7 +487,7 @@ NamesFileReport LoadNames()
     g_loadedFrom.clear();
     for (const QString &folder : QvSystem::dataDirs())
         removeSaveLeftovers(folder);
-    const QString path = newestNamesFile();
+    const QString path = namesFileToRead();
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists()) {
         PersonCount = 0;
@@ -583,10 +602,16 @@ NamesFileReport SaveNames()
         return report;
     }
     report.status = NamesFileReport::Saved;
-    // The program's folder could not take it: the directory lives in the
-    // per-user folder from now on, which the user hears of once, as it moves.
-    report.movedToUserFolder = folder != folders.first() && !samePath(g_loadedFrom, path);
+    // The directory the user worked with was in the program's folder, which
+    // can no longer take it: it lives in the per-user folder from now on,
+    // which the user hears of once, as it moves. A user who never had one
+    // there has nothing to hear.
+    report.movedToUserFolder = folders.size() > 1 && !samePath(folder, folders.first())
+        && samePath(g_loadedFrom, QDir(folders.first()).filePath(kNamesFile));
     g_loadedFrom = path;
+    // The next start reads this file, whatever the dates of the two say.
+    if (folders.size() > 1 && !samePath(GetSettingStr(kRecordKey, QString()), path))
+        SaveSettingStr(kRecordKey, path);
     return report;
 }
 

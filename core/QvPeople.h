@@ -78,8 +78,8 @@ struct NamesFileReport {
     // regular file, not readable), so the directory starts empty.
     bool refused = false;
     bool tooLarge = false;
-    // The save went to the per-user folder, the program's folder being
-    // read-only, and the directory was not there before.
+    // The directory the user worked with was in the program's folder, which
+    // can no longer be written: this save moved it to the per-user folder.
     bool movedToUserFolder = false;
 };
 
@@ -97,15 +97,17 @@ constexpr qint64 MaxNamesFileSize = 16 * 1024 * 1024;
 QString NamesFilePath(); // qvnames.dat where the next save goes
 QString NamesBackupPath(); // qvnames.bak beside it
 
-// Reads qvnames.dat into the arrays and sets PersonCount: the newer of the two
-// folders' files when both have one, so a start never shows an older directory
-// than the last save. Temporary files left by a save that was killed are
-// removed first. A damaged file is copied to qvnames.bak (beside where the
+// Reads qvnames.dat into the arrays and sets PersonCount. When both folders
+// have one, the file the last save wrote, as SaveNames records it in the
+// settings; without a record the newer file, but never a read-only program
+// folder's over the per-user one. Temporary files left by a save that was
+// killed are removed first. A damaged file is copied to qvnames.bak (beside where the
 // next save goes) before anything can overwrite it.
 NamesFileReport LoadNames();
 // Replaces qvnames.dat with the people 0 to PersonCount - 1, atomically: on
 // failure the old file stays as it was. A read-only program folder's file is
-// never touched: the save goes to the per-user folder.
+// never touched: the save goes to the per-user folder. Where a save goes is
+// recorded in the settings (NamesFile) for the next start.
 NamesFileReport SaveNames();
 
 // The reading and writing themselves, without the file (tests, benchmarks).

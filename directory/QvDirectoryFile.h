@@ -14,7 +14,8 @@ class QWidget;
 void LoadDirectory(bool askWhenMissing, QWidget *parent = nullptr);
 
 // Writes qvnames.dat; a failure is reported to the user and the old file stays
-// as it was. A save that had to go to the per-user folder, the program's folder
-// being read-only, tells the user once where the directory now lives ("Feng
-// Shui Message"). Returns whether the file was written.
+// as it was. A directory read from the program's folder that has to be saved in
+// the per-user folder, the program's folder being read-only now, tells the user
+// once where it lives from then on ("Feng Shui Message"); a user who never had
+// a directory there is not told. Returns whether the file was written.
 bool SaveDirectory(QWidget *parent = nullptr);

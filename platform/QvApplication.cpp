@@ -12,6 +12,7 @@
 
 #include <fontconfig/fontconfig.h>
 #include <fcntl.h>
+#include <locale.h>
 #include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -173,10 +174,22 @@ void QvStartupWarmup::run()
         madvise(m_heapFrom, std::size_t(m_heapTo - m_heapFrom), MADV_POPULATE_WRITE);
     if (m_oldTopTo > m_oldTopFrom)
         madvise(m_oldTopFrom, std::size_t(m_oldTopTo - m_oldTopFrom), MADV_POPULATE_WRITE);
-    // Fontconfig's set-up (its configuration files and caches) needs no application.
+    // Fontconfig's set-up (its configuration files and caches) needs no application. It
+    // reads numbers through the C library, which follows the locale, while the application
+    // being built on the main thread sets the process's locale (setlocale, which no other
+    // thread may read meanwhile): until the application is there this thread reads through
+    // a locale of its own, the C locale the process started with.
+    const locale_t own = newlocale(LC_ALL_MASK, "C", locale_t(0));
+    if (own)
+        uselocale(own);
     FcInit();
     std::unique_lock lock(m_mutex);
     m_ready.wait(lock, [this] { return m_appReady || m_cancel; });
+    // The process's locale is settled (or the thread ends): it is this thread's again.
+    if (own) {
+        uselocale(LC_GLOBAL_LOCALE);
+        freelocale(own);
+    }
     if (m_cancel)
         return;
     lock.unlock();

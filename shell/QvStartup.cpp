@@ -1,6 +1,7 @@
 #include "QvStartup.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QScreen>
 
@@ -11,6 +12,7 @@
 #include "QvHelpers.h"
 #include "QvOilFile.h"
 #include "QvPlatform.h"
+#include "QvSettingsFile.h"
 #include "QvSystem.h"
 #include "QvTables.h"
 #include "Quorvale.h"
@@ -61,6 +63,28 @@ void readSettings()
     LotteryMax = GetSettingInt(QStringLiteral("LotteryMax"), 49);
     // Before any window reads them.
     NormaliseSettings();
+}
+
+// A settings file that was no settings file has been set aside (or could not
+// be) as the store was opened: the user hears of it once, as it goes.
+void tellSettingsSetAside(const QList<SettingsFileReport> &reports, QWidget *parent)
+{
+    for (const SettingsFileReport &r : reports) {
+        const QString path = QDir::toNativeSeparators(r.path);
+        const QString what
+            = r.tooLarge ? QStringLiteral(") is too large to be one") : QStringLiteral(") is not a regular file");
+        if (!r.keptAs.isEmpty())
+            QvMessage::warn(QStringLiteral("The settings file (") + path + what
+                    + QStringLiteral(", so it has been renamed to ") + QDir::toNativeSeparators(r.keptAs)
+                    + QStringLiteral(".\nThe program starts with its default settings."),
+                QStringLiteral("Feng Shui Warning"), parent);
+        else
+            QvMessage::warn(QStringLiteral("The settings file (") + path + what
+                    + QStringLiteral(" and could not be renamed: ") + r.error
+                    + QStringLiteral(".\nThe program starts with its default settings and cannot keep changes to "
+                                     "them until the file is moved away."),
+                QStringLiteral("Feng Shui Warning"), parent);
+    }
 }
 
 bool ended()
@@ -138,6 +162,11 @@ bool start(Quorvale &w, const Options &options)
         w.setWindowState(w.windowState() | Qt::WindowMaximized);
 
         readSettings();
+        if (const QList<SettingsFileReport> setAside = TakeSettingsFileReports(); !setAside.isEmpty()) {
+            hourglass.restore();
+            tellSettingsSetAside(setAside, &w);
+            hourglass.show();
+        }
 
         HexArchivePath = QvSystem::programFile(QStringLiteral("qvhex.dat"));
         FontArchivePath = QvSystem::programFile(QStringLiteral("qvfont.dat"));

@@ -644,37 +644,75 @@ private slots:
     }
 
     // The program's folder holds the directory while it can be written,
-    // otherwise the per-user folder does; a start reads the newer file of the
-    // two, and a read-only folder's own file is read but never replaced.
+    // otherwise the per-user folder does. Where both hold a file, a start
+    // reads the one the last save wrote, as recorded in the settings, whatever
+    // the files' dates; without a record the newer one, but never a read-only
+    // folder's over the per-user file. A read-only folder's own file is read
+    // but never replaced, and the user hears of the move only when the
+    // directory read came from the program's folder.
     void directoryFolders_data()
     {
         QTest::addColumn<QString>("inProgram"); // the person in each file ("" none)
         QTest::addColumn<QString>("inUser");
         QTest::addColumn<int>("programNewerBy"); // seconds
         QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<QString>("recorded"); // the folder of the last save: "program", "user" or "" (no record)
         QTest::addColumn<QString>("read");
         QTest::addColumn<bool>("savedInUser");
         QTest::addColumn<bool>("moved");
-        QTest::newRow("read-only folder: its file is read, the save goes to the user's")
-            << "Pam"
-            << "" << 0 << true << "Pam" << true << true;
+        const int month = 30 * 86400;
+        QTest::newRow("read-only folder: its file is read, the save goes to the user's") << "Pam"
+                                                                                         << "" << 0 << true << ""
+                                                                                         << "Pam" << true << true;
         QTest::newRow("read-only folder, the user's file newer") << "Pam"
-                                                                 << "Uma" << -60 << true << "Uma" << true << false;
-        QTest::newRow("read-only folder, its file newer") << "Pam"
-                                                          << "Uma" << 60 << true << "Pam" << true << true;
-        QTest::newRow("first run in a read-only folder") << ""
-                                                         << "" << 0 << true << "" << true << true;
-        QTest::newRow("writable folder") << "Pam"
-                                         << "" << 0 << false << "Pam" << false << false;
-        QTest::newRow("writable again, the user's file newer") << "Pam"
-                                                               << "Uma" << -60 << false << "Uma" << false << false;
-        QTest::newRow("writable, its file newer") << "Pam"
-                                                  << "Uma" << 60 << false << "Pam" << false << false;
-        QTest::newRow("both of one time, writable: the program folder's")
+                                                                 << "Uma" << -60 << true << ""
+                                                                 << "Uma" << true << false;
+        QTest::newRow("read-only folder, its file newer, no record: the user's") << "Pam"
+                                                                                 << "Uma" << 60 << true << ""
+                                                                                 << "Uma" << true << false;
+        QTest::newRow("read-only folder, its file dated a month ahead, no record: the user's")
             << "Pam"
-            << "Uma" << 0 << false << "Pam" << false << false;
+            << "Uma" << month << true << ""
+            << "Uma" << true << false;
+        QTest::newRow("read-only folder, its file dated a month ahead, the user's recorded")
+            << "Pam"
+            << "Uma" << month << true << "user"
+            << "Uma" << true << false;
+        QTest::newRow("read-only now, last saved there: its file, moved") << "Pam"
+                                                                          << "Uma" << -60 << true << "program"
+                                                                          << "Pam" << true << true;
+        QTest::newRow("first run in a read-only folder: nothing to tell") << ""
+                                                                          << "" << 0 << true << ""
+                                                                          << "" << true << false;
+        QTest::newRow("read-only folder without a file, the user's file: nothing to tell")
+            << ""
+            << "Uma" << 0 << true << "user"
+            << "Uma" << true << false;
+        QTest::newRow("writable folder") << "Pam"
+                                         << "" << 0 << false << ""
+                                         << "Pam" << false << false;
+        QTest::newRow("writable again, the user's file newer") << "Pam"
+                                                               << "Uma" << -60 << false << ""
+                                                               << "Uma" << false << false;
+        QTest::newRow("writable, its file newer") << "Pam"
+                                                  << "Uma" << 60 << false << ""
+                                                  << "Pam" << false << false;
+        QTest::newRow("writable, its file dated a month ahead, the user's recorded")
+            << "Pam"
+            << "Uma" << month << false << "user"
+            << "Uma" << false << false;
+        QTest::newRow("writable, the user's file newer, its own recorded") << "Pam"
+                                                                           << "Uma" << -60 << false << "program"
+                                                                           << "Pam" << false << false;
+        QTest::newRow("both of one time, writable: the program folder's") << "Pam"
+                                                                          << "Uma" << 0 << false << ""
+                                                                          << "Pam" << false << false;
         QTest::newRow("both of one time, read-only: the user's") << "Pam"
-                                                                 << "Uma" << 0 << true << "Uma" << true << false;
+                                                                 << "Uma" << 0 << true << ""
+                                                                 << "Uma" << true << false;
+        QTest::newRow("a record of a file since removed: the dates") << "Pam"
+                                                                     << "Uma" << 60 << false << "gone"
+                                                                     << "Pam" << false << false;
     }
     void directoryFolders()
     {
@@ -682,6 +720,7 @@ private slots:
         QFETCH(QString, inUser);
         QFETCH(int, programNewerBy);
         QFETCH(bool, readOnly);
+        QFETCH(QString, recorded);
         QFETCH(QString, read);
         QFETCH(bool, savedInUser);
         QFETCH(bool, moved);
@@ -703,6 +742,12 @@ private slots:
         };
         put(program, inProgram, programNewerBy);
         put(user, inUser, 0);
+        if (!recorded.isEmpty()) {
+            const QString folder = recorded == QLatin1String("program") ? program
+                : recorded == QLatin1String("user")                     ? user
+                                                                        : env.file(QStringLiteral("gone"));
+            SaveSettingStr(QStringLiteral("NamesFile"), QDir(folder).filePath(QStringLiteral("qvnames.dat")));
+        }
         const QByteArray programBefore = readAll(QDir(program).filePath(QStringLiteral("qvnames.dat")));
 
         QString savedTo;
@@ -722,17 +767,65 @@ private slots:
             QCOMPARE(QFileInfo(saved.path).absolutePath(), savedInUser ? user : program);
             QCOMPARE(saved.movedToUserFolder, moved);
             savedTo = saved.path;
+            // The save is recorded for the next start.
+            QCOMPARE(GetSettingStr(QStringLiteral("NamesFile"), QString()), saved.path);
             // Once it is there, the next save of the session says nothing new.
+            QVERIFY(!SaveNames().movedToUserFolder);
+            // Nor does the next start, while the folder stays read-only.
+            ClearPeople();
+            QCOMPARE(LoadNames().path, savedTo);
+            QCOMPARE(names().last(), QStringLiteral("New"));
             QVERIFY(!SaveNames().movedToUserFolder);
         }
         if (readOnly)
             QCOMPARE(readAll(QDir(program).filePath(QStringLiteral("qvnames.dat"))), programBefore);
-        // The next start shows what was saved last, wherever it went.
+        // The next start shows what was saved last, wherever it went, whatever
+        // the date of the other file.
         ClearPeople();
         const NamesFileReport next = LoadNames();
         QCOMPARE(next.status, NamesFileReport::Read);
         QCOMPARE(next.path, savedTo);
         QCOMPARE(names().last(), QStringLiteral("New"));
+    }
+
+    // Settings lost since the last save: without a record, a file dated ahead
+    // in a read-only program folder still does not hide the user's saves.
+    void futureDatedFileWithoutARecord()
+    {
+        QvTestEnv env;
+        const QString program = env.file(QStringLiteral("program"));
+        const QString user = env.file(QStringLiteral("user"));
+        QVERIFY(QDir().mkpath(program));
+        QVERIFY(QDir().mkpath(user));
+        realFolders(program, user);
+        const QString inProgram = QDir(program).filePath(QStringLiteral("qvnames.dat"));
+        writeAll(inProgram, record("Old"));
+        {
+            QFile f(inProgram);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(QDateTime::currentDateTimeUtc().addDays(365), QFileDevice::FileModificationTime));
+        }
+        const QByteArray old = readAll(inProgram);
+        QvReadOnlyFolder lock(program);
+        QVERIFY(lock.active());
+        // The first start reads the only file there is; the exit saves in the user's folder.
+        QCOMPARE(LoadNames().path, inProgram);
+        store(1, { QStringLiteral("Added"), {}, {}, {}, QDate(1980, 1, 1), QStringLiteral("F"), 3 });
+        PersonCount = 2;
+        const NamesFileReport saved = SaveNames();
+        QCOMPARE(saved.status, NamesFileReport::Saved);
+        QVERIFY(saved.movedToUserFolder);
+        // The settings are lost; each later start still shows the person added.
+        QFile::remove(env.settingsFile());
+        for (int start = 0; start < 2; ++start) {
+            ClearPeople();
+            QCOMPARE(LoadNames().path, saved.path);
+            QCOMPARE(names(), QStringList({ "Old", "Added" }));
+            const NamesFileReport again = SaveNames();
+            QCOMPARE(again.path, saved.path);
+            QVERIFY(!again.movedToUserFolder);
+        }
+        QCOMPARE(readAll(inProgram), old);
     }
 
     // The folder turns read-only during a session: the save goes to the

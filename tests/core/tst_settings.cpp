@@ -2,13 +2,81 @@
 #include <QtTest>
 
 #include "QvGlobal.h"
+#include "QvPipeWatch.h"
+#include "QvSettingsFile.h"
 #include "QvTestSupport.h"
 
 using namespace QvGlobal;
 
 class TestSettings : public QObject {
     Q_OBJECT
+    QTemporaryDir m_config;
+
 private slots:
+    // The user's own store lives here for the whole run (the store takes its
+    // folder once, at its first use).
+    void initTestCase()
+    {
+        QVERIFY(m_config.isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
+    }
+
+    // The files checked before the user's store opens them are the ones it
+    // reads: a named pipe as the organisation's file, which the store reads
+    // too, is set aside rather than opened, and reported once.
+    void userStoreFilesAreChecked()
+    {
+        QvTestEnv env;
+        SetSettingsFile(QString());
+        const QStringList files = SettingsFiles();
+        QCOMPARE(files,
+            QStringList({ QDir(m_config.path()).filePath(QStringLiteral("Pelmora/Quorvale.conf")),
+                QDir(m_config.path()).filePath(QStringLiteral("Pelmora.conf")) }));
+        SaveSettingInt(QStringLiteral("ShowHint"), 0);
+        QVERIFY(QFileInfo(files[0]).isFile());
+        QVERIFY(qvMakePipe(files[1]));
+        QvPipeWatch watch(files[1]);
+        QCOMPARE(GetSettingInt(QStringLiteral("ShowHint"), -1), qint16(0));
+        QVERIFY2(!watch.stuck(), "the settings store opened the pipe");
+        const QList<SettingsFileReport> reports = TakeSettingsFileReports();
+        QCOMPARE(reports.size(), 1);
+        QCOMPARE(reports[0].path, files[1]);
+        QCOMPARE(reports[0].keptAs, files[1] + QStringLiteral(".bak"));
+        QVERIFY(!reports[0].tooLarge);
+        QVERIFY(TakeSettingsFileReports().isEmpty());
+        QVERIFY(QFile::remove(files[1] + QStringLiteral(".bak")));
+    }
+
+    // A settings file of any size up to the limit is the store's; beyond it,
+    // it is set aside unread.
+    void sizeLimit_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("at the limit") << MaxSettingsFileSize << true;
+        QTest::newRow("one byte over") << MaxSettingsFileSize + 1 << false;
+    }
+    void sizeLimit()
+    {
+        QFETCH(qint64, size);
+        QFETCH(bool, read);
+        QvTestEnv env;
+        {
+            QFile f(env.settingsFile());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            const QByteArray head = "[Quorvale]\nLotteryMax=40\n;";
+            f.write(head + QByteArray(size - head.size() - 1, 'x') + "\n");
+            QCOMPARE(f.size(), size);
+        }
+        QCOMPARE(GetSettingInt(QStringLiteral("LotteryMax"), 49), qint16(read ? 40 : 49));
+        const QList<SettingsFileReport> reports = TakeSettingsFileReports();
+        QCOMPARE(reports.size(), read ? 0 : 1);
+        if (!read) {
+            QVERIFY(reports[0].tooLarge);
+            QCOMPARE(QFileInfo(reports[0].keptAs).size(), size);
+        }
+    }
+
     void roundTripAsText()
     {
         QvTestEnv env;

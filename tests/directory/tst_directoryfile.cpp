@@ -17,8 +17,6 @@
 
 #include <functional>
 
-#include <unistd.h>
-
 using namespace QvGlobal;
 
 namespace {
@@ -161,14 +159,12 @@ private slots:
         BirthDate(0) = QDate(1980, 1, 1);
         Sex(0) = QStringLiteral("F");
         PersonCount = 1;
-        QFile folder(env.dir());
-        const QFileDevice::Permissions was = folder.permissions();
-        QVERIFY(folder.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-        const bool stillWritable = ::access(QFile::encodeName(env.dir()).constData(), W_OK) == 0;
-        const bool saved = stillWritable || SaveDirectory();
-        folder.setPermissions(was);
-        if (stillWritable)
-            QSKIP("this user may write into a read-only folder");
+        bool saved = true;
+        {
+            QvReadOnlyFolder readOnly(env.dir());
+            QVERIFY(readOnly.active());
+            saved = SaveDirectory();
+        }
         QVERIFY(!saved);
         const auto boxes = QvMessage::recorded();
         QCOMPARE(boxes.size(), 1);
@@ -249,6 +245,32 @@ private slots:
         QCOMPARE(FirstName(0), QStringLiteral("New"));
         QVERIFY(SaveDirectory());
         QVERIFY(QvMessage::recorded().isEmpty());
+    }
+
+    // Installed for everyone, a new user's first exit saves in the per-user
+    // folder without a word: there was never a directory in the program's
+    // folder to move, so there is nothing the user could act on.
+    void newUserFirstExitIsQuiet()
+    {
+        QvWindowTestEnv env;
+        const QString program = env.file(QStringLiteral("program"));
+        const QString user = env.file(QStringLiteral("user"));
+        QVERIFY(QDir().mkpath(program));
+        QvSystem::setDataDir(QString());
+        QvSystem::setProgramDir(program);
+        QvSystem::setUserDataDir(user);
+        QvReadOnlyFolder readOnly(program);
+        QVERIFY(readOnly.active());
+        LoadDirectory(false);
+        QCOMPARE(PersonCount, qint16(0));
+        FirstName(0) = QStringLiteral("First");
+        BirthDate(0) = QDate(1980, 1, 1);
+        Sex(0) = QStringLiteral("F");
+        PersonCount = 1;
+        QVERIFY(SaveDirectory());
+        QVERIFY(QvMessage::recorded().isEmpty());
+        QVERIFY(readAll(QDir(user).filePath(QStringLiteral("qvnames.dat"))).startsWith("N0First\r\n"));
+        QVERIFY(QDir(program).entryList(QDir::Files | QDir::Hidden).isEmpty());
     }
 
     void savedFileReadsBack()

@@ -9,9 +9,16 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <memory>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <thread>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "Quorvale.h"
 #include "QvCalendar.h"
@@ -24,6 +31,7 @@
 #include "QvPipeWatch.h"
 #include "QvPlatform.h"
 #include "QvRegisterWindows.h"
+#include "QvSettingsFile.h"
 #include "QvStartup.h"
 #include "QvTables.h"
 #include "QvTestSupport.h"
@@ -73,6 +81,55 @@ struct Program {
 };
 
 QStringList g_reads, g_writes;
+
+// A named pipe that settings reads may open again and again (each read opens
+// the store): after a wait, every reader found waiting on it is let go with an
+// empty file and the test told, so that it fails instead of hanging.
+class PipeReadersFreed {
+public:
+    explicit PipeReadersFreed(const QString &path)
+        : m_path(QFile::encodeName(path))
+        , m_thread([this] { run(); })
+    {
+    }
+    ~PipeReadersFreed() { stop(); }
+    PipeReadersFreed(const PipeReadersFreed &) = delete;
+    PipeReadersFreed &operator=(const PipeReadersFreed &) = delete;
+    // Ends the watch; true when something had opened the pipe.
+    bool stuck()
+    {
+        stop();
+        return m_stuck;
+    }
+
+private:
+    void stop()
+    {
+        m_done = true;
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    void run()
+    {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (!m_done) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            if (std::chrono::steady_clock::now() < until)
+                continue;
+            // Opening the writing end without blocking succeeds only while a reader has it open.
+            const int fd = ::open(m_path.constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                ::close(fd);
+                m_stuck = true;
+            }
+        }
+    }
+
+    const QByteArray m_path;
+    std::atomic<bool> m_done { false };
+    std::atomic<bool> m_stuck { false };
+    std::thread m_thread;
+};
 
 } // namespace
 
@@ -350,6 +407,186 @@ private slots:
         QCOMPARE(PersonCount, qint16(2));
         QCOMPARE(FirstName(1), QStringLiteral("Changed"));
         p.window->close();
+        QVERIFY(QvMessage::recorded().isEmpty());
+    }
+
+    // A file dated ahead in the read-only program folder (a shared folder, a
+    // clock ahead, a copied file) hides none of the user's saves: each start
+    // reads where the last exit saved, and the move is told at the first exit
+    // only, even once the settings are lost.
+    void futureDatedFileInAReadOnlyFolder()
+    {
+        Program p(QDateTime(QDate(2026, 6, 15), QTime(10, 30)), {});
+        const QString program = p.env.file(QStringLiteral("program"));
+        const QString user = p.env.file(QStringLiteral("user"));
+        QVERIFY(QDir().mkpath(program));
+        for (const char *a : { "qvhex.dat", "qvfont.dat" })
+            QVERIFY(QFile::copy(
+                QDir(QStringLiteral(QV_BIN_DIR)).filePath(QLatin1String(a)), QDir(program).filePath(QLatin1String(a))));
+        QvSystem::setDataDir(program);
+        p.savePeople(2);
+        QvSystem::setDataDir(QString());
+        QvSystem::setProgramDir(program);
+        QvSystem::setUserDataDir(user);
+        const QString inProgram = QDir(program).filePath(QStringLiteral("qvnames.dat"));
+        {
+            QFile f(inProgram);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(QDateTime::currentDateTimeUtc().addDays(30), QFileDevice::FileModificationTime));
+        }
+        const QByteArray before = [&] {
+            QFile f(inProgram);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+
+        QvReadOnlyFolder readOnly(program);
+        QVERIFY(readOnly.active());
+        for (int session = 0; session < 4; ++session) {
+            if (session > 0) {
+                p.window = std::make_unique<Quorvale>();
+                QvInstance::release();
+            }
+            // The last session starts without its settings.
+            if (session == 3)
+                QVERIFY(QFile::remove(p.env.settingsFile()));
+            QvMessage::clearRecorded();
+            QVERIFY(p.start());
+            QCOMPARE(PersonCount, qint16(2 + session));
+            for (int i = 0; i < session; ++i)
+                QCOMPARE(FirstName(2 + i), QStringLiteral("Added%1").arg(i));
+            const int added = PersonCount;
+            FirstName(added) = QStringLiteral("Added%1").arg(session);
+            BirthDate(added) = QDate(1990, 1, 1 + session);
+            Sex(added) = QStringLiteral("F");
+            PersonCount = static_cast<qint16>(added + 1);
+            p.window->close();
+            QCOMPARE(QvMessage::recorded().size(), session == 0 ? 1 : 0);
+            if (session == 0)
+                QCOMPARE(QvMessage::recorded()[0].title, QStringLiteral("Feng Shui Message"));
+        }
+        QFile f(inProgram);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), before);
+    }
+
+    // Anything in the settings file's place but a regular file of a sane size
+    // is set aside before the settings store opens it (a named pipe would
+    // block start-up for good): the program starts on its defaults and says
+    // so once, an earlier copy set aside is kept, and the exit writes a new file.
+    void settingsFileNotARegularFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("named pipe") << "pipe";
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("link that leads nowhere") << "dangling link";
+        QTest::newRow("link to a named pipe") << "link to a pipe";
+        QTest::newRow("regular file, too large") << "too large";
+    }
+    void settingsFileNotARegularFile()
+    {
+        QFETCH(QString, kind);
+        Program p;
+        p.savePeople(2);
+        SaveSettingInt(QStringLiteral("ShowName"), -1);
+        const QString path = p.env.settingsFile();
+        QVERIFY(QFile::remove(path));
+        QString pipe;
+        if (kind == QLatin1String("pipe")) {
+            pipe = path;
+        } else if (kind == QLatin1String("link to a pipe")) {
+            pipe = p.env.file(QStringLiteral("elsewhere"));
+            QVERIFY(QFile::link(pipe, path));
+        } else if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(path));
+        } else if (kind == QLatin1String("dangling link")) {
+            QVERIFY(QFile::link(p.env.file(QStringLiteral("nowhere/settings.ini")), path));
+        } else {
+            QFile big(path);
+            QVERIFY(big.open(QIODevice::WriteOnly));
+            big.write("[Quorvale]\nShowName=-1\n");
+            QVERIFY(big.resize(MaxSettingsFileSize + 1));
+        }
+        if (!pipe.isEmpty())
+            QVERIFY(qvMakePipe(pipe));
+        const QByteArray earlier = "[Quorvale]\nShowName=-1\n";
+        {
+            QFile f(path + QStringLiteral(".bak"));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(earlier);
+        }
+        struct stat was { };
+        QVERIFY(::lstat(QFile::encodeName(path).constData(), &was) == 0);
+
+        std::unique_ptr<PipeReadersFreed> watch;
+        if (!pipe.isEmpty())
+            watch = std::make_unique<PipeReadersFreed>(pipe);
+        QVERIFY(p.start());
+        if (watch)
+            QVERIFY2(!watch->stuck(), "start-up opened the pipe");
+        QCOMPARE(ShowName, qint16(0));
+        QCOMPARE(PersonCount, qint16(2));
+        const QString kept = path + QStringLiteral(".bak2");
+        const QList<QvMessage::Record> boxes = QvMessage::recorded();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].title, QStringLiteral("Feng Shui Warning"));
+        QCOMPARE(boxes[0].text,
+            QStringLiteral("The settings file (") + QDir::toNativeSeparators(path)
+                + (kind == QLatin1String("too large") ? QStringLiteral(") is too large to be one")
+                                                      : QStringLiteral(") is not a regular file"))
+                + QStringLiteral(", so it has been renamed to ") + QDir::toNativeSeparators(kept)
+                + QStringLiteral(".\nThe program starts with its default settings."));
+        // Renamed as it was, not followed nor deleted; the earlier copy untouched.
+        struct stat now { };
+        QVERIFY(::lstat(QFile::encodeName(kept).constData(), &now) == 0);
+        QCOMPARE(now.st_ino, was.st_ino);
+        QCOMPARE(now.st_mode, was.st_mode);
+        QFile f(path + QStringLiteral(".bak"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), earlier);
+
+        // The exit writes a settings file of its own, and the next start is quiet.
+        p.window->close();
+        QVERIFY(QFileInfo(path).isFile() && !QFileInfo(path).isSymLink());
+        QCOMPARE(GetSettingInt(QStringLiteral("NumUsers"), 0), qint16(2));
+        p.window = std::make_unique<Quorvale>();
+        QvInstance::release();
+        QvMessage::clearRecorded();
+        QVERIFY(p.start());
+        QVERIFY(QvMessage::recorded().isEmpty());
+    }
+
+    // One that cannot be set aside (its folder is read-only) is not opened
+    // either: the program starts on its defaults, says why, and writes nothing.
+    void settingsFileThatCannotBeSetAside()
+    {
+        Program p;
+        p.savePeople(1);
+        const QString folder = p.env.file(QStringLiteral("config"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = QDir(folder).filePath(QStringLiteral("settings.ini"));
+        QVERIFY(qvMakePipe(path));
+        SetSettingsFile(path);
+        QvReadOnlyFolder readOnly(folder);
+        QVERIFY(readOnly.active());
+        PipeReadersFreed watch(path);
+        QVERIFY(p.start());
+        QCOMPARE(ShowHint, qint16(-1));
+        QCOMPARE(PersonCount, qint16(1));
+        const QList<QvMessage::Record> boxes = QvMessage::recorded();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].title, QStringLiteral("Feng Shui Warning"));
+        QVERIFY2(boxes[0].text.startsWith(QStringLiteral("The settings file (") + QDir::toNativeSeparators(path)
+                     + QStringLiteral(") is not a regular file and could not be renamed: ")),
+            qPrintable(boxes[0].text));
+        QVERIFY2(boxes[0].text.endsWith(QStringLiteral(".\nThe program starts with its default settings and cannot "
+                                                       "keep changes to them until the file is moved away.")),
+            qPrintable(boxes[0].text));
+        QvMessage::clearRecorded();
+        p.window->close();
+        QVERIFY2(!watch.stuck(), "the settings store opened the pipe");
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList { "settings.ini" });
+        // The directory is still saved.
         QVERIFY(QvMessage::recorded().isEmpty());
     }
 
