@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 
 #include "QvAddresses.h"
+#include "QvButtonPictures.h"
 #include "QvControls.h"
 #include "QvPlatform.h"
 
@@ -19,7 +19,8 @@ InstErr::InstErr(QWidget *parent)
     auto *picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("Image1"));
     qvPlaceTwips(picture, 120, 120, 480, 480);
-    picture->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(picture->size()));
+    // Drawn by our own code: the style's sign holds no more pixels than a 1x screen needs.
+    picture->setPixmap(QvButtonPictures::warning(picture->width()));
 
     auto *headline = new QLabel(QStringLiteral("Orlinde cannot find some required files from the CD-Rom"), this);
     headline->setObjectName(QStringLiteral("Label1"));

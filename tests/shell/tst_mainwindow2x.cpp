@@ -2,6 +2,8 @@
 // drawn for that screen, not drawn at 1x and enlarged, and the landscape it keeps
 // for the next start-up is kept for that density.
 
+#include <QAbstractButton>
+#include <QDialog>
 #include <QDir>
 #include <QLabel>
 #include <QPainter>
@@ -17,8 +19,10 @@
 #include "QvControls.h"
 #include "QvGlobal.h"
 #include "QvMainPictures.h"
+#include "QvPeople.h"
 #include "QvRegisterWindows.h"
 #include "QvRuntime.h"
+#include "QvSize.h"
 #include "QvSystem.h"
 #include "QvWindowTest.h"
 
@@ -220,6 +224,66 @@ private slots:
         QCOMPARE(row.pixel(row.width() / 2, 0) == black, showsKept);
         if (!showsKept)
             QCOMPARE(row, drawn);
+    }
+
+    // Every other window, as it opens: each picture it shows holds the device pixels
+    // this screen asks for, none is a 1x picture enlarged.
+    void everyWindowsPicturesAreFine_data()
+    {
+        QTest::addColumn<QString>("window");
+        const QStringList names = QvWindows::registered();
+        QVERIFY(names.size() > 60);
+        for (const QString &n : names)
+            QTest::newRow(qPrintable(n)) << n;
+    }
+    void everyWindowsPicturesAreFine()
+    {
+        QFETCH(QString, window);
+        // Two people, for the windows that compare or read one.
+        for (int i = 0; i < 2; ++i) {
+            FirstName(i) = i ? QStringLiteral("Rosa") : QStringLiteral("Mei");
+            Surname(i) = i ? QStringLiteral("Ortiz") : QStringLiteral("Lin");
+            BirthDate(i) = i ? QDate(1990, 1, 20) : QDate(1968, 3, 9);
+            Sex(i) = i ? QStringLiteral("F") : QStringLiteral("M");
+            BirthHourBand(i) = static_cast<qint16>(4 * i);
+        }
+        PersonCount = 2;
+        CurrentPerson = 0;
+        QDialog *d = QvWindows::load(window);
+        QVERIFY2(d, qPrintable(window));
+        d->show();
+        QCoreApplication::processEvents();
+        QStringList coarse;
+        for (QLabel *l : d->findChildren<QLabel *>()) {
+            const QPixmap pm = l->pixmap();
+            if (!l->isVisibleTo(d) || pm.isNull())
+                continue;
+            // A stretched picture must hold the pixels of the control it fills.
+            const QSizeF needed = l->hasScaledContents() ? QSizeF(l->contentsRect().size()) * Ratio
+                                                          : pm.deviceIndependentSize() * Ratio;
+            if (pm.width() < needed.width() - 1 || pm.height() < needed.height() - 1)
+                coarse << l->objectName() + QStringLiteral(" %1x%2 for %3x%4").arg(pm.width()).arg(pm.height()).arg(needed.width()).arg(needed.height());
+        }
+        for (QAbstractButton *b : d->findChildren<QAbstractButton *>()) {
+            if (!b->isVisibleTo(d) || b->icon().isNull())
+                continue;
+            const QPixmap pm = b->icon().pixmap(b->iconSize(), Ratio);
+            const QSizeF shown = pm.deviceIndependentSize().boundedTo(QSizeF(b->iconSize()));
+            if (pm.width() < shown.width() * Ratio - 1 || pm.height() < shown.height() * Ratio - 1)
+                coarse << b->objectName() + QStringLiteral(" %1x%2 of %3x%4").arg(pm.width()).arg(pm.height()).arg(b->iconSize().width()).arg(b->iconSize().height());
+        }
+        // Its title bar's icon, and the pictures it paints itself on a canvas.
+        if (const QIcon icon = d->windowIcon(); !icon.isNull()) {
+            const QPixmap pm = icon.pixmap(QSize(32, 32), Ratio);
+            if (pm.width() < pm.deviceIndependentSize().width() * Ratio - 1 || pm.deviceIndependentSize().width() < 31)
+                coarse << QStringLiteral("window icon %1x%2").arg(pm.width()).arg(pm.height());
+        }
+        for (QvRulerStrip *strip : d->findChildren<QvRulerStrip *>())
+            if (!strip->canvas().isNull() && strip->canvas().width() < strip->width() * Ratio)
+                coarse << strip->objectName();
+        d->hide();
+        QvWindows::unload(window);
+        QVERIFY2(coarse.isEmpty(), qPrintable(coarse.join(QStringLiteral(", "))));
     }
 };
 
