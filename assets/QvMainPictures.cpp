@@ -56,14 +56,16 @@ QPixmap blank(const QSize &logical, qreal ratio, const QColor &fill = Qt::transp
     return pm;
 }
 
-// Drawing happens on a 100 x 100 canvas scaled to the picture.
+// Drawing happens on a 100 x 100 canvas scaled to the picture's whole device pixels
+// (at 1.25 a 30-pixel picture holds 38 of them, not 37.5).
 QPixmap canvas(int px, qreal ratio, const std::function<void(QPainter &)> &draw)
 {
     QPixmap pm = blank(QSize(px, px), ratio);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    p.scale(px / 100.0, px / 100.0);
+    const QSizeF whole = pm.deviceIndependentSize();
+    p.scale(whole.width() / 100.0, whole.height() / 100.0);
     draw(p);
     return pm;
 }
@@ -547,8 +549,8 @@ QPixmap drawFeature(int k, int px, qreal ratio)
 
 QPixmap feature(int k, int px, qreal ratio)
 {
-    return prebuilt(QStringLiteral("feature-%1-%2").arg(k).arg(px), ratio,
-        [k, px, ratio] { return drawFeature(k, px, ratio); });
+    return prebuilt(
+        QStringLiteral("feature-%1-%2").arg(k).arg(px), ratio, [k, px, ratio] { return drawFeature(k, px, ratio); });
 }
 
 QPixmap smallButton(const QString &name, int px, qreal ratio)
@@ -693,8 +695,8 @@ void paintLandscape(QPainter &p, const QRectF &r)
     p.drawLine(QPointF(w * 0.455, h * 0.408), QPointF(w * 0.475, h * 0.385));
     // The fisherman's hat.
     p.setPen(Qt::NoPen);
-    p.drawPolygon(QPolygonF({ QPointF(w * 0.441, h * 0.4065), QPointF(w * 0.447, h * 0.4005),
-        QPointF(w * 0.453, h * 0.4065) }));
+    p.drawPolygon(
+        QPolygonF({ QPointF(w * 0.441, h * 0.4065), QPointF(w * 0.447, h * 0.4005), QPointF(w * 0.453, h * 0.4065) }));
     // Birds.
     p.setPen(QPen(QColor(50, 40, 30), qMax(1.0, w * 0.002)));
     for (int i = 0; i < 4; ++i) {

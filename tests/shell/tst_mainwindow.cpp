@@ -701,7 +701,8 @@ private slots:
         // Below the eighth picture of each, above the exit picture and the ornament.
         const int below = qvControl(m_w.get(), QStringLiteral("Image10(15)"))->geometry().bottom() + 20;
         const QRect strip(4, below, left->width() - 8, 40);
-        QCOMPARE(client->grab(strip.translated(right->pos())).toImage(), client->grab(strip.translated(left->pos())).toImage());
+        QCOMPARE(client->grab(strip.translated(right->pos())).toImage(),
+            client->grab(strip.translated(left->pos())).toImage());
     }
 
     // The exit label and the distributor's lines stay clear of the toolbar's frame,

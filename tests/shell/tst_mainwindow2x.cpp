@@ -101,17 +101,22 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<Draw>("draw");
         const int tool = twipsToPixels(480) - 2, small = twipsToPixels(315) - 4, hint = twipsToPixels(675) - 8;
-        QTest::newRow("left toolbar") << "Image10(0)" << Draw([=](qreal r) { return QvMainPictures::feature(0, tool, r); });
-        QTest::newRow("right toolbar") << "Image10(6)" << Draw([=](qreal r) { return QvMainPictures::feature(6, tool, r); });
+        QTest::newRow("left toolbar") << "Image10(0)"
+                                      << Draw([=](qreal r) { return QvMainPictures::feature(0, tool, r); });
+        QTest::newRow("right toolbar") << "Image10(6)"
+                                       << Draw([=](qreal r) { return QvMainPictures::feature(6, tool, r); });
         QTest::newRow("exit") << "Image10(16)" << Draw([=](qreal r) { return QvMainPictures::feature(16, tool, r); });
         QTest::newRow("top bar") << "SSCommand14"
                                  << Draw([=](qreal r) { return QvMainPictures::smallButton("SSCommand14", small, r); });
-        QTest::newRow("top bar, a feature") << "SSCommand2"
-                                            << Draw([=](qreal r) { return QvMainPictures::smallButton("SSCommand2", small, r); });
-        QTest::newRow("status bar") << "SSCommand13"
-                                    << Draw([=](qreal r) { return QvMainPictures::smallButton("SSCommand13", small, r); });
-        QTest::newRow("hints panel") << "SSCommand10(9)" << Draw([=](qreal r) { return QvMainPictures::feature(9, hint, r); });
-        QTest::newRow("ornament") << "Image12" << Draw([](qreal r) { return QvMainPictures::ornament(twipsToPixels(480), r); });
+        QTest::newRow("top bar, a feature")
+            << "SSCommand2" << Draw([=](qreal r) { return QvMainPictures::smallButton("SSCommand2", small, r); });
+        QTest::newRow("status bar") << "SSCommand13" << Draw([=](qreal r) {
+            return QvMainPictures::smallButton("SSCommand13", small, r);
+        });
+        QTest::newRow("hints panel") << "SSCommand10(9)"
+                                     << Draw([=](qreal r) { return QvMainPictures::feature(9, hint, r); });
+        QTest::newRow("ornament") << "Image12"
+                                  << Draw([](qreal r) { return QvMainPictures::ornament(twipsToPixels(480), r); });
         QTest::newRow("side scroll") << "Image1" << Draw([](qreal r) {
             return QvMainPictures::sideScroll(twipsToPixels(3600 - 420), twipsToPixels(6195), r);
         });
@@ -260,9 +265,14 @@ private slots:
                 continue;
             // A stretched picture must hold the pixels of the control it fills.
             const QSizeF needed = l->hasScaledContents() ? QSizeF(l->contentsRect().size()) * Ratio
-                                                          : pm.deviceIndependentSize() * Ratio;
+                                                         : pm.deviceIndependentSize() * Ratio;
             if (pm.width() < needed.width() - 1 || pm.height() < needed.height() - 1)
-                coarse << l->objectName() + QStringLiteral(" %1x%2 for %3x%4").arg(pm.width()).arg(pm.height()).arg(needed.width()).arg(needed.height());
+                coarse << l->objectName()
+                        + QStringLiteral(" %1x%2 for %3x%4")
+                              .arg(pm.width())
+                              .arg(pm.height())
+                              .arg(needed.width())
+                              .arg(needed.height());
         }
         for (QAbstractButton *b : d->findChildren<QAbstractButton *>()) {
             if (!b->isVisibleTo(d) || b->icon().isNull())
@@ -270,7 +280,12 @@ private slots:
             const QPixmap pm = b->icon().pixmap(b->iconSize(), Ratio);
             const QSizeF shown = pm.deviceIndependentSize().boundedTo(QSizeF(b->iconSize()));
             if (pm.width() < shown.width() * Ratio - 1 || pm.height() < shown.height() * Ratio - 1)
-                coarse << b->objectName() + QStringLiteral(" %1x%2 of %3x%4").arg(pm.width()).arg(pm.height()).arg(b->iconSize().width()).arg(b->iconSize().height());
+                coarse << b->objectName()
+                        + QStringLiteral(" %1x%2 of %3x%4")
+                              .arg(pm.width())
+                              .arg(pm.height())
+                              .arg(b->iconSize().width())
+                              .arg(b->iconSize().height());
         }
         // Its title bar's icon, and the pictures it paints itself on a canvas.
         if (const QIcon icon = d->windowIcon(); !icon.isNull()) {
@@ -288,6 +303,6 @@ private slots:
 };
 
 // The whole program sees a screen of twice the density, as on a 2x desktop.
-QTEST_MAIN_WRAPPER(TstMainWindow2x, qputenv("QT_SCALE_FACTOR", "2"); QTEST_QAPP_SETUP(QvApplication)
-        QTEST_DISABLE_KEYPAD_NAVIGATION)
+QTEST_MAIN_WRAPPER(TstMainWindow2x, qputenv("QT_SCALE_FACTOR", "2");
+                   QTEST_QAPP_SETUP(QvApplication) QTEST_DISABLE_KEYPAD_NAVIGATION)
 #include "tst_mainwindow2x.moc"
