@@ -290,7 +290,6 @@ private:
             && image.width() == devicePixels(full.width(), ratio) && image.height() >= devicePixels(shown, ratio);
     }
 
-private:
     QImage m_cache;
     QSize m_full;
     std::future<QImage> m_early;
