@@ -112,6 +112,32 @@ private:
     std::function<void()> m_onClick;
 };
 
+// The exit label: inside the toolbar's frame, and where this machine's font is too wide
+// for that at its designed size, a little smaller. Measured when it first shows, when
+// the first frame needs the fonts anyway: a measure while start-up builds the window
+// would wait on the fonts the start-up helper thread is still reading.
+class ExitLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void showEvent(QShowEvent *e) override
+    {
+        if (!m_fitted) {
+            m_fitted = true;
+            for (double points = 8.25; points >= 6.0; points -= 0.75) {
+                setFont(qvFont(QStringLiteral("MS Sans Serif"), points));
+                if (fontMetrics().horizontalAdvance(text()) <= contentsRect().width())
+                    break;
+            }
+        }
+        QLabel::showEvent(e);
+    }
+
+private:
+    bool m_fitted = false;
+};
+
 // The landscape's size for a work area (client) of that width in pixels: the
 // width beside the right toolbar, and the designed proportions. Empty when the
 // work area is narrower than the toolbar.
@@ -468,19 +494,11 @@ void Quorvale::buildToolbars()
             w->setToolTip(pic.tooltip);
         m_pictures[pic.k] = w;
     }
-    m_exitLabel = new QLabel(QStringLiteral("Exit Program"), m_rightBar);
+    m_exitLabel = new ExitLabel(QStringLiteral("Exit Program"), m_rightBar);
     m_exitLabel->setObjectName(QStringLiteral("Label23"));
     m_exitLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    // Inside the toolbar's frame with a margin; where this machine's font is too wide
-    // for that at its designed size, a little smaller.
+    m_exitLabel->setFont(qvFont(QStringLiteral("MS Sans Serif"), 8.25));
     const int room = twipsToPixels(ToolbarWidth) - 2 * (m_rightBar->frameWidth() + ExitLabelMargin);
-    QFont exitFont;
-    for (double points = 8.25; points >= 6.0; points -= 0.75) {
-        exitFont = qvFont(QStringLiteral("MS Sans Serif"), points);
-        if (QFontMetrics(exitFont).horizontalAdvance(m_exitLabel->text()) <= room)
-            break;
-    }
-    m_exitLabel->setFont(exitFont);
     m_exitLabel->setGeometry(m_rightBar->frameWidth() + ExitLabelMargin, 0, room, twipsToPixels(240));
     m_decoration = new QLabel(m_leftBar);
     m_decoration->setObjectName(QStringLiteral("Image12"));
@@ -1104,9 +1122,8 @@ void Quorvale::layoutWindow()
         // The exit picture and its label.
         QWidget *exitPicture = m_pictures[16];
         setTop(exitPicture, clientHeight - heightOf(exitPicture) - topBarHeight - statusBarHeight - 180);
-        // The label below it, one line high, never past the toolbar's lower frame and margin.
+        // The label below it, never past the toolbar's lower frame and margin.
         const int labelBottom = m_rightBar->contentsRect().bottom() + 1 - ExitLabelMargin;
-        m_exitLabel->resize(m_exitLabel->width(), m_exitLabel->fontMetrics().height());
         m_exitLabel->move(m_exitLabel->x(),
             qMin(twipsToPixels(topOf(exitPicture) + heightOf(exitPicture) - 45), labelBottom - m_exitLabel->height()));
         // The distributor's two lines, lower right of the work area.
