@@ -496,7 +496,7 @@ void Quorvale::buildToolbars()
     }
     m_exitLabel = new ExitLabel(QStringLiteral("Exit Program"), m_rightBar);
     m_exitLabel->setObjectName(QStringLiteral("Label23"));
-    m_exitLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_exitLabel->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     m_exitLabel->setFont(qvFont(QStringLiteral("MS Sans Serif"), 8.25));
     const int room = twipsToPixels(ToolbarWidth) - 2 * (m_rightBar->frameWidth() + ExitLabelMargin);
     m_exitLabel->setGeometry(m_rightBar->frameWidth() + ExitLabelMargin, 0, room, twipsToPixels(240));
@@ -1119,13 +1119,12 @@ void Quorvale::layoutWindow()
         setLeft(m_hour, clientWidth - widthOf(m_hour) - 60);
         if (!setWidth(m_tip, leftOf(m_hour) - 60 - leftOf(m_tip)))
             return;
-        // The exit picture and its label.
+        // The exit label at the foot of the toolbar, inside its frame with a margin, its
+        // text at the label's foot; the exit picture just above the text.
         QWidget *exitPicture = m_pictures[16];
-        setTop(exitPicture, clientHeight - heightOf(exitPicture) - topBarHeight - statusBarHeight - 180);
-        // The label below it, never past the toolbar's lower frame and margin.
         const int labelBottom = m_rightBar->contentsRect().bottom() + 1 - ExitLabelMargin;
-        m_exitLabel->move(m_exitLabel->x(),
-            qMin(twipsToPixels(topOf(exitPicture) + heightOf(exitPicture) - 45), labelBottom - m_exitLabel->height()));
+        m_exitLabel->move(m_exitLabel->x(), labelBottom - m_exitLabel->height());
+        setTop(exitPicture, topOf(m_exitLabel) + 45 - heightOf(exitPicture));
         // The distributor's two lines, lower right of the work area.
         QvPanel *l0 = m_webLabels[0], *l1 = m_webLabels[1];
         setTop(l1, clientHeight - statusBarHeight - heightOf(l1) * 3 / 2);

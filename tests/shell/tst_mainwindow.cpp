@@ -731,9 +731,9 @@ private slots:
                            .arg(exitLabel->height())));
         QVERIFY(exitLabel->fontMetrics().horizontalAdvance(exitLabel->text()) <= exitLabel->width());
         QVERIFY(exitLabel->fontMetrics().height() <= exitLabel->height());
-        // Below the exit picture, never above its lower half.
+        // Its text below the exit picture, not over it (the picture's tile leaves a pixel free at its foot).
         const QRect exitPicture = qvControl(m_w.get(), QStringLiteral("Image10(16)"))->geometry();
-        QVERIFY(exitLabel->y() > exitPicture.center().y());
+        QVERIFY(exitLabel->geometry().bottom() + 1 - exitLabel->fontMetrics().height() >= exitPicture.bottom());
         for (int i = 0; i < 2; ++i) {
             auto *line = qvControl<QLabel>(m_w.get(), qvArrayName(QStringLiteral("Label21"), i));
             QVERIFY(line->geometry().right() + 4 < bar->x());
