@@ -4,18 +4,17 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "QvPictures.h"
+
 namespace QvButtonPictures {
 
 namespace {
-// Drawn at twice the size so the picture stays sharp on dense screens.
+// Drawn finer than the screen, so the picture stays sharp on a dense screen also
+// where a button shows it a little larger than it was drawn.
 QPixmap canvas(int px, qreal &s)
 {
-    const qreal ratio = 2.0;
-    QPixmap pm(QSize(px, px) * ratio);
-    pm.setDevicePixelRatio(ratio);
-    pm.fill(Qt::transparent);
     s = px / 32.0;
-    return pm;
+    return QvPictures::sharpCanvas(px);
 }
 } // namespace
 
@@ -70,6 +69,34 @@ QPixmap information(int px)
     stem.addRoundedRect(QRectF(13.8, 13.5, 4.4, 11.5), 1.2, 1.2);
     p.drawPath(stem);
     p.drawRect(QRectF(12, 23.5, 8, 1.8));
+    return pm;
+}
+
+QPixmap warning(int px)
+{
+    qreal s = 1;
+    QPixmap pm = canvas(px, s);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(s, s);
+    QPainterPath sign;
+    sign.moveTo(16, 2.5);
+    sign.lineTo(30, 28.5);
+    sign.lineTo(2, 28.5);
+    sign.closeSubpath();
+    p.setPen(QPen(QColor(40, 40, 40), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(QColor(250, 220, 40));
+    p.drawPath(sign);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(20, 20, 20));
+    QPainterPath bar;
+    bar.moveTo(14.2, 10);
+    bar.lineTo(17.8, 10);
+    bar.lineTo(16.9, 20.5);
+    bar.lineTo(15.1, 20.5);
+    bar.closeSubpath();
+    p.drawPath(bar);
+    p.drawEllipse(QPointF(16, 24.2), 1.9, 1.9);
     return pm;
 }
 

@@ -7,6 +7,7 @@
 #include <QRadialGradient>
 #include <QtMath>
 
+#include <cmath>
 #include <functional>
 #include <utility>
 
@@ -26,28 +27,45 @@ const QColor Water(40, 90, 190);
 QStringList g_drawn;
 
 // A fixed-size picture as the build drew it, or drawn now when the build has none
-// of that name and size (a size start-up does not use, or the build's generator itself).
-QPixmap prebuilt(const QString &name, const std::function<QPixmap()> &draw)
+// of that name and size (a size start-up does not use, a screen finer than the
+// build's, or the build's generator itself).
+QPixmap prebuilt(const QString &name, qreal ratio, const std::function<QPixmap()> &draw)
 {
-    const QImage image = QvMainArt::image(name);
-    // The build keeps each picture in the form it is painted in (an opaque one without
-    // alpha): the pixmap shares the program's pixels, with no scan and no copy.
-    if (!image.isNull())
-        return QPixmap::fromImage(image, Qt::NoOpaqueDetection);
-    if (!g_drawn.contains(name))
-        g_drawn.append(name);
+    // The build draws for screens of ratio 1 only; a finer screen's pictures are drawn
+    // when it asks for them, so a start-up at ratio 1 stays as cheap as it was.
+    if (ratio == 1.0) {
+        const QImage image = QvMainArt::image(name);
+        // The build keeps each picture in the form it is painted in (an opaque one without
+        // alpha): the pixmap shares the program's pixels, with no scan and no copy.
+        if (!image.isNull())
+            return QPixmap::fromImage(image, Qt::NoOpaqueDetection);
+    }
+    const QString drawn = ratio == 1.0 ? name : name + QStringLiteral("@") + QString::number(ratio);
+    if (!g_drawn.contains(drawn))
+        g_drawn.append(drawn);
     return draw();
 }
 
-// Drawing happens on a 100 x 100 canvas scaled to the picture.
-QPixmap canvas(int px, const std::function<void(QPainter &)> &draw)
+// A blank picture of a logical size, holding that size times ratio in device pixels.
+// A painter on it draws in logical pixels.
+QPixmap blank(const QSize &logical, qreal ratio, const QColor &fill = Qt::transparent)
 {
-    QPixmap pm(px, px);
-    pm.fill(Qt::transparent);
+    QPixmap pm(QSize(qRound(logical.width() * ratio), qRound(logical.height() * ratio)));
+    pm.setDevicePixelRatio(ratio);
+    pm.fill(fill);
+    return pm;
+}
+
+// Drawing happens on a 100 x 100 canvas scaled to the picture's whole device pixels
+// (at 1.25 a 30-pixel picture holds 38 of them, not 37.5).
+QPixmap canvas(int px, qreal ratio, const std::function<void(QPainter &)> &draw)
+{
+    QPixmap pm = blank(QSize(px, px), ratio);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    p.scale(px / 100.0, px / 100.0);
+    const QSizeF whole = pm.deviceIndependentSize();
+    p.scale(whole.width() / 100.0, whole.height() / 100.0);
     draw(p);
     return pm;
 }
@@ -468,9 +486,9 @@ void tipBulb(QPainter &p)
     p.drawLine(QPointF(40, 74), QPointF(60, 74));
 }
 
-QPixmap drawFeature(int k, int px)
+QPixmap drawFeature(int k, int px, qreal ratio)
 {
-    return canvas(px, [k](QPainter &p) {
+    return canvas(px, ratio, [k](QPainter &p) {
         switch (k) {
         case 0:
             compass(p);
@@ -529,23 +547,24 @@ QPixmap drawFeature(int k, int px)
 
 } // namespace
 
-QPixmap feature(int k, int px)
+QPixmap feature(int k, int px, qreal ratio)
 {
-    return prebuilt(QStringLiteral("feature-%1-%2").arg(k).arg(px), [k, px] { return drawFeature(k, px); });
+    return prebuilt(
+        QStringLiteral("feature-%1-%2").arg(k).arg(px), ratio, [k, px, ratio] { return drawFeature(k, px, ratio); });
 }
 
-QPixmap smallButton(const QString &name, int px)
+QPixmap smallButton(const QString &name, int px, qreal ratio)
 {
     if (name == QLatin1String("SSCommand1"))
-        return feature(14, px);
+        return feature(14, px, ratio);
     if (name == QLatin1String("SSCommand2"))
-        return feature(15, px);
+        return feature(15, px, ratio);
     if (name == QLatin1String("SSCommand3"))
-        return feature(12, px);
+        return feature(12, px, ratio);
     if (name == QLatin1String("SSCommand12"))
-        return feature(13, px);
-    return prebuilt(QStringLiteral("button-%1-%2").arg(name).arg(px), [&name, px] {
-        return canvas(px, [&name](QPainter &p) {
+        return feature(13, px, ratio);
+    return prebuilt(QStringLiteral("button-%1-%2").arg(name).arg(px), ratio, [&name, px, ratio] {
+        return canvas(px, ratio, [&name](QPainter &p) {
             if (name == QLatin1String("SSCommand14"))
                 people(p);
             else if (name == QLatin1String("SSCommand15"))
@@ -558,92 +577,130 @@ QPixmap smallButton(const QString &name, int px)
     });
 }
 
+// The layout keeps the painting's proportions, so on a common screen (1366 x 768 to
+// 1920 x 1080) only its upper part shows, a little less than half: the scene stands
+// above Shore, and below it the lake only goes on, to be cut off anywhere.
 void paintLandscape(QPainter &p, const QRectF &r)
 {
+    constexpr double Shore = 0.38;
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.translate(r.topLeft());
     const double w = r.width(), h = r.height();
     // Silk ground and sky.
-    QLinearGradient sky(0, 0, 0, h);
+    QLinearGradient sky(0, 0, 0, h * Shore);
     sky.setColorAt(0, QColor(236, 224, 196));
-    sky.setColorAt(0.55, QColor(244, 236, 214));
-    sky.setColorAt(1, QColor(228, 214, 184));
+    sky.setColorAt(0.7, QColor(244, 236, 214));
+    sky.setColorAt(1, QColor(240, 230, 206));
     p.fillRect(QRectF(0, 0, w, h), sky);
     // The sun.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(205, 70, 50, 200));
-    p.drawEllipse(QPointF(w * 0.78, h * 0.18), h * 0.05, h * 0.05);
-    // Mountain ranges, far to near, each a wash of ink.
-    auto range = [&](double base, double height, double phase, const QColor &c, int peaks) {
+    p.drawEllipse(QPointF(w * 0.6, h * 0.1), h * 0.035, h * 0.035);
+    // Mountain ranges, far to near, each a wash of ink; a ridge and, below the
+    // shore, its faint reflection in the lake.
+    auto ridge = [&](double base, double height, double phase, int peaks, double mirror) {
         QPainterPath m;
-        m.moveTo(0, h);
-        m.lineTo(0, h * base);
-        const int steps = 120;
+        const double foot = mirror == 0 ? h * (base + 0.06) : h * Shore;
+        m.moveTo(0, foot);
+        const int steps = 160;
         for (int i = 0; i <= steps; ++i) {
             const double x = w * i / steps;
             const double t = double(i) / steps * peaks * M_PI;
-            const double y = h
-                * (base
-                    - height
-                        * (0.55 * qAbs(qSin(t + phase)) + 0.3 * qAbs(qSin(2.3 * t + phase * 2))
-                            + 0.15 * qSin(5.1 * t)));
-            m.lineTo(x, y);
+            const double rise = height
+                * (0.55 * qAbs(qSin(t + phase)) + 0.3 * qAbs(qSin(2.3 * t + phase * 2)) + 0.15 * qSin(5.1 * t));
+            const double y = mirror == 0 ? base - rise : Shore + (Shore - base + rise) * mirror;
+            m.lineTo(x, h * y);
         }
-        m.lineTo(w, h);
+        m.lineTo(w, foot);
         m.closeSubpath();
-        QLinearGradient g(0, h * (base - height), 0, h * base + h * 0.15);
+        return m;
+    };
+    auto range = [&](double base, double height, double phase, const QColor &c, int peaks) {
+        QLinearGradient g(0, h * (base - height), 0, h * (base + 0.05));
         g.setColorAt(0, c);
         g.setColorAt(1, QColor(c.red(), c.green(), c.blue(), 0));
         p.setBrush(g);
-        p.drawPath(m);
+        p.drawPath(ridge(base, height, phase, peaks, 0));
     };
-    range(0.52, 0.30, 0.4, QColor(150, 160, 160, 150), 3);
-    range(0.62, 0.26, 1.3, QColor(100, 115, 110, 190), 4);
-    range(0.74, 0.22, 2.1, QColor(60, 75, 65, 220), 5);
-    // Mist band and the lake.
-    QLinearGradient mist(0, h * 0.7, 0, h * 0.8);
+    range(0.29, 0.17, 0.4, QColor(150, 160, 160, 150), 3);
+    range(0.33, 0.14, 1.3, QColor(100, 115, 110, 190), 4);
+    range(0.37, 0.11, 2.1, QColor(60, 75, 65, 220), 5);
+    // Mist on the water's edge and the lake, deepening towards the viewer.
+    QLinearGradient lake(0, h * Shore, 0, h);
+    lake.setColorAt(0, QColor(178, 192, 190));
+    lake.setColorAt(0.25, QColor(150, 168, 170));
+    lake.setColorAt(1, QColor(112, 132, 138));
+    p.fillRect(QRectF(0, h * Shore, w, h * (1 - Shore)), lake);
+    QLinearGradient reflection(0, h * Shore, 0, h * (Shore + 0.07));
+    reflection.setColorAt(0, QColor(60, 75, 65, 70));
+    reflection.setColorAt(1, QColor(60, 75, 65, 0));
+    p.setBrush(reflection);
+    p.drawPath(ridge(0.37, 0.11, 2.1, 5, 0.5));
+    QLinearGradient mist(0, h * (Shore - 0.035), 0, h * (Shore + 0.01));
     mist.setColorAt(0, QColor(244, 236, 214, 0));
-    mist.setColorAt(1, QColor(244, 236, 214, 230));
-    p.fillRect(QRectF(0, h * 0.7, w, h * 0.1), mist);
-    QLinearGradient lake(0, h * 0.8, 0, h);
-    lake.setColorAt(0, QColor(170, 185, 185));
-    lake.setColorAt(1, QColor(120, 140, 145));
-    p.fillRect(QRectF(0, h * 0.8, w, h * 0.2), lake);
-    p.setPen(QPen(QColor(235, 235, 225, 160), qMax(1.0, h * 0.002)));
-    for (int i = 0; i < 9; ++i) {
-        const double y = h * (0.83 + i * 0.018);
-        p.drawLine(QPointF(w * (0.1 + 0.07 * (i % 3)), y), QPointF(w * (0.35 + 0.05 * (i % 4)), y));
-        p.drawLine(QPointF(w * (0.55 + 0.04 * (i % 2)), y), QPointF(w * (0.8 + 0.03 * (i % 3)), y));
+    mist.setColorAt(0.7, QColor(244, 236, 214, 215));
+    mist.setColorAt(1, QColor(244, 236, 214, 0));
+    p.fillRect(QRectF(0, h * (Shore - 0.035), w, h * 0.045), mist);
+    // Ripples, shorter and closer together towards the far shore.
+    p.setPen(QPen(QColor(235, 235, 225, 140), qMax(1.0, h * 0.0015), Qt::SolidLine, Qt::RoundCap));
+    for (int i = 0; i < 18; ++i) {
+        const double y = h * (Shore + 0.01 + 0.005 * i + 0.002 * i * i);
+        const double length = w * (0.03 + 0.006 * i) * (1.0 + 0.5 * ((i * 7) % 3));
+        for (int k = 0; k < 3; ++k) {
+            const double x = w * std::fmod(0.07 + 0.29 * k + 0.137 * i * (k + 1), 0.95);
+            p.drawLine(QPointF(x, y), QPointF(x + length, y));
+        }
     }
-    // A pine on the near shore.
+    // A rocky point on the right bank, and on it a pine leaning out over the water.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(70, 62, 50, 235));
+    QPainterPath rock;
+    rock.moveTo(w, h * 0.325);
+    rock.cubicTo(w * 0.93, h * 0.33, w * 0.86, h * 0.35, w * 0.8, h * 0.372);
+    rock.cubicTo(w * 0.75, h * 0.39, w * 0.7, h * 0.4, w * 0.66, h * 0.404);
+    rock.lineTo(w, h * 0.404);
+    rock.closeSubpath();
+    p.drawPath(rock);
+    QLinearGradient shadow(0, h * 0.404, 0, h * 0.43);
+    shadow.setColorAt(0, QColor(60, 52, 42, 90));
+    shadow.setColorAt(1, QColor(60, 52, 42, 0));
+    p.setBrush(shadow);
+    p.drawRect(QRectF(w * 0.7, h * 0.404, w * 0.3, h * 0.026));
     p.setPen(QPen(QColor(50, 35, 25), qMax(2.0, w * 0.008), Qt::SolidLine, Qt::RoundCap));
-    const QPointF root(w * 0.14, h * 0.82);
     QPainterPath trunk;
-    trunk.moveTo(root);
-    trunk.cubicTo(w * 0.17, h * 0.7, w * 0.1, h * 0.6, w * 0.16, h * 0.48);
+    trunk.moveTo(w * 0.86, h * 0.36);
+    trunk.cubicTo(w * 0.84, h * 0.3, w * 0.9, h * 0.25, w * 0.82, h * 0.17);
     p.setBrush(Qt::NoBrush);
     p.drawPath(trunk);
+    p.setPen(QPen(QColor(50, 35, 25), qMax(1.5, w * 0.004), Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(w * 0.855, h * 0.26), QPointF(w * 0.76, h * 0.235));
+    p.drawLine(QPointF(w * 0.865, h * 0.29), QPointF(w * 0.93, h * 0.275));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(35, 70, 45, 220));
-    const QPointF crowns[5] = { { 0.16, 0.48 }, { 0.11, 0.55 }, { 0.2, 0.56 }, { 0.09, 0.64 }, { 0.19, 0.66 } };
+    const QPointF crowns[7] = { { 0.82, 0.165 }, { 0.77, 0.19 }, { 0.86, 0.2 }, { 0.74, 0.23 }, { 0.8, 0.225 },
+        { 0.92, 0.27 }, { 0.87, 0.245 } };
     for (const QPointF &c : crowns)
-        p.drawEllipse(QPointF(w * c.x(), h * c.y()), w * 0.06, h * 0.018);
-    // A boat.
+        p.drawEllipse(QPointF(w * c.x(), h * c.y()), w * 0.05, h * 0.014);
+    // A boat out on the lake.
     p.setBrush(QColor(60, 40, 30));
     QPainterPath boat;
-    boat.moveTo(w * 0.58, h * 0.88);
-    boat.quadTo(w * 0.63, h * 0.9, w * 0.68, h * 0.88);
-    boat.lineTo(w * 0.66, h * 0.893);
-    boat.lineTo(w * 0.6, h * 0.893);
+    boat.moveTo(w * 0.42, h * 0.405);
+    boat.quadTo(w * 0.46, h * 0.418, w * 0.5, h * 0.405);
+    boat.lineTo(w * 0.485, h * 0.414);
+    boat.lineTo(w * 0.435, h * 0.414);
     boat.closeSubpath();
     p.drawPath(boat);
     p.setPen(QPen(QColor(60, 40, 30), qMax(1.0, w * 0.002)));
-    p.drawLine(QPointF(w * 0.63, h * 0.885), QPointF(w * 0.63, h * 0.85));
+    p.drawLine(QPointF(w * 0.455, h * 0.408), QPointF(w * 0.475, h * 0.385));
+    // The fisherman's hat.
+    p.setPen(Qt::NoPen);
+    p.drawPolygon(
+        QPolygonF({ QPointF(w * 0.441, h * 0.4065), QPointF(w * 0.447, h * 0.4005), QPointF(w * 0.453, h * 0.4065) }));
     // Birds.
     p.setPen(QPen(QColor(50, 40, 30), qMax(1.0, w * 0.002)));
     for (int i = 0; i < 4; ++i) {
-        const QPointF b(w * (0.2 + i * 0.035), h * (0.1 + (i % 2) * 0.015));
+        const QPointF b(w * (0.3 + i * 0.035), h * (0.08 + (i % 2) * 0.015));
         p.drawLine(b, b + QPointF(w * 0.01, h * 0.006));
         p.drawLine(b + QPointF(w * 0.01, h * 0.006), b + QPointF(w * 0.02, 0));
     }
@@ -652,10 +709,9 @@ void paintLandscape(QPainter &p, const QRectF &r)
 
 namespace {
 
-QPixmap drawSideScroll(int width, int height)
+QPixmap drawSideScroll(int width, int height, qreal ratio)
 {
-    QPixmap pm(width, height);
-    pm.fill(Qt::transparent);
+    QPixmap pm = blank(QSize(width, height), ratio);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -707,16 +763,16 @@ QPixmap drawSideScroll(int width, int height)
 
 } // namespace
 
-QPixmap sideScroll(int width, int height)
+QPixmap sideScroll(int width, int height, qreal ratio)
 {
-    return prebuilt(QStringLiteral("scroll-%1x%2").arg(width).arg(height),
-        [width, height] { return drawSideScroll(width, height); });
+    return prebuilt(QStringLiteral("scroll-%1x%2").arg(width).arg(height), ratio,
+        [width, height, ratio] { return drawSideScroll(width, height, ratio); });
 }
 
-QPixmap ornament(int px)
+QPixmap ornament(int px, qreal ratio)
 {
-    return prebuilt(QStringLiteral("ornament-%1").arg(px), [px] {
-        return canvas(px, [](QPainter &p) {
+    return prebuilt(QStringLiteral("ornament-%1").arg(px), ratio, [px, ratio] {
+        return canvas(px, ratio, [](QPainter &p) {
             // Only the upper half shows above the toolbar's lower edge.
             yinYang(p, QPointF(50, 25), 22);
         });
@@ -725,8 +781,8 @@ QPixmap ornament(int px)
 
 QPixmap programIconPicture(int px)
 {
-    return prebuilt(QStringLiteral("icon-%1").arg(px),
-        [px] { return canvas(px, [](QPainter &p) { yinYang(p, QPointF(50, 50), 46, QColor(150, 20, 20)); }); });
+    return prebuilt(QStringLiteral("icon-%1").arg(px), 1.0,
+        [px] { return canvas(px, 1.0, [](QPainter &p) { yinYang(p, QPointF(50, 50), 46, QColor(150, 20, 20)); }); });
 }
 
 QIcon programIcon()
@@ -737,16 +793,16 @@ QIcon programIcon()
     return icon;
 }
 
-QPixmap splash(const QSize &size)
+QPixmap splash(const QSize &size, qreal ratio)
 {
-    return prebuilt(QStringLiteral("splash-%1x%2").arg(size.width()).arg(size.height()), [size] {
-        QPixmap pm(size);
+    return prebuilt(QStringLiteral("splash-%1x%2").arg(size.width()).arg(size.height()), ratio, [size, ratio] {
+        QPixmap pm = blank(size, ratio);
         QPainter p(&pm);
         p.setRenderHint(QPainter::Antialiasing);
         QLinearGradient ground(0, 0, 0, size.height());
         ground.setColorAt(0.0, QColor(255, 253, 245));
         ground.setColorAt(1.0, QColor(246, 230, 196));
-        p.fillRect(pm.rect(), ground);
+        p.fillRect(QRectF(QPointF(0, 0), QSizeF(size)), ground);
 
         // A yin and yang within the ring of the eight trigrams (Later Heaven, South at the top).
         const QPointF c(size.width() / 2.0, size.height() * 0.395);

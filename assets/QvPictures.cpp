@@ -459,8 +459,9 @@ QPixmap store(const QString &store, int index)
     const StoreInfo *s = findStore(store);
     if (!s || index < 0 || index >= s->count)
         return {};
-    // Four device pixels a logical pixel: sharp when shown up to four times the design size.
-    constexpr qreal ratio = 4.0;
+    // Other windows show store pictures up to three times their design size, and a
+    // 1x screen has four device pixels a logical pixel at least.
+    const qreal ratio = qMax(4.0, 3.0 * (qGuiApp ? qGuiApp->devicePixelRatio() : 1.0));
     const int logical = qRound(twipsToPixelsExact(s->twips));
     QPixmap pm = QPixmap::fromImage(storeImage(store, index, QSize(logical, logical) * ratio));
     pm.setDevicePixelRatio(ratio);

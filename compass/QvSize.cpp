@@ -84,7 +84,10 @@ QvRulerStrip::QvRulerStrip(QWidget *parent)
 
 void QvRulerStrip::clear()
 {
-    m_canvas = QPixmap(size());
+    // In the device pixels of the strip's screen, so that its lines and numbers stay sharp.
+    const qreal ratio = devicePixelRatioF();
+    m_canvas = QPixmap(size() * ratio);
+    m_canvas.setDevicePixelRatio(ratio);
     m_canvas.fill(palette().color(QPalette::Base));
 }
 

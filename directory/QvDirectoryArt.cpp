@@ -17,13 +17,14 @@ void drawTrigram(QPainter &p, const QPointF &c, double w, int lines)
 
 QPixmap qvDirectoryPanelPicture(const QSize &size)
 {
-    QPixmap pm(size);
+    // Drawn finer than the screen, so it stays sharp on a dense one.
+    QPixmap pm = QvPictures::sharpCanvas(size);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient ground(0, 0, 0, size.height());
     ground.setColorAt(0.0, QColor(150, 20, 20));
     ground.setColorAt(1.0, QColor(90, 10, 10));
-    p.fillRect(pm.rect(), ground);
+    p.fillRect(QRectF(QPointF(0, 0), QSizeF(size)), ground);
     p.setPen(QPen(QColor(200, 160, 60), 2));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(3, 3, size.width() - 6, size.height() - 6));

@@ -15,18 +15,24 @@ using namespace QvGlobal;
 namespace {
 int g_stepInterval = 10;
 
-// A small yin and yang for the window's icon.
+// A small yin and yang for the window's icon, at twice the size too for a dense screen.
 QIcon gameIcon()
 {
-    QPixmap pm(32, 32);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(120, 20, 20), 1.5));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(QRectF(1.5, 1.5, 29, 29));
-    QvPictures::paintYinYang(p, QPointF(16, 16), 14, QColor(150, 20, 20), Qt::white);
-    return QIcon(pm);
+    QIcon icon;
+    for (const int px : { 32, 64 }) {
+        QPixmap pm(px, px);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(px / 32.0, px / 32.0);
+        p.setPen(QPen(QColor(120, 20, 20), 1.5));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QRectF(1.5, 1.5, 29, 29));
+        QvPictures::paintYinYang(p, QPointF(16, 16), 14, QColor(150, 20, 20), Qt::white);
+        p.end();
+        icon.addPixmap(pm);
+    }
+    return icon;
 }
 
 // A question mark on a blue disc.

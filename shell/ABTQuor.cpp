@@ -23,7 +23,7 @@ ABTQuor::ABTQuor(QWidget *parent)
     auto *picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("Image4"));
     picture->setGeometry(rect());
-    picture->setPixmap(background(size()));
+    picture->setPixmap(background(size(), devicePixelRatioF()));
 
     auto *greeting = new QLabel(
         QStringLiteral("May your life be filled with happiness, good health, prosperity and success!"), this);
@@ -97,7 +97,7 @@ void ABTQuor::openDistributorPage()
             QStringLiteral("Internet Error"), QvMessage::Buttons::Ok, this);
 }
 
-QPixmap ABTQuor::background(const QSize &size)
+QPixmap ABTQuor::background(const QSize &size, qreal ratio)
 {
-    return QvMainPictures::splash(size);
+    return QvMainPictures::splash(size, ratio);
 }

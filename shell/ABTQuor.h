@@ -11,8 +11,8 @@ class ABTQuor : public QvDialog {
 public:
     explicit ABTQuor(QWidget *parent = nullptr);
 
-    // The background picture, drawn to the window's size.
-    static QPixmap background(const QSize &size);
+    // The background picture, drawn to the window's size for a screen of that device pixel ratio.
+    static QPixmap background(const QSize &size, qreal ratio = 1.0);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -6,9 +6,9 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
-#include <QStyle>
 
 #include "QvAddresses.h"
+#include "QvButtonPictures.h"
 #include "QvControls.h"
 #include "QvGlobal.h"
 #include "QvPlatform.h"
@@ -64,7 +64,8 @@ InstErr::InstErr(QWidget *parent)
     auto *picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("Image1"));
     qvPlaceTwips(picture, 120, 120, 480, 480);
-    picture->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(picture->size()));
+    // Drawn by our own code: the style's sign holds no more pixels than a 1x screen needs.
+    picture->setPixmap(QvButtonPictures::warning(picture->width()));
 
     auto *headline = new QLabel(QStringLiteral("The Vestamor cannot find some required files"), this);
     headline->setObjectName(QStringLiteral("Label1"));

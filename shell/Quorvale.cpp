@@ -43,6 +43,10 @@ constexpr int LandscapeWidth = 12225;
 constexpr int LandscapeHeight = 12735;
 // Width of each side toolbar.
 constexpr int ToolbarWidth = 975;
+// Pixels kept free between the exit label and the toolbar's frame.
+constexpr int ExitLabelMargin = 2;
+// Twips kept free between the distributor's lines and the right toolbar.
+constexpr int WebLabelGap = 120;
 
 void setLeft(QWidget *w, int twips)
 {
@@ -108,6 +112,32 @@ private:
     std::function<void()> m_onClick;
 };
 
+// The exit label: inside the toolbar's frame, and where this machine's font is too wide
+// for that at its designed size, a little smaller. Measured when it first shows, when
+// the first frame needs the fonts anyway: a measure while start-up builds the window
+// would wait on the fonts the start-up helper thread is still reading.
+class ExitLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void showEvent(QShowEvent *e) override
+    {
+        if (!m_fitted) {
+            m_fitted = true;
+            for (double points = 8.25; points >= 6.0; points -= 0.75) {
+                setFont(qvFont(QStringLiteral("MS Sans Serif"), points));
+                if (fontMetrics().horizontalAdvance(text()) <= contentsRect().width())
+                    break;
+            }
+        }
+        QLabel::showEvent(e);
+    }
+
+private:
+    bool m_fitted = false;
+};
+
 // The landscape's size for a work area (client) of that width in pixels: the
 // width beside the right toolbar, and the designed proportions. Empty when the
 // work area is narrower than the toolbar.
@@ -119,47 +149,66 @@ QSize landscapeSize(int clientWidth)
     return { twipsToPixels(width), twipsToPixels(int(qint64(LandscapeHeight) * width / LandscapeWidth)) };
 }
 
-// The landscape stretched to full, its upper shown rows painted.
-QImage drawLandscape(const QSize &full, int shown)
+// The device pixels of a length in logical pixels on a screen of that ratio.
+int devicePixels(int logical, qreal ratio)
 {
-    QImage image(full.width(), qMax(1, shown), QImage::Format_RGB32);
+    return qRound(logical * ratio);
+}
+
+// The landscape stretched to full (logical pixels), its upper shown rows painted, at
+// the device pixel ratio of the screen it shows on.
+QImage drawLandscape(const QSize &full, int shown, qreal ratio)
+{
+    QImage image(devicePixels(full.width(), ratio), qMax(1, devicePixels(shown, ratio)), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
     QPainter p(&image);
     QvMainPictures::paintLandscape(p, QRectF(QPointF(0, 0), QSizeF(full)));
     return image;
 }
 
-// The landscape drawn at start-up is kept in the per-user cache folder, for one size
-// and one build: the next start-up at that size maps it instead of drawing it again.
+// The landscape drawn at start-up is kept in the per-user cache folder, for one size,
+// one device pixel ratio and one build: the next start-up at that size and ratio maps
+// it instead of drawing it again. Its width and rows are in device pixels, its full
+// height in logical pixels, and the ratio in thousandths.
 struct LandscapeHeader {
     char magic[8];
-    qint32 width, height, rows, spare;
+    qint32 width, height, rows, ratio;
 };
-constexpr char LandscapeMagic[8] = { 'Q', 'v', 'L', 'a', 'n', 'd', '1', '\0' };
+constexpr char LandscapeMagic[8] = { 'Q', 'v', 'L', 'a', 'n', 'd', '2', '\0' };
 
-QString landscapeCacheFile(const QSize &full)
+int ratioThousandths(qreal ratio)
+{
+    return qRound(ratio * 1000);
+}
+
+QString landscapeCacheFile(const QSize &full, qreal ratio)
 {
     const QString dir = QvSystem::cacheDir();
     const QByteArray build = QvSystem::buildId();
     if (dir.isEmpty() || build.isEmpty())
         return {};
-    return QDir(dir).filePath(QStringLiteral("landscape-%1x%2-%3-qt%4.img")
+    return QDir(dir).filePath(QStringLiteral("landscape-%1x%2-r%3-%4-qt%5.img")
                                   .arg(full.width())
                                   .arg(full.height())
+                                  .arg(ratioThousandths(ratio))
                                   .arg(QString::fromLatin1(build), QString::fromLatin1(qVersion())));
 }
 
-// The kept landscape of that size with at least that many rows, mapped; null when none is.
-QImage keptLandscape(const QSize &full, int shown)
+// The kept landscape of that size and ratio with at least that many rows, mapped;
+// null when none is.
+QImage keptLandscape(const QSize &full, int shown, qreal ratio)
 {
-    const QString path = landscapeCacheFile(full);
+    const QString path = landscapeCacheFile(full, ratio);
     if (!QvSystem::isRegularFile(path))
         return {};
     auto file = std::make_unique<QFile>(path);
     LandscapeHeader h {};
     if (!file->open(QIODevice::ReadOnly) || file->read(reinterpret_cast<char *>(&h), sizeof h) != qint64(sizeof h))
         return {};
-    if (std::memcmp(h.magic, LandscapeMagic, sizeof h.magic) != 0 || h.width != full.width()
-        || h.height != full.height() || h.rows < shown || h.rows < 1 || h.rows > h.height)
+    const int rows = devicePixels(shown, ratio);
+    if (std::memcmp(h.magic, LandscapeMagic, sizeof h.magic) != 0 || h.width != devicePixels(full.width(), ratio)
+        || h.height != full.height() || h.ratio != ratioThousandths(ratio) || h.rows < rows || h.rows < 1
+        || h.rows > devicePixels(h.height, ratio))
         return {};
     const qint64 bytes = qint64(h.width) * h.rows * 4;
     if (file->size() != qint64(sizeof h) + bytes)
@@ -168,16 +217,19 @@ QImage keptLandscape(const QSize &full, int shown)
     if (!pixels)
         return {};
     // The image owns the mapping: the file is closed and unmapped with its last copy.
-    return QImage(
+    QImage image(
         pixels, h.width, h.rows, h.width * 4, QImage::Format_RGB32, [](void *f) { delete static_cast<QFile *>(f); },
         file.release());
+    image.setDevicePixelRatio(ratio);
+    return image;
 }
 
-// Keeps a landscape drawn at start-up in place of any kept before (another size or build).
+// Keeps a landscape drawn at start-up in place of any kept before (another size, ratio or build).
 void keepLandscape(const QSize &full, const QImage &image)
 {
-    const QString path = landscapeCacheFile(full);
-    if (path.isEmpty() || image.format() != QImage::Format_RGB32 || image.width() != full.width()
+    const qreal ratio = image.devicePixelRatio();
+    const QString path = landscapeCacheFile(full, ratio);
+    if (path.isEmpty() || image.format() != QImage::Format_RGB32 || image.width() != devicePixels(full.width(), ratio)
         || image.bytesPerLine() != image.width() * 4)
         return;
     QDir dir(QFileInfo(path).absolutePath());
@@ -190,6 +242,7 @@ void keepLandscape(const QSize &full, const QImage &image)
     h.width = image.width();
     h.height = full.height();
     h.rows = image.height();
+    h.ratio = ratioThousandths(ratio);
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly) || out.write(reinterpret_cast<const char *>(&h), sizeof h) != qint64(sizeof h)
         || out.write(reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes()) != image.sizeInBytes()) {
@@ -210,23 +263,23 @@ public:
     }
 
     // Draws the landscape for that size on another thread, for the first paint to take.
-    void drawEarly(const QSize &full, int shown)
+    void drawEarly(const QSize &full, int shown, qreal ratio)
     {
         if (m_early.valid() || full.isEmpty() || shown <= 0)
             return;
         // Maximised twice (the splash comes between): taken already.
-        if (m_full == full && m_cache.width() == full.width() && m_cache.height() >= shown)
+        if (fits(m_cache, m_full, full, shown, ratio))
             return;
         // Kept from an earlier start-up: mapped now, nothing to draw.
-        const QImage kept = keptLandscape(full, shown);
+        const QImage kept = keptLandscape(full, shown, ratio);
         if (!kept.isNull()) {
             m_full = full;
             m_cache = kept;
             return;
         }
         m_earlyFull = full;
-        m_early = std::async(std::launch::async, [full, shown] {
-            QImage image = drawLandscape(full, shown);
+        m_early = std::async(std::launch::async, [full, shown, ratio] {
+            QImage image = drawLandscape(full, shown, ratio);
             keepLandscape(full, image);
             return image;
         });
@@ -238,22 +291,31 @@ protected:
         // The painting is stretched to the whole control, but only the part above the
         // parent's lower edge can show: that part alone is painted (and kept).
         const int shown = parentWidget() ? qMin(height(), parentWidget()->height() - y()) : height();
+        const qreal ratio = devicePixelRatioF();
         if (m_early.valid()) {
             const QImage early = m_early.get();
-            if (m_earlyFull == size() && early.height() >= shown) {
+            if (fits(early, m_earlyFull, size(), shown, ratio)) {
                 m_full = size();
                 m_cache = early;
             }
         }
-        if (m_cache.width() != width() || m_cache.height() < shown || m_full != size()) {
+        if (!fits(m_cache, m_full, size(), shown, ratio)) {
             m_full = size();
-            m_cache = drawLandscape(size(), shown);
+            m_cache = drawLandscape(size(), shown, ratio);
         }
         QPainter p(this);
         p.drawImage(0, 0, m_cache);
     }
 
 private:
+    // A landscape drawn for drawnFull serves a control of that full size, showing
+    // that many rows, on a screen of that ratio.
+    static bool fits(const QImage &image, const QSize &drawnFull, const QSize &full, int shown, qreal ratio)
+    {
+        return drawnFull == full && image.devicePixelRatio() == ratio
+            && image.width() == devicePixels(full.width(), ratio) && image.height() >= devicePixels(shown, ratio);
+    }
+
     QImage m_cache;
     QSize m_full;
     std::future<QImage> m_early;
@@ -287,6 +349,7 @@ Quorvale::Quorvale(QWidget *parent)
     buildBars();
     buildToolbars();
     buildStores();
+    drawPictures();
 
     m_timer = new QTimer(this);
     m_timer->setObjectName(QStringLiteral("Timer1"));
@@ -351,6 +414,9 @@ void Quorvale::buildBars()
 {
     m_topBar = panel(m_client, QStringLiteral("SSPanel9"), QString(), QvPanel::Raised);
     m_statusBar = panel(m_client, QStringLiteral("SSPanel4"), QString(), QvPanel::Raised);
+    // The landscape runs below the bars: they hide it.
+    m_topBar->setAutoFillBackground(true);
+    m_statusBar->setAutoFillBackground(true);
 
     int left = 60;
     for (const QvCommands::SmallButton &b : QvCommands::smallButtons()) {
@@ -366,8 +432,6 @@ void Quorvale::buildBars()
             qvPlaceTwips(button, left, 60, 315, 315);
             left += 360;
         }
-        button->setPicture(QvMainPictures::smallButton(b.name, twipsToPixels(315) - 4));
-        button->setIconSize(button->size() - QSize(4, 4));
         const QString name = b.name;
         connect(button, &QToolButton::clicked, this, [this, name] { runCommand(name); });
     }
@@ -413,6 +477,8 @@ void Quorvale::buildToolbars()
     m_leftBar = panel(m_client, QStringLiteral("SSPanel2"), QStringLiteral("Astrology"), QvPanel::Raised);
     m_rightBar = panel(m_client, QStringLiteral("SSPanel14"), QStringLiteral("Feng Shui"), QvPanel::Raised);
     for (QvPanel *bar : { m_leftBar, m_rightBar }) {
+        // The landscape runs below the right toolbar: both hide what lies below them.
+        bar->setAutoFillBackground(true);
         bar->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         bar->setFont(qvFont(QStringLiteral("MS Sans Serif"), 8.25, true));
         bar->setMargin(2);
@@ -422,21 +488,20 @@ void Quorvale::buildToolbars()
         const QString name = qvArrayName(QStringLiteral("Image10"), pic.k);
         auto *w = new ToolPicture(bar, [this, name] { runCommand(name); });
         w->setObjectName(name);
-        w->setPixmap(QvMainPictures::feature(pic.k, twipsToPixels(480) - 2));
         qvPlaceTwips(w, 240, pic.place > 0 ? 300 + 600 * (pic.place - 1) : 0, 480, 480);
         // The exit picture keeps its own tooltip; start-up copies the others from the hints panel.
         if (pic.k == 16)
             w->setToolTip(pic.tooltip);
         m_pictures[pic.k] = w;
     }
-    m_exitLabel = new QLabel(QStringLiteral("Exit Program"), m_rightBar);
+    m_exitLabel = new ExitLabel(QStringLiteral("Exit Program"), m_rightBar);
     m_exitLabel->setObjectName(QStringLiteral("Label23"));
-    m_exitLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_exitLabel->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     m_exitLabel->setFont(qvFont(QStringLiteral("MS Sans Serif"), 8.25));
-    qvPlaceTwips(m_exitLabel, 0, 0, 975, 240);
+    const int room = twipsToPixels(ToolbarWidth) - 2 * (m_rightBar->frameWidth() + ExitLabelMargin);
+    m_exitLabel->setGeometry(m_rightBar->frameWidth() + ExitLabelMargin, 0, room, twipsToPixels(240));
     m_decoration = new QLabel(m_leftBar);
     m_decoration->setObjectName(QStringLiteral("Image12"));
-    m_decoration->setPixmap(QvMainPictures::ornament(twipsToPixels(480)));
     qvPlaceTwips(m_decoration, 240, 0, 480, 480);
 }
 
@@ -451,7 +516,6 @@ void Quorvale::buildWorkArea()
     qvPlaceTwips(m_side, 660, 0, 3600, 6195);
     // The toolbar covers the first 315 twips: the scroll is drawn in the visible part.
     m_side->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_side->setPixmap(QvMainPictures::sideScroll(twipsToPixels(3600 - 420), twipsToPixels(6195)));
 
     m_title = new QLabel(QStringLiteral("The Vestamor"), m_client);
     m_title->setObjectName(QStringLiteral("Label22"));
@@ -591,6 +655,33 @@ void Quorvale::buildStores()
         qvSetBackColour(pastel, PastelPaletteColour(k));
         qvPlaceTwips(pastel, 255 * k, 255, 255, 255);
     }
+}
+
+void Quorvale::drawPictures()
+{
+    m_pictureRatio = devicePixelRatioF();
+    const qreal ratio = m_pictureRatio;
+    for (const QvCommands::SmallButton &b : QvCommands::smallButtons())
+        if (auto *button = findChild<QvPictureButton *>(b.name)) {
+            button->setPicture(QvMainPictures::smallButton(b.name, twipsToPixels(315) - 4, ratio));
+            button->setIconSize(button->size() - QSize(4, 4));
+        }
+    for (const QvCommands::Picture &pic : QvCommands::pictures())
+        m_pictures[pic.k]->setPixmap(QvMainPictures::feature(pic.k, twipsToPixels(480) - 2, ratio));
+    m_decoration->setPixmap(QvMainPictures::ornament(twipsToPixels(480), ratio));
+    m_side->setPixmap(QvMainPictures::sideScroll(twipsToPixels(3600 - 420), twipsToPixels(6195), ratio));
+    if (m_hintPictures)
+        drawHintPictures();
+}
+
+void Quorvale::drawHintPictures()
+{
+    const int px = twipsToPixels(675) - 8;
+    for (int k = 0; k < 16; ++k)
+        if (auto *b = qobject_cast<QvPictureButton *>(m_smallButtons[k])) {
+            b->setPicture(QvMainPictures::feature(k, px, m_pictureRatio));
+            b->setIconSize(QSize(px, px));
+        }
 }
 
 // ---------------------------------------------------------------- access for other windows
@@ -1031,15 +1122,17 @@ void Quorvale::layoutWindow()
         setLeft(m_hour, clientWidth - widthOf(m_hour) - 60);
         if (!setWidth(m_tip, leftOf(m_hour) - 60 - leftOf(m_tip)))
             return;
-        // The exit picture and its label.
+        // The exit label at the foot of the toolbar, inside its frame with a margin, its
+        // text at the label's foot; the exit picture just above the text.
         QWidget *exitPicture = m_pictures[16];
-        setTop(exitPicture, clientHeight - heightOf(exitPicture) - topBarHeight - statusBarHeight - 180);
-        setTop(m_exitLabel, topOf(exitPicture) + heightOf(exitPicture) - 45);
+        const int labelBottom = m_rightBar->contentsRect().bottom() + 1 - ExitLabelMargin;
+        m_exitLabel->move(m_exitLabel->x(), labelBottom - m_exitLabel->height());
+        setTop(exitPicture, topOf(m_exitLabel) + 45 - heightOf(exitPicture));
         // The distributor's two lines, lower right of the work area.
         QvPanel *l0 = m_webLabels[0], *l1 = m_webLabels[1];
         setTop(l1, clientHeight - statusBarHeight - heightOf(l1) * 3 / 2);
         setTop(l0, topOf(l1) - heightOf(l0));
-        setLeft(l0, clientWidth - widthOf(l0) - widthOf(m_rightBar));
+        setLeft(l0, clientWidth - widthOf(l0) - widthOf(m_rightBar) - WebLabelGap);
         setLeft(l1, leftOf(l0));
         // The element and trigram rings in the middle of the work area.
         layoutElementRing();
@@ -1055,13 +1148,11 @@ bool Quorvale::eventFilter(QObject *watched, QEvent *e)
 {
     if (watched == m_hints && e->type() == QEvent::Show && !m_hintPictures) {
         m_hintPictures = true;
-        const int px = twipsToPixels(675) - 8;
-        for (int k = 0; k < 16; ++k)
-            if (auto *b = qobject_cast<QvPictureButton *>(m_smallButtons[k])) {
-                b->setPicture(QvMainPictures::feature(k, px));
-                b->setIconSize(QSize(px, px));
-            }
+        drawHintPictures();
     }
+    // On a screen of another device pixel ratio the pictures are drawn anew for it.
+    if (watched == m_client && e->type() == QEvent::ScreenChangeInternal && devicePixelRatioF() != m_pictureRatio)
+        drawPictures();
     if (watched == m_client && e->type() == QEvent::Resize && m_rightBar)
         layoutWindow();
     // A right click on the background, the side picture or the landscape (not on a bar,
@@ -1095,7 +1186,7 @@ void Quorvale::changeEvent(QEvent *e)
             const QSize full = landscapeSize(width());
             if (full.isValid())
                 static_cast<Landscape *>(m_background)
-                    ->drawEarly(full, qMin(full.height(), height() - m_background->y()));
+                    ->drawEarly(full, qMin(full.height(), height() - m_background->y()), devicePixelRatioF());
         }
         layoutWindow();
     }

@@ -89,6 +89,10 @@ private:
     void buildWorkArea();
     void buildHintsPanel();
     void buildStores();
+    // The pictures of the bars, the toolbars and the work area, at the screen's device
+    // pixel ratio; the hints panel's once it has shown.
+    void drawPictures();
+    void drawHintPictures();
     void execute(const QvCommands::Command &c);
     void openDirectory(bool withSurname);
     void openDetail(QLabel *picture, QvGlobal::DetailKindCode kind, int index, bool ignoreErrors);
@@ -116,7 +120,7 @@ private:
     QLabel *m_decoration = nullptr; // Image12
     QLabel *m_exitLabel = nullptr; // Label23
     QvPanel *m_webLabels[2] = {}; // Label21(0..1)
-    QWidget *m_pictures[17] = {}; // Image10(k)
+    QLabel *m_pictures[17] = {}; // Image10(k)
     QWidget *m_smallButtons[16] = {};
     QLabel *m_elements[5] = {}; // Image7
     QLabel *m_trigrams[8] = {}; // Image2
@@ -125,4 +129,5 @@ private:
     std::function<void()> m_shutdown;
     bool m_shutdownDone = false;
     bool m_hintPictures = false;
+    qreal m_pictureRatio = 1.0;
 };

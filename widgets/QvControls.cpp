@@ -287,5 +287,6 @@ QvPictureButton::QvPictureButton(QWidget *parent)
 void QvPictureButton::setPicture(const QPixmap &pm)
 {
     setIcon(QIcon(pm));
-    setIconSize(pm.size().scaled(size() - QSize(6, 6), Qt::KeepAspectRatio));
+    // In logical pixels: a picture drawn for a finer screen holds more device pixels.
+    setIconSize(pm.deviceIndependentSize().toSize().scaled(size() - QSize(6, 6), Qt::KeepAspectRatio));
 }

@@ -6,6 +6,8 @@
 
 #include <QPainter>
 
+#include <functional>
+
 #include "QvArchive.h"
 #include "QvGlobal.h"
 #include "QvMainAccess.h"
@@ -14,6 +16,9 @@
 #include "QvPipeWatch.h"
 #include "QvTestSupport.h"
 #include "QvTrigramTables.h"
+
+using Draw = std::function<QPixmap(qreal ratio)>;
+Q_DECLARE_METATYPE(Draw)
 
 namespace {
 
@@ -168,6 +173,62 @@ private slots:
         QCOMPARE(pm.deviceIndependentSize().toSize(), QSize(68, 68));
         QVERIFY(pm.devicePixelRatio() > 1.0);
         QCOMPARE(QvPictures::store(QStringLiteral("Image2"), 0).deviceIndependentSize().toSize(), QSize(36, 36));
+    }
+
+    // The main window's pictures for a screen of any common density: as many device
+    // pixels as that screen shows, the logical size asked for, and the detail of a
+    // picture drawn for it: far nearer to the picture drawn four times finer and brought
+    // down than the 1x picture enlarged can come.
+    void mainPicturesAtTheScreensRatio_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<QSize>("logical");
+        QTest::addColumn<Draw>("draw");
+        for (const qreal ratio : { 1.25, 1.5, 2.0 }) {
+            const QByteArray r = QByteArray::number(ratio);
+            QTest::newRow("toolbar picture at " + r)
+                << ratio << QSize(30, 30) << Draw([](qreal q) { return QvMainPictures::feature(5, 30, q); });
+            QTest::newRow("bar button at " + r)
+                << ratio << QSize(17, 17)
+                << Draw([](qreal q) { return QvMainPictures::smallButton("SSCommand15", 17, q); });
+            QTest::newRow("hints button at " + r)
+                << ratio << QSize(37, 37) << Draw([](qreal q) { return QvMainPictures::feature(10, 37, q); });
+            QTest::newRow("ornament at " + r)
+                << ratio << QSize(32, 32) << Draw([](qreal q) { return QvMainPictures::ornament(32, q); });
+            QTest::newRow("side scroll at " + r)
+                << ratio << QSize(212, 413) << Draw([](qreal q) { return QvMainPictures::sideScroll(212, 413, q); });
+            QTest::newRow("splash at " + r)
+                << ratio << QSize(524, 521) << Draw([](qreal q) { return QvMainPictures::splash(QSize(524, 521), q); });
+        }
+    }
+    void mainPicturesAtTheScreensRatio()
+    {
+        QFETCH(qreal, ratio);
+        QFETCH(QSize, logical);
+        QFETCH(Draw, draw);
+        const QPixmap pm = draw(ratio);
+        QCOMPARE(pm.devicePixelRatio(), ratio);
+        const QSize device(qRound(logical.width() * ratio), qRound(logical.height() * ratio));
+        QCOMPARE(pm.size(), device);
+        QVERIFY(qAbs(pm.deviceIndependentSize().width() - logical.width()) < 0.5);
+        auto at = [&device](const QPixmap &p) {
+            return p.toImage()
+                .convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                .scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        };
+        auto difference = [](const QImage &a, const QImage &b) {
+            double sum = 0;
+            for (int y = 0; y < a.height(); ++y)
+                for (int x = 0; x < a.width(); ++x) {
+                    const QRgb pa = a.pixel(x, y), pb = b.pixel(x, y);
+                    sum += qAbs(qRed(pa) - qRed(pb)) + qAbs(qGreen(pa) - qGreen(pb)) + qAbs(qBlue(pa) - qBlue(pb))
+                        + qAbs(qAlpha(pa) - qAlpha(pb));
+                }
+            return sum / (4.0 * a.width() * a.height());
+        };
+        const QImage fine = at(draw(4 * ratio));
+        const double own = difference(at(pm), fine), enlarged = difference(at(draw(1)), fine);
+        QVERIFY2(own < enlarged * 0.7, qPrintable(QStringLiteral("%1 against %2").arg(own).arg(enlarged)));
     }
 
     void mainAccessFallsBackToTheDrawings()

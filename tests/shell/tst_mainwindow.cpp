@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -662,8 +663,82 @@ private slots:
         QVERIFY(geo(QStringLiteral("Image12")).top() < 0);
         QCOMPARE(geo(QStringLiteral("SSCommand12")).right() + 1, 996);
         QCOMPARE(geo(QStringLiteral("SSPanel13")).right() + 1, 996);
-        // The distributor's lines end at the right toolbar, 975 twips (65 pixels) wide.
-        QCOMPARE(geo(QStringLiteral("Label21(0)")).right() + 1, 935);
+        // The distributor's lines end 120 twips (8 pixels) before the right toolbar, 975 twips (65 pixels) wide.
+        QCOMPARE(geo(QStringLiteral("Label21(0)")).right() + 1, 927);
+    }
+
+    // The landscape runs below the bars and the toolbars: none lets it show through,
+    // and the two toolbars look the same where they hold no picture.
+    void barsHideTheLandscape_data()
+    {
+        QTest::addColumn<QString>("bar");
+        QTest::newRow("top bar") << "SSPanel9";
+        QTest::newRow("status bar") << "SSPanel4";
+        QTest::newRow("left toolbar") << "SSPanel2";
+        QTest::newRow("right toolbar") << "SSPanel14";
+    }
+    void barsHideTheLandscape()
+    {
+        QFETCH(QString, bar);
+        m_w->resize(1366, 768);
+        QCoreApplication::processEvents();
+        QWidget *client = m_w->centralWidget();
+        const QRect place = qvControl(m_w.get(), bar)->geometry();
+        const QImage withLandscape = client->grab(place).toImage();
+        qvControl(m_w.get(), QStringLiteral("Image11"))->hide();
+        const QImage without = client->grab(place).toImage();
+        QCOMPARE(withLandscape, without);
+        // Nothing of the work area shows below the status bar either.
+        QCOMPARE(qvControl(m_w.get(), QStringLiteral("SSPanel4"))->geometry().bottom(), client->height() - 1);
+    }
+    void toolbarsLookTheSame()
+    {
+        m_w->resize(1366, 768);
+        QCoreApplication::processEvents();
+        QWidget *client = m_w->centralWidget();
+        auto *left = qvControl(m_w.get(), QStringLiteral("SSPanel2"));
+        auto *right = qvControl(m_w.get(), QStringLiteral("SSPanel14"));
+        // Below the eighth picture of each, above the exit picture and the ornament.
+        const int below = qvControl(m_w.get(), QStringLiteral("Image10(15)"))->geometry().bottom() + 20;
+        const QRect strip(4, below, left->width() - 8, 40);
+        QCOMPARE(client->grab(strip.translated(right->pos())).toImage(),
+            client->grab(strip.translated(left->pos())).toImage());
+    }
+
+    // The exit label and the distributor's lines stay clear of the toolbar's frame,
+    // their texts whole, at every common window size.
+    void nothingCrossesTheToolbarFrame_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1024 x 700") << QSize(1024, 700);
+        QTest::newRow("1280 x 800") << QSize(1280, 800);
+        QTest::newRow("1366 x 768") << QSize(1366, 768);
+        QTest::newRow("1920 x 1080") << QSize(1920, 1080);
+    }
+    void nothingCrossesTheToolbarFrame()
+    {
+        QFETCH(QSize, size);
+        m_w->resize(size);
+        QCoreApplication::processEvents();
+        auto *bar = qvControl(m_w.get(), QStringLiteral("SSPanel14"));
+        auto *exitLabel = qvControl<QLabel>(m_w.get(), QStringLiteral("Label23"));
+        const QRect inside = bar->contentsRect().adjusted(2, 2, -2, -2);
+        QVERIFY2(inside.contains(exitLabel->geometry()),
+            qPrintable(QStringLiteral("%1,%2 %3x%4")
+                           .arg(exitLabel->x())
+                           .arg(exitLabel->y())
+                           .arg(exitLabel->width())
+                           .arg(exitLabel->height())));
+        QVERIFY(exitLabel->fontMetrics().horizontalAdvance(exitLabel->text()) <= exitLabel->width());
+        QVERIFY(exitLabel->fontMetrics().height() <= exitLabel->height());
+        // Its text below the exit picture, not over it (the picture's tile leaves a pixel free at its foot).
+        const QRect exitPicture = qvControl(m_w.get(), QStringLiteral("Image10(16)"))->geometry();
+        QVERIFY(exitLabel->geometry().bottom() + 1 - exitLabel->fontMetrics().height() >= exitPicture.bottom());
+        for (int i = 0; i < 2; ++i) {
+            auto *line = qvControl<QLabel>(m_w.get(), qvArrayName(QStringLiteral("Label21"), i));
+            QVERIFY(line->geometry().right() + 4 < bar->x());
+            QVERIFY(line->fontMetrics().horizontalAdvance(line->text()) <= line->width());
+        }
     }
 
     // The landscape keeps its proportions, also after the work area shrank to nothing.
