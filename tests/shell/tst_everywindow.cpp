@@ -258,15 +258,6 @@ QString topicTitleOf(const QString &window)
     return QString();
 }
 
-void unloadAll()
-{
-    for (const QString &n : QvWindows::registered())
-        if (QDialog *d = QvWindows::loaded(n)) {
-            d->hide();
-            QvWindows::unload(n);
-        }
-}
-
 // Whether the window has a help panel, and whether it shows, by its help button's caption.
 Help helpState(const QWidget *window)
 {
@@ -350,7 +341,7 @@ QStringList openAndMeasure(const QString &name, void (*setFirst)(), bool instruc
     }
     for (const QvMessage::Record &r : QvMessage::recorded())
         out << QStringLiteral("%1: opening showed \"%2\" %3").arg(name, r.title, r.text);
-    unloadAll();
+    qvUnloadAllWindows();
     return out;
 }
 
@@ -440,7 +431,7 @@ class TestEveryWindow : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { RegisterAllWindows(); }
-    void cleanup() { unloadAll(); }
+    void cleanup() { qvUnloadAllWindows(); }
 
     // The measure itself: what it must report and what it must let pass.
     void measure_data()

@@ -296,8 +296,7 @@ private slots:
         for (QvRulerStrip *strip : d->findChildren<QvRulerStrip *>())
             if (!strip->canvas().isNull() && strip->canvas().width() < strip->width() * Ratio)
                 coarse << strip->objectName();
-        d->hide();
-        QvWindows::unload(window);
+        qvUnloadAllWindows();
         QVERIFY2(coarse.isEmpty(), qPrintable(coarse.join(QStringLiteral(", "))));
     }
 };

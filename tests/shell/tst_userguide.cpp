@@ -79,6 +79,7 @@ class TestUserGuide : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { RegisterAllWindows(); }
+    void cleanup() { qvUnloadAllWindows(); }
 
     // The menu item (and F1) asks the desktop, through the platform layer, to open
     // the guide lying beside the program, and shows no error box.

@@ -45,6 +45,15 @@ void qvAnswerNextModal(const std::function<void(QWidget *window)> &answer)
     });
 }
 
+void qvUnloadAllWindows()
+{
+    for (const QString &n : QvWindows::registered())
+        if (QDialog *d = QvWindows::loaded(n)) {
+            d->hide();
+            QvWindows::unload(n);
+        }
+}
+
 QString qvFitFault(const QRect &shown, const QRect &area)
 {
     const auto rect = [](const QRect &r) {

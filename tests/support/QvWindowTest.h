@@ -59,6 +59,10 @@ public:
 // Call just before the step that opens the window.
 void qvAnswerNextModal(const std::function<void(QWidget *window)> &answer);
 
+// Unloads every registered window still loaded, those a window loaded for itself
+// (a hidden helper window) included, so a test leaves nothing behind.
+void qvUnloadAllWindows();
+
 // Why a picture shown in an area is not fitted to it (filling its width or its
 // height, to a pixel) and centred; empty when it is.
 QString qvFitFault(const QRect &shown, const QRect &area);
