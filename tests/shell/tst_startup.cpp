@@ -9,13 +9,10 @@
 #include <QTimer>
 #include <QtTest>
 
-#include <atomic>
-#include <chrono>
 #include <csignal>
 #include <memory>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <thread>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -67,6 +64,23 @@ struct Program {
         SaveSettingInt(QStringLiteral("NumUsers"), static_cast<qint16>(n));
         ClearPeople();
     }
+    // A program folder of its own holding the archives and a directory of n
+    // people, with a separate per-user folder, as an installed copy has them.
+    bool installWithPeople(const QString &program, const QString &user, int n)
+    {
+        if (!QDir().mkpath(program))
+            return false;
+        for (const char *a : { "qvhex.dat", "qvfont.dat" })
+            if (!QFile::copy(QDir(QStringLiteral(QV_BIN_DIR)).filePath(QLatin1String(a)),
+                    QDir(program).filePath(QLatin1String(a))))
+                return false;
+        QvSystem::setDataDir(program);
+        savePeople(n);
+        QvSystem::setDataDir(QString());
+        QvSystem::setProgramDir(program);
+        QvSystem::setUserDataDir(user);
+        return true;
+    }
     ~Program()
     {
         window.reset();
@@ -81,55 +95,6 @@ struct Program {
 };
 
 QStringList g_reads, g_writes;
-
-// A named pipe that settings reads may open again and again (each read opens
-// the store): after a wait, every reader found waiting on it is let go with an
-// empty file and the test told, so that it fails instead of hanging.
-class PipeReadersFreed {
-public:
-    explicit PipeReadersFreed(const QString &path)
-        : m_path(QFile::encodeName(path))
-        , m_thread([this] { run(); })
-    {
-    }
-    ~PipeReadersFreed() { stop(); }
-    PipeReadersFreed(const PipeReadersFreed &) = delete;
-    PipeReadersFreed &operator=(const PipeReadersFreed &) = delete;
-    // Ends the watch; true when something had opened the pipe.
-    bool stuck()
-    {
-        stop();
-        return m_stuck;
-    }
-
-private:
-    void stop()
-    {
-        m_done = true;
-        if (m_thread.joinable())
-            m_thread.join();
-    }
-    void run()
-    {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-        while (!m_done) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            if (std::chrono::steady_clock::now() < until)
-                continue;
-            // Opening the writing end without blocking succeeds only while a reader has it open.
-            const int fd = ::open(m_path.constData(), O_WRONLY | O_NONBLOCK);
-            if (fd >= 0) {
-                ::close(fd);
-                m_stuck = true;
-            }
-        }
-    }
-
-    const QByteArray m_path;
-    std::atomic<bool> m_done { false };
-    std::atomic<bool> m_stuck { false };
-    std::thread m_thread;
-};
 
 } // namespace
 
@@ -362,15 +327,7 @@ private slots:
         Program p(QDateTime(QDate(2026, 6, 15), QTime(10, 30)), {});
         const QString program = p.env.file(QStringLiteral("program"));
         const QString user = p.env.file(QStringLiteral("user"));
-        QVERIFY(QDir().mkpath(program));
-        for (const char *a : { "qvhex.dat", "qvfont.dat" })
-            QVERIFY(QFile::copy(
-                QDir(QStringLiteral(QV_BIN_DIR)).filePath(QLatin1String(a)), QDir(program).filePath(QLatin1String(a))));
-        QvSystem::setDataDir(program);
-        p.savePeople(2);
-        QvSystem::setDataDir(QString());
-        QvSystem::setProgramDir(program);
-        QvSystem::setUserDataDir(user);
+        QVERIFY(p.installWithPeople(program, user, 2));
         const QString inProgram = QDir(program).filePath(QStringLiteral("qvnames.dat"));
         const QByteArray before = [&] {
             QFile f(inProgram);
@@ -419,15 +376,7 @@ private slots:
         Program p(QDateTime(QDate(2026, 6, 15), QTime(10, 30)), {});
         const QString program = p.env.file(QStringLiteral("program"));
         const QString user = p.env.file(QStringLiteral("user"));
-        QVERIFY(QDir().mkpath(program));
-        for (const char *a : { "qvhex.dat", "qvfont.dat" })
-            QVERIFY(QFile::copy(
-                QDir(QStringLiteral(QV_BIN_DIR)).filePath(QLatin1String(a)), QDir(program).filePath(QLatin1String(a))));
-        QvSystem::setDataDir(program);
-        p.savePeople(2);
-        QvSystem::setDataDir(QString());
-        QvSystem::setProgramDir(program);
-        QvSystem::setUserDataDir(user);
+        QVERIFY(p.installWithPeople(program, user, 2));
         const QString inProgram = QDir(program).filePath(QStringLiteral("qvnames.dat"));
         {
             QFile f(inProgram);
@@ -517,9 +466,9 @@ private slots:
         struct stat was { };
         QVERIFY(::lstat(QFile::encodeName(path).constData(), &was) == 0);
 
-        std::unique_ptr<PipeReadersFreed> watch;
+        std::unique_ptr<QvPipeWatch> watch;
         if (!pipe.isEmpty())
-            watch = std::make_unique<PipeReadersFreed>(pipe);
+            watch = std::make_unique<QvPipeWatch>(pipe);
         QVERIFY(p.start());
         if (watch)
             QVERIFY2(!watch->stuck(), "start-up opened the pipe");
@@ -568,7 +517,7 @@ private slots:
         SetSettingsFile(path);
         QvReadOnlyFolder readOnly(folder);
         QVERIFY(readOnly.active());
-        PipeReadersFreed watch(path);
+        QvPipeWatch watch(path);
         QVERIFY(p.start());
         QCOMPARE(ShowHint, qint16(-1));
         QCOMPARE(PersonCount, qint16(1));

@@ -64,6 +64,12 @@ private:
                 }
                 // Then the reading end, held until the end so a writer never meets a closed pipe.
                 drain = ::open(m_path.constData(), O_RDONLY | O_NONBLOCK);
+            } else {
+                // A reader that opens the pipe again (a store that reopens its file for
+                // every value) is let go too; our own reading end makes this open succeed.
+                const int fd = ::open(m_path.constData(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0)
+                    ::close(fd);
             }
             char buffer[4096];
             while (drain >= 0 && ::read(drain, buffer, sizeof buffer) > 0)
