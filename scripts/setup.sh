@@ -1,19 +1,33 @@
 #!/usr/bin/env bash
 # Installs what the build, the tests, the fuzz harnesses and the program need (Debian 12, as root).
+# Packages are named as dpkg lists them once installed, so a machine that has
+# everything runs no package manager at all.
 set -euo pipefail
 PACKAGES=(build-essential cmake ninja-build pkg-config
-          qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libgl1-mesa-dev
+          qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl1-mesa-dev
           libfontconfig-dev libzip-dev zip fonts-noto-cjk fonts-liberation2 libbenchmark-dev
           clang libclang-rt-14-dev
           xvfb xauth imagemagick poppler-utils desktop-file-utils
           libcups2-dev cups-daemon cups-client cups-filters)
-missing=()
-for p in "${PACKAGES[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
+missing_of() {
+  local p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || echo "$p"
+  done
+}
+mapfile -t missing < <(missing_of "${PACKAGES[@]}")
 if [ ${#missing[@]} -gt 0 ]; then
   SUDO=""
   [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  # Another installation running on the machine holds apt's locks: wait for it
+  # a few minutes rather than fail at once.
+  WAIT=(-o DPkg::Lock::Timeout=600 -o Acquire::Retries=3)
+  $SUDO apt-get "${WAIT[@]}" update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get "${WAIT[@]}" install -y -qq --no-install-recommends "${missing[@]}"
+  # A name apt resolves to another package would send every run back here.
+  mapfile -t still < <(missing_of "${missing[@]}")
+  if [ ${#still[@]} -gt 0 ]; then
+    echo "setup: installed, but dpkg does not list these names: ${still[*]}" >&2
+    exit 1
+  fi
 fi
