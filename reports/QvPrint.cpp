@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QTemporaryFile>
 
+#include <utility>
+
 #include "QvCodes.h"
 #include "QvControls.h"
 #include "QvGlobal.h"
@@ -173,6 +175,11 @@ QvPrint::QvPrint(QWidget *parent)
 
 void QvPrint::showPrintSystem(bool answers, const QString &why)
 {
+    // While the printers are asked for, the status line says so; this answer follows.
+    if (m_asking) {
+        m_printSystemLater = { answers, why };
+        return;
+    }
     if (m_sending || !m_print->isEnabled())
         return;
     m_status->setText(answers ? QStringLiteral("No Printer : Print Saves a PDF")
@@ -280,6 +287,8 @@ void QvPrint::printersAnswered(const QvPrinting::Printers &printers)
         m_status->setText(m_statusBefore);
         m_status->setToolTip(m_statusTipBefore);
         m_status->setPalette(m_statusPaletteBefore);
+        if (const auto later = std::exchange(m_printSystemLater, std::nullopt))
+            showPrintSystem(later->first, later->second);
     }
     if (!QvPrinting::setupPrinter(*m_printer, this, printers))
         return;

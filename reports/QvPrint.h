@@ -7,6 +7,7 @@
 #include <QPrinter>
 
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -74,4 +75,6 @@ private:
     QString m_statusBefore;
     QString m_statusTipBefore;
     QPalette m_statusPaletteBefore;
+    // What the print system said at opening, while the printers were being asked for.
+    std::optional<QPair<bool, QString>> m_printSystemLater;
 };
