@@ -9,13 +9,14 @@
 #include <QPointer>
 #include <QThreadPool>
 
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include <atomic>
 #include <fcntl.h>
 #include <sys/file.h>
-#include <time.h>
+#include <ctime>
 #include <unistd.h>
 #include <memory>
 #include <optional>
@@ -617,17 +618,27 @@ private slots:
     {
         QTest::addColumn<QByteArray>("until");
         QTest::addColumn<QString>("told");
-        const QString waits = QStringLiteral(", as chosen in the printer set-up: it waits on the printer \"letter\".");
-        QTest::newRow("until released") << QByteArray("indefinite") << "until you release it" + waits;
-        // The print system keeps the time in UTC; the user hears it in local time.
-        const QDateTime later = QDateTime::currentDateTimeUtc().addSecs(3 * 3600);
-        QTest::newRow("until a time") << later.toString(QStringLiteral("HH:mm")).toLatin1()
-                                      << "until " + later.toLocalTime().toString(QStringLiteral("HH:mm")) + waits;
+        QTest::newRow("until released") << QByteArray("indefinite") << "until you release it";
+        // The print system keeps a time of day in UTC; the user hears it in local time.
+        QTest::newRow("until a time") << QByteArray("in three hours") << QString();
     }
     void heldJob()
     {
         QFETCH(QByteArray, until);
         QFETCH(QString, told);
+        const QByteArray zone = qgetenv("TZ");
+        const auto restoreZone = qScopeGuard([zone] {
+            zone.isNull() ? qunsetenv("TZ") : qputenv("TZ", zone);
+            tzset();
+        });
+        if (told.isEmpty()) {
+            qputenv("TZ", "Asia/Kolkata");
+            tzset();
+            const QTime utc = QDateTime::currentDateTimeUtc().addSecs(3 * 3600).time();
+            until = utc.toString(QStringLiteral("HH:mm")).toLatin1();
+            told = QStringLiteral("until ") + utc.addSecs(5 * 3600 + 30 * 60).toString(QStringLiteral("HH:mm"));
+        }
+        told += QStringLiteral(", as chosen in the printer set-up: it waits on the printer \"letter\".");
         QVERIFY2(m_cups->addQueue(QStringLiteral("letter"), QStringLiteral("Letter"), true), qPrintable(m_cups->why()));
         QvPrinting::setSetupOptions({ { "job-hold-until", until } });
         QvPrint *dialog = openDialog();
