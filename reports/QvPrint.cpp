@@ -241,6 +241,17 @@ void QvPrint::printReport()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     // The page is laid out on the printer's paper, inside the area it can print.
     auto canvas = std::make_unique<QvReportCanvas>(m_printer->pageLayout());
+    // Printed smaller than this the page could not be read: the user hears why and nothing is sent.
+    if (!canvas->legible()) {
+        QvMessage::beep();
+        QvMessage::show(
+            QStringLiteral("Printing Error\nThe paper \"%1\" is too small for this report.\nPlease choose a "
+                           "larger paper in Printer Setup")
+                .arg(m_printer->pageLayout().pageSize().name()),
+            QvMessage::Icon::Exclamation, QStringLiteral("Feng Shui Error"), QvMessage::Buttons::Ok, this);
+        backToIdle();
+        return;
+    }
     try {
         QvReportFrame frame(*canvas, QvReportStores::standard(), PrintFont);
         (*report)(frame, QvReportSource(QvWindows::callerOf(this)));
@@ -371,8 +382,8 @@ void QvPrint::jobAnswered(const QvPrinting::JobResult &result)
 }
 
 // No printer, or a printer that failed: the page goes to a PDF file, the one the
-// printer dialog named or else one the user chooses, offered under the job's title. When it cannot be written the user hears why and
-// may choose another file at once; the page is drawn already.
+// printer dialog named or else one the user chooses, offered under the job's title. When it cannot be written the user
+// hears why and may choose another file at once; the page is drawn already.
 void QvPrint::printToFile(const QvReportCanvas &canvas)
 {
     QString file = m_askForFile ? QString() : m_printer->outputFileName();

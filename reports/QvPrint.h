@@ -31,6 +31,8 @@ public:
     void setupPrinter();
     // Whether a job is with the print system and the dialog waits for its answer.
     bool sending() const { return m_sending; }
+    // The printer the reports go to, with the paper Printer Setup left.
+    QPrinter &printer() { return *m_printer; }
 
 public slots:
     // Not while a job is on its way: its answer is still to be told.
