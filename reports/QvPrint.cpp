@@ -382,8 +382,8 @@ void QvPrint::jobAnswered(const QvPrinting::JobResult &result)
 }
 
 // No printer, or a printer that failed: the page goes to a PDF file, the one the
-// printer dialog named or else one the user chooses, offered under the job's title. When it cannot be written the user
-// hears why and may choose another file at once; the page is drawn already.
+// printer dialog named or else one the user chooses, offered under the job's title. When it cannot be written the user hears why and
+// may choose another file at once; the page is drawn already.
 void QvPrint::printToFile(const QvReportCanvas &canvas)
 {
     QString file = m_askForFile ? QString() : m_printer->outputFileName();
