@@ -228,9 +228,11 @@ void QvReportFrame::EndReport()
     // A body that would reach the footer (a short sheet, a large font) is drawn smaller to fit above it.
     const double bottom = m_canvas.bottom(m_bodyStart);
     const double limit = bodyLimit();
-    if (bottom > limit + 1 && bottom > m_bodyTop && limit > m_bodyTop)
-        m_canvas.shrink(
-            m_bodyStart, QPointF(PageLeft + PageWidth / 2, m_bodyTop), (limit - m_bodyTop) / (bottom - m_bodyTop));
+    BodyScale = 1;
+    if (bottom > limit + 1 && bottom > m_bodyTop && limit > m_bodyTop) {
+        BodyScale = (limit - m_bodyTop) / (bottom - m_bodyTop);
+        m_canvas.shrink(m_bodyStart, QPointF(PageLeft + PageWidth / 2, m_bodyTop), BodyScale);
+    }
     setFont(8, false);
     const QString maker = QStringLiteral("The Vestamor");
     FooterY = FooterY - textHeight(maker) - 90;

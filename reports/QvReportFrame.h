@@ -95,6 +95,8 @@ public:
     double TextSpan = 0;
     double CurrentX = 0;
     double CurrentY = 0;
+    // What EndReport drew the body at to keep it above the footer: 1 when it fitted.
+    double BodyScale = 1;
 
     static const QString ReportFooterText;
 

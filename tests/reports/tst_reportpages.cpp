@@ -121,7 +121,7 @@ class TestReportPages : public QObject {
     // The report drawn on the printer's own page and written through the PDF route;
     // textArea is where the frame puts the report's lines, in the canvas's twips.
     void print(Report report, const Person &who, const QString &font, const QPageLayout &layout, QvReportCanvas &canvas,
-        QRectF &textArea)
+        QRectF &textArea, double &bodyScale)
     {
         FirstName(0) = who.first;
         Surname(0) = who.surname;
@@ -174,6 +174,7 @@ class TestReportPages : public QObject {
             QvReports::PrintMahJongReading(frame, source);
             break;
         }
+        bodyScale = frame.BodyScale;
         textArea
             = QRectF(QPointF(frame.PageLeft, canvas.scale().top()), QPointF(frame.PageRight, canvas.scale().bottom()));
         QPrinter printer(QPrinter::HighResolution);
@@ -275,8 +276,8 @@ private slots:
                 }
 
         // Names as long as the directory keeps: 63 characters, and 400 characters a field, one of them
-        // without a blank to break at. The full cross product would take minutes: every report meets
-        // each smaller paper once, and each long name in each font once.
+        // without a blank to break at. Rather than the whole cross product, every report meets each
+        // smaller paper once, and every report that prints a name each long name in each font once.
         const Person name63 { QStringLiteral("Maximiliana-Theodora Alexandrina"),
             QStringLiteral("Brontë-Wałęsa-Szczebrzeszyńska"),
             QStringLiteral("Bartholomäus-Konstantin Øverås-Żółkiewski-Wiśniewski") };
@@ -298,7 +299,11 @@ private slots:
                 QTest::addRow("%s, %s, 63-character name", r.name, paper.name)
                     << int(r.report) << layout << name63 << defaultFont << r.centred;
             }
+            // The I Ching, Lo Pan, Flying Star and Mah Jong pages print no name.
+            const bool printsName = r.report <= Report::Almanac;
             for (const QString &font : { defaultFont, dejaVu }) {
+                if (!printsName)
+                    continue;
                 QTest::addRow("%s, A4 printer, 63-character name, %s", r.name, qPrintable(font))
                     << int(r.report) << a4Printer << name63 << font << r.centred;
                 QTest::addRow("%s, A4 printer, 400-character names, %s", r.name, qPrintable(font))
@@ -320,7 +325,10 @@ private slots:
         QvReportCanvas canvas(layout);
         QVERIFY(canvas.legible());
         QRectF textArea;
-        print(Report(report), who, font, layout, canvas, textArea);
+        double bodyScale = 0;
+        print(Report(report), who, font, layout, canvas, textArea, bodyScale);
+        // The page is scaled as a whole: the body is not squeezed into a short sheet below the title.
+        QVERIFY2(bodyScale >= 0.85, qPrintable(QStringLiteral("the body drawn at %1 of its size").arg(bodyScale)));
         if (QTest::currentTestFailed())
             return;
         const QString keep = qEnvironmentVariable("QV_SHOTS");
