@@ -102,16 +102,6 @@ void QvReportFrame::printCentredLines(const QString &text, double step, int maxL
     }
 }
 
-namespace {
-// The first n characters of text, one fewer where the n-th would split a character in two.
-QString headOf(const QString &text, qsizetype n)
-{
-    if (n > 0 && n < text.size() && text.at(n - 1).isHighSurrogate())
-        --n;
-    return text.left(n);
-}
-} // namespace
-
 QString QvReportFrame::elided(const QString &text, double width) const
 {
     if (textWidth(text) <= width)
@@ -122,12 +112,12 @@ QString QvReportFrame::elided(const QString &text, double width) const
     qsizetype hi = text.size() - 1;
     while (lo < hi) {
         const qsizetype mid = (lo + hi + 1) / 2;
-        if (textWidth(headOf(text, mid).trimmed() + dots) <= width)
+        if (textWidth(text.left(mid).trimmed() + dots) <= width)
             lo = mid;
         else
             hi = mid - 1;
     }
-    return headOf(text, lo).trimmed() + dots;
+    return text.left(lo).trimmed() + dots;
 }
 
 int QvReportFrame::lineCount(const QString &text, double width, int limit) const
@@ -148,12 +138,12 @@ QString QvReportFrame::withName(
     qsizetype hi = name.size() - 1;
     while (lo < hi) {
         const qsizetype mid = (lo + hi + 1) / 2;
-        if (lineCount(head + headOf(name, mid).trimmed() + dots + tail, width, lines) <= lines)
+        if (lineCount(head + name.left(mid).trimmed() + dots + tail, width, lines) <= lines)
             lo = mid;
         else
             hi = mid - 1;
     }
-    return head + headOf(name, lo).trimmed() + dots + tail;
+    return head + name.left(lo).trimmed() + dots + tail;
 }
 
 void QvReportFrame::picture(const QImage &image, double x, double y)

@@ -458,6 +458,46 @@ private slots:
         QvPrinting::setTestMode(false);
     }
 
+    // A line that carries a name keeps its head and its tail whole and wraps within its lines; the
+    // name alone is shortened.
+    void nameFitsItsLines_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("font");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<bool>("whole");
+        const QString name63 = QStringLiteral("Maximiliana-Theodora Alexandrina Brontë-Wałęsa-Szczebrzeszyńska");
+        QTest::newRow("short name") << QStringLiteral("Mei Lin") << QStringLiteral("Liberation Sans") << 1 << true;
+        QTest::newRow("63 characters on two lines") << name63 << QStringLiteral("DejaVu Sans") << 2 << true;
+        QTest::newRow("63 characters on one line") << name63 << QStringLiteral("DejaVu Sans") << 1 << false;
+        QTest::newRow("400 characters, no blank")
+            << QString(400, QLatin1Char('W')) << QStringLiteral("Liberation Sans") << 2 << false;
+    }
+    void nameFitsItsLines()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, font);
+        QFETCH(int, lines);
+        QFETCH(bool, whole);
+        QvReportCanvas canvas(QRectF(0, 0, 11180, 15400));
+        QvReportFrame f(canvas, QvReportStores::standard(), font);
+        f.BeginReport(QStringLiteral("Pa Kua"));
+        f.setFont(12, true);
+        const double width = f.PageRight - f.PageLeft - 60;
+        const QString head = QStringLiteral("Pa Kua for ");
+        const QString tail = QStringLiteral("  Age 42  Born 15 June 1984");
+        const QString line = f.withName(head, name, tail, width, lines);
+        QVERIFY(line.startsWith(head));
+        QVERIFY(line.endsWith(tail));
+        QCOMPARE(line == head + name + tail, whole);
+        QCOMPARE(line.contains(QStringLiteral("…")), !whole);
+        QVERIFY(f.lineCount(line, width, lines) <= lines);
+        const int before = canvas.ops().size();
+        QCOMPARE(f.printLines(f.PageLeft + 60, width, line, 240, lines), f.lineCount(line, width, lines));
+        for (int i = before; i < canvas.ops().size(); ++i)
+            QVERIFY(f.textWidth(canvas.ops().at(i).text) <= width);
+    }
+
     // A report drawn where there is hardly room for its body still draws every text at a size above
     // nothing, the right way round, within the page.
     void noSizeBelowNothing()
