@@ -335,9 +335,20 @@ void QvPrint::printReport()
         return;
     }
 
-    waitCursor(true);
     // The page is laid out on the printer's paper, inside the area it can print.
     auto canvas = std::make_unique<QvReportCanvas>(m_printer->pageLayout());
+    // Printed smaller than this the page could not be read: the user hears why and nothing is sent.
+    if (!canvas->legible()) {
+        QvMessage::beep();
+        QvMessage::show(
+            QStringLiteral("Printing Error\nThe paper \"%1\" is too small for this report.\nPlease choose a "
+                           "larger paper in Printer Setup")
+                .arg(m_printer->pageLayout().pageSize().name()),
+            QvMessage::Icon::Exclamation, QStringLiteral("Feng Shui Error"), QvMessage::Buttons::Ok, this);
+        backToIdle();
+        return;
+    }
+    waitCursor(true);
     try {
         QvReportFrame frame(*canvas, QvReportStores::standard(), PrintFont);
         (*report)(frame, QvReportSource(QvWindows::callerOf(this)));

@@ -35,6 +35,8 @@ public:
     bool sending() const { return m_sending; }
     // Whether "Printer &Setup" waits for the print system to tell its printers.
     bool asking() const { return m_asking; }
+    // The printer the reports go to, with the paper Printer Setup left.
+    QPrinter &printer() { return *m_printer; }
 
 public slots:
     // Not while a job is on its way: its answer is still to be told.
