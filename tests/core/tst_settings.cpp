@@ -6,8 +6,8 @@
 #include <ctime>
 #include <memory>
 
-#include "QvFolderWatch.h"
 #include "QvGlobal.h"
+#include "QvLockWatch.h"
 #include "QvPipeWatch.h"
 #include "QvSettingsFile.h"
 #include "QvTestSupport.h"
@@ -371,18 +371,18 @@ private slots:
             QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(lock).constData(), times, 0) == 0);
         }
         std::unique_ptr<QvPipeWatch> pipeWatch;
-        std::unique_ptr<QvFolderWatch> folderWatch;
+        std::unique_ptr<QvLockWatch> lockWatch;
         if (kind == QLatin1String("pipe"))
             pipeWatch = std::make_unique<QvPipeWatch>(lock);
-        if (kind == QLatin1String("folder"))
-            folderWatch = std::make_unique<QvFolderWatch>(lock);
+        else
+            lockWatch = std::make_unique<QvLockWatch>(lock);
 
         SaveSettingInt(QStringLiteral("LotteryNum"), 7);
         QVERIFY(SaveSettings({ { QStringLiteral("ShowHint"), QStringLiteral("0") } }));
         if (pipeWatch)
             QVERIFY2(!pipeWatch->stuck(), "the save opened the pipe");
-        if (folderWatch)
-            QVERIFY2(!folderWatch->stuck(), "the save waited on the folder");
+        if (lockWatch)
+            QVERIFY2(!lockWatch->stuck(), "the save waited on the lock file");
         QCOMPARE(GetSettingInt(QStringLiteral("LotteryNum"), 6), qint16(7));
         QCOMPARE(GetSettingInt(QStringLiteral("ShowHint"), -1), qint16(0));
         QCOMPARE(GetSettingInt(QStringLiteral("LotteryMax"), 49), qint16(40));
@@ -409,9 +409,10 @@ private slots:
         SaveSettingInt(QStringLiteral("LotteryMax"), 40);
         const QString lock = SettingsLockFile(file);
         QVERIFY(QDir().mkdir(lock));
+        // Before the folder turns read-only: its thread keeps the right to remove the lock.
+        QvLockWatch watch(lock);
         QvReadOnlyFolder readOnly(folder);
         QVERIFY(readOnly.active());
-        QvFolderWatch watch(lock);
 
         QCOMPARE(GetSettingInt(QStringLiteral("LotteryMax"), 49), qint16(40));
         QVERIFY(!SaveSettings({ { QStringLiteral("ShowHint"), QStringLiteral("0") } }));

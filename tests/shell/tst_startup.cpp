@@ -21,9 +21,9 @@
 #include "Quorvale.h"
 #include "QvCalendar.h"
 #include "QvControls.h"
-#include "QvFolderWatch.h"
 #include "QvProgramEnd.h"
 #include "QvGlobal.h"
+#include "QvLockWatch.h"
 #include "QvHelpers.h"
 #include "QvOilFile.h"
 #include "QvPeople.h"
@@ -568,22 +568,15 @@ private slots:
         const struct timespec times[2] = { { 0, UTIME_OMIT }, { ::time(nullptr) - 3600, 0 } };
         QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(lock).constData(), times, 0) == 0);
         std::unique_ptr<QvPipeWatch> pipeWatch;
-        std::unique_ptr<QvFolderWatch> folderWatch;
+        std::unique_ptr<QvLockWatch> lockWatch;
         if (kind == QLatin1String("pipe"))
             pipeWatch = std::make_unique<QvPipeWatch>(lock);
         else
-            folderWatch = std::make_unique<QvFolderWatch>(lock);
+            lockWatch = std::make_unique<QvLockWatch>(lock);
 
         QVERIFY(p.start());
         QCOMPARE(ShowName, qint16(-1));
         const QList<QvMessage::Record> boxes = QvMessage::recorded();
-        QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes[0].title, QStringLiteral("Feng Shui Warning"));
-        QCOMPARE(boxes[0].text,
-            QStringLiteral("The lock file of the settings (") + QDir::toNativeSeparators(lock)
-                + QStringLiteral(") is not a regular file, so it has been renamed to ")
-                + QDir::toNativeSeparators(lock + QStringLiteral(".bak"))
-                + QStringLiteral(".\nThe settings themselves are not affected."));
         QvMessage::clearRecorded();
         FirstName(2) = QStringLiteral("Added");
         BirthDate(2) = QDate(1990, 1, 1);
@@ -593,8 +586,15 @@ private slots:
         p.window->close();
         if (pipeWatch)
             QVERIFY2(!pipeWatch->stuck(), "the exit opened the pipe");
-        if (folderWatch)
-            QVERIFY2(!folderWatch->stuck(), "the exit waited on the folder");
+        if (lockWatch)
+            QVERIFY2(!lockWatch->stuck(), "the exit waited on the folder");
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].title, QStringLiteral("Feng Shui Warning"));
+        QCOMPARE(boxes[0].text,
+            QStringLiteral("The lock file of the settings (") + QDir::toNativeSeparators(lock)
+                + QStringLiteral(") is not a regular file, so it has been renamed to ")
+                + QDir::toNativeSeparators(lock + QStringLiteral(".bak"))
+                + QStringLiteral(".\nThe settings themselves are not affected."));
         QVERIFY(QvMessage::recorded().isEmpty());
         QCOMPARE(GetSettingInt(QStringLiteral("ShowHint"), -1), qint16(0));
         QCOMPARE(GetSettingInt(QStringLiteral("NumUsers"), 0), qint16(3));
@@ -619,13 +619,18 @@ private slots:
         SaveSettingInt(QStringLiteral("ShowName"), -1);
         const QString lock = SettingsLockFile(file);
         QVERIFY(QDir().mkdir(lock));
+        // Before the folder turns read-only: its thread keeps the right to remove the lock.
+        QvLockWatch watch(lock);
         QvReadOnlyFolder readOnly(folder);
         QVERIFY(readOnly.active());
-        QvFolderWatch watch(lock);
 
         QVERIFY(p.start());
         QCOMPARE(ShowName, qint16(-1));
         const QList<QvMessage::Record> boxes = QvMessage::recorded();
+        QvMessage::clearRecorded();
+        FirstName(0) = QStringLiteral("Changed");
+        p.window->close();
+        QVERIFY2(!watch.stuck(), "the exit waited on the folder");
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].title, QStringLiteral("Feng Shui Warning"));
         QCOMPARE(boxes[0].text,
@@ -633,10 +638,6 @@ private slots:
                 + QStringLiteral(") is not a regular file and could not be renamed: Permission denied.\nThe program "
                                  "starts with its settings as they are and cannot keep changes to them until the "
                                  "file is moved away."));
-        QvMessage::clearRecorded();
-        FirstName(0) = QStringLiteral("Changed");
-        p.window->close();
-        QVERIFY2(!watch.stuck(), "the exit waited on the folder");
         QVERIFY(QvMessage::recorded().isEmpty());
         ClearPeople();
         QCOMPARE(LoadNames().status, NamesFileReport::Read);
