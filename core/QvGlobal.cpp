@@ -204,7 +204,8 @@ QStringList SettingsFiles()
         return { g_settingsFile };
     // Where the store keeps an organisation's and an application's settings:
     // the application's own file, and the organisation's that it reads too.
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    // Cleaned: without HOME the system gives "//.config", the same folder.
+    const QString folder = QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
     return { QDir(folder).filePath(organisation() + QStringLiteral("/Quorvale.conf")),
         QDir(folder).filePath(organisation() + QStringLiteral(".conf")) };
 }

@@ -100,7 +100,8 @@ QString userDataDir()
     QString user = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (user.isEmpty())
         user = QDir::homePath() + QStringLiteral("/.local/share/Quorvale");
-    return user;
+    // Without HOME the system gives "//.local/share/...": the same folder, named as a user would.
+    return QDir::cleanPath(user);
 }
 
 bool canWriteIn(const QString &dir)
@@ -141,9 +142,11 @@ bool makeFolder(const QString &dir, QString *why)
 
 QString folderProblem(const QString &dir)
 {
+    // Named as a user would (without HOME, "//.config" is what the system gives).
+    const QString shown = QDir::cleanPath(dir);
     QString why;
     if (!makeFolder(dir, &why))
-        return QStringLiteral("the folder ") + dir + QStringLiteral(" could not be made (") + why + QLatin1Char(')');
+        return QStringLiteral("the folder ") + shown + QStringLiteral(" could not be made (") + why + QLatin1Char(')');
     if (canWriteIn(dir))
         return QString();
     // Again, by hand, for the system's reason (QTemporaryFile does not keep it).
@@ -154,7 +157,7 @@ QString folderProblem(const QString &dir)
         ::unlink(probe.constData());
         return QString();
     }
-    return QStringLiteral("no file can be made in the folder ") + dir + QStringLiteral(" (")
+    return QStringLiteral("no file can be made in the folder ") + shown + QStringLiteral(" (")
         + QString::fromLocal8Bit(std::strerror(errno)) + QLatin1Char(')');
 }
 
