@@ -119,10 +119,9 @@ void tellDirectoryUnsavable(QWidget *parent)
     const bool moved = QDir(folder) != QDir(program);
     QvMessage::warn(QStringLiteral("Changes to the Directory of Names cannot be saved: ")
             + (moved ? QStringLiteral("the program's folder (") + QDir::toNativeSeparators(program)
-                       + QStringLiteral(") cannot be written to, and ")
+                        + QStringLiteral(") cannot be written to, and ")
                      : QString())
-            + why
-            + QStringLiteral(".\nPeople added or changed in this session will be lost when the program ends."),
+            + why + QStringLiteral(".\nPeople added or changed in this session will be lost when the program ends."),
         QStringLiteral("Feng Shui Warning"), parent);
 }
 

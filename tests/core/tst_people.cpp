@@ -400,7 +400,8 @@ private slots:
         PersonCount = 1;
         const NamesFileReport r = SaveNames();
         QCOMPARE(r.status, NamesFileReport::Failed);
-        QCOMPARE(r.error, QStringLiteral("The folder ") + folder + QStringLiteral(" could not be made (Not a directory)"));
+        QCOMPARE(
+            r.error, QStringLiteral("The folder ") + folder + QStringLiteral(" could not be made (Not a directory)"));
     }
 
     void failedWriteIntoAMissingFolder()

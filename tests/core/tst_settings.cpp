@@ -278,9 +278,8 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("a file where the folder should be")
-            << "file in the way"
-            << "the folder %1 could not be made (Not a directory)";
+        QTest::newRow("a file where the folder should be") << "file in the way"
+                                                           << "the folder %1 could not be made (Not a directory)";
         QTest::newRow("a read-only folder") << "read-only"
                                             << "no file can be made in the folder %1 (Permission denied)";
     }

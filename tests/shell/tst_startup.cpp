@@ -770,9 +770,8 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("problem"); // %1 the per-user folder
-        QTest::newRow("per-user folder under a file")
-            << "file in the way"
-            << "the folder %1 could not be made (Not a directory)";
+        QTest::newRow("per-user folder under a file") << "file in the way"
+                                                      << "the folder %1 could not be made (Not a directory)";
         QTest::newRow("XDG_DATA_HOME under a file") << "data home"
                                                     << "the folder %1 could not be made (Not a directory)";
         QTest::newRow("per-user folder read-only") << "read-only"

@@ -4,7 +4,8 @@
 // be removed. The watch frees the wait after a while by removing it, and
 // tells the test that it had to, so the test fails instead of hanging. Its
 // thread keeps the rights of the thread that made it: made before a test drops
-// root's right to write past permission bits, it can still remove the lock. (A named pipe there blocks differently: see QvPipeWatch.)
+// root's right to write past permission bits, it can still remove the lock.
+// (A named pipe there blocks differently: see QvPipeWatch.)
 
 #include <QFile>
 #include <QString>
