@@ -282,6 +282,9 @@ private slots:
                                                            << "the folder %1 could not be made (Not a directory)";
         QTest::newRow("a read-only folder") << "read-only"
                                             << "no file can be made in the folder %1 (Permission denied)";
+        // What a run under sudo leaves: the file root's, mode 644, in the user's own folder.
+        QTest::newRow("a read-only file") << "read-only file"
+                                          << "the file %1/settings.ini cannot be written (Permission denied)";
     }
     void failedSaveIsKeptOnceWithItsReason()
     {
@@ -300,9 +303,19 @@ private slots:
         }
         const QString file = QDir(folder).filePath(QStringLiteral("settings.ini"));
         SetSettingsFile(file);
-        if (kind == QLatin1String("read-only")) {
+        if (kind != QLatin1String("file in the way"))
             QSettings(file, QSettings::IniFormat).setValue(QStringLiteral("Quorvale/LotteryMax"), 40);
+        if (kind == QLatin1String("read-only")) {
             readOnly = std::make_unique<QvReadOnlyFolder>(folder);
+            QVERIFY(readOnly->active());
+        }
+        if (kind == QLatin1String("read-only file")) {
+            QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+            // A folder of no use but this: while it is read-only, root's right to write past
+            // permission bits is dropped, so the file's own bits hold for the test as for a user.
+            const QString elsewhere = env.file(QStringLiteral("elsewhere"));
+            QVERIFY(QDir().mkpath(elsewhere));
+            readOnly = std::make_unique<QvReadOnlyFolder>(elsewhere);
             QVERIFY(readOnly->active());
         }
         const QString why = reason.arg(folder);
