@@ -90,9 +90,12 @@ QString freeBackupName(const QString &path)
 
 // Sets aside a settings file the store must not open: a named pipe would block
 // its open() for good, a link to a device never end, a directory or a link
-// that leads nowhere take no write. It is renamed, never deleted, and the user
-// told once. False when it is there still, so that the store must not open it.
-bool settingsFileUsable(const QString &path)
+// that leads nowhere take no write. The same for the lock file the store takes
+// as it saves: a pipe there blocks its read of the lock for good, and a folder
+// there is never taken for a stale lock it can remove. It is renamed, never
+// deleted, and the user told once. False when it is there still, so that the
+// store must not open (or, for a lock file, write) it.
+bool settingsFileUsable(const QString &path, bool lockFile = false)
 {
     const QByteArray name = QFile::encodeName(path);
     if (!occupied(name)) {
@@ -108,6 +111,7 @@ bool settingsFileUsable(const QString &path)
     SettingsFileReport report;
     report.path = path;
     report.tooLarge = tooLarge;
+    report.lockFile = lockFile;
     report.keptAs = freeBackupName(path);
     if (report.keptAs.isEmpty()) {
         report.error = QStringLiteral("no free name beside it");
@@ -126,14 +130,25 @@ bool settingsFileUsable(const QString &path)
     return false;
 }
 
+// Whether the lock files beside the store's files let a save through.
+bool locksUsable()
+{
+    bool usable = true;
+    for (const QString &file : SettingsFiles())
+        usable = settingsFileUsable(SettingsLockFile(file), true) && usable;
+    return usable;
+}
+
 // The store, or null when a file of it is no settings file and could not be
 // set aside: then every value reads as its default and nothing is written.
 std::unique_ptr<QSettings> openStore()
 {
-    const QStringList files = g_settingsFile.isEmpty() ? SettingsFiles() : QStringList { g_settingsFile };
     bool usable = true;
-    for (const QString &file : files)
+    for (const QString &file : SettingsFiles())
         usable = settingsFileUsable(file) && usable;
+    // Checked at every opening, so that start-up finds them; the store reads
+    // without them, and every save checks them again.
+    locksUsable();
     if (!usable)
         return nullptr;
     std::unique_ptr<QSettings> s;
@@ -143,6 +158,27 @@ std::unique_ptr<QSettings> openStore()
         s = std::make_unique<QSettings>(organisation(), QStringLiteral("Quorvale"));
     s->beginGroup(SettingsSection.isEmpty() ? QStringLiteral("Quorvale") : SettingsSection);
     return s;
+}
+
+// The run's settings trouble not yet taken, and whether it has been told.
+QString g_saveFailure;
+bool g_saveTold = false;
+
+void keepSaveFailure(const QString &why)
+{
+    if (!g_saveTold && g_saveFailure.isEmpty())
+        g_saveFailure = why;
+}
+
+// A save failed: keeps why, as found now, for the user.
+void noteSaveFailure()
+{
+    if (g_saveTold || !g_saveFailure.isEmpty())
+        return;
+    QString why = SettingsWriteProblem();
+    if (why.isEmpty())
+        why = QStringLiteral("the file ") + SettingsFiles().constFirst() + QStringLiteral(" could not be written");
+    keepSaveFailure(why);
 }
 
 // The store of the innermost batch; null outside one.
@@ -168,14 +204,65 @@ QStringList SettingsFiles()
         return { g_settingsFile };
     // Where the store keeps an organisation's and an application's settings:
     // the application's own file, and the organisation's that it reads too.
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    // Cleaned: without HOME the system gives "//.config", the same folder.
+    const QString folder = QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
     return { QDir(folder).filePath(organisation() + QStringLiteral("/Quorvale.conf")),
         QDir(folder).filePath(organisation() + QStringLiteral(".conf")) };
 }
 
+QString SettingsLockFile(const QString &settingsFile)
+{
+    return settingsFile + QStringLiteral(".lock");
+}
+
 QList<SettingsFileReport> TakeSettingsFileReports()
 {
-    return std::exchange(g_setAside, {});
+    QList<SettingsFileReport> reports = std::exchange(g_setAside, {});
+    // The box of one that could not be set aside says the settings cannot be
+    // kept: that is the run's settings trouble, told.
+    for (const SettingsFileReport &r : std::as_const(reports)) {
+        if (r.keptAs.isEmpty()) {
+            g_saveTold = true;
+            g_saveFailure.clear();
+        }
+    }
+    return reports;
+}
+
+QString SettingsWriteProblem()
+{
+    if (!g_stuck.isEmpty())
+        return QStringLiteral("the file ") + g_stuck.constFirst()
+            + QStringLiteral(" is not a regular file and could not be set aside");
+    // What the store needs to save: its folder, a new file in it (the store
+    // writes a new file and renames it over the old one, and takes a lock file
+    // beside it), and the file itself open for writing.
+    const QString file = SettingsFiles().constFirst();
+    if (const QString why = QvSystem::folderProblem(QFileInfo(file).absolutePath()); !why.isEmpty())
+        return why;
+    if (QFileInfo(file).isFile()) {
+        QFile f(file);
+        if (!f.open(QIODevice::ReadWrite))
+            return QStringLiteral("the file ") + file + QStringLiteral(" cannot be written (") + f.errorString()
+                + QLatin1Char(')');
+    }
+    return QString();
+}
+
+void CheckSettingsWritable()
+{
+    if (g_saveTold)
+        return;
+    if (const QString why = SettingsWriteProblem(); !why.isEmpty())
+        keepSaveFailure(why);
+}
+
+QString TakeSettingsSaveFailure()
+{
+    if (g_saveFailure.isEmpty())
+        return QString();
+    g_saveTold = true;
+    return std::exchange(g_saveFailure, {});
 }
 
 SettingsBatch::SettingsBatch()
@@ -196,6 +283,8 @@ void SetSettingsFile(const QString &path)
     // What was found of the other files is no longer the store's.
     g_setAside.clear();
     g_stuck.clear();
+    g_saveFailure.clear();
+    g_saveTold = false;
 }
 void SetSettingsObserver(std::function<void(const QString &, bool)> observer)
 {
@@ -206,6 +295,9 @@ void InitSettings()
 {
     SettingsAppName = QStringLiteral("Pelmora");
     SettingsSection = QStringLiteral("Quorvale");
+    // A new run: its settings trouble is yet to be told.
+    g_saveFailure.clear();
+    g_saveTold = false;
 }
 
 qint16 GetSettingInt(const QString &key, qint16 defaultValue)
@@ -273,25 +365,35 @@ void SaveSettingStr(const QString &key, const QString &value)
     if (g_observer)
         g_observer(key, true);
     const SettingsStore s;
-    if (!s.get())
+    // Nothing is handed to a store that cannot save it: it would try again
+    // as it closes, and a lock file in the way would hold it there for good.
+    if (!s.get() || !locksUsable()) {
+        noteSaveFailure();
         return;
+    }
     s.get()->setValue(key, value);
     s.get()->sync();
+    if (s.get()->status() != QSettings::NoError)
+        noteSaveFailure();
 }
 
 bool SaveSettings(const QList<std::pair<QString, QString>> &values)
 {
     const SettingsStore s;
+    const bool usable = s.get() && locksUsable();
     for (const auto &[key, value] : values) {
         if (g_observer)
             g_observer(key, true);
-        if (s.get())
+        if (usable)
             s.get()->setValue(key, value);
     }
-    if (!s.get())
-        return false;
-    s.get()->sync();
-    return s.get()->status() == QSettings::NoError;
+    if (usable) {
+        s.get()->sync();
+        if (s.get()->status() == QSettings::NoError)
+            return true;
+    }
+    noteSaveFailure();
+    return false;
 }
 
 void ResetSharedState()

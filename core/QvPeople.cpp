@@ -188,12 +188,14 @@ void removeSaveLeftovers(const QString &folder)
         QFile::remove(path);
 }
 
-// The directory file to read. Where there is a choice, the one the last save
-// wrote, as recorded in the settings: a file's date says when some machine
-// wrote it, not which copy is the user's (a shared folder, a clock ahead, a
-// copied file). Without a record (a first start, lost settings) the dates
-// decide, except that a read-only program folder's file never wins over the
-// per-user file, which only our own saves write. Empty when there is none.
+// The directory file to read. A read-only program folder's file never wins
+// over the per-user file, which only our own saves write: a record naming it
+// may be stale, written before a save to the per-user folder whose own record
+// could not be written. Otherwise, where there is a choice, the one the last
+// save wrote, as recorded in the settings: a file's date says when some
+// machine wrote it, not which copy is the user's (a shared folder, a clock
+// ahead, a copied file). Without a record (a first start, lost settings) the
+// dates decide. Empty when there is none.
 QString namesFileToRead()
 {
     const QStringList folders = QvSystem::dataDirs();
@@ -205,15 +207,15 @@ QString namesFileToRead()
     }
     if (found.size() < 2)
         return found.value(0);
+    const QString saveFolder = QvSystem::dataDir();
+    const QString savesGo = QDir(saveFolder).filePath(kNamesFile);
+    if (!samePath(saveFolder, folders.first()) && found.contains(savesGo))
+        return savesGo;
     const QString recorded = GetSettingStr(kRecordKey, QString());
     for (const QString &path : std::as_const(found)) {
         if (samePath(path, recorded))
             return path;
     }
-    const QString saveFolder = QvSystem::dataDir();
-    const QString savesGo = QDir(saveFolder).filePath(kNamesFile);
-    if (!samePath(saveFolder, folders.first()) && found.contains(savesGo))
-        return savesGo;
     QString newest;
     QDateTime newestTime;
     for (const QString &path : std::as_const(found)) {
@@ -576,6 +578,12 @@ NamesFileReport SaveNames()
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         report.status = NamesFileReport::Failed;
         report.error = file.errorString();
+        // "No such file or directory" would hide the cause: the folder that
+        // could not be made or cannot be written, and why.
+        if (QString why = QvSystem::folderProblem(folder); !why.isEmpty()) {
+            why[0] = why[0].toUpper();
+            report.error = why;
+        }
         return report;
     }
     // A short write (a file-size limit, a full disk) is tried again for the
@@ -609,7 +617,9 @@ NamesFileReport SaveNames()
     report.movedToUserFolder = folders.size() > 1 && !samePath(folder, folders.first())
         && samePath(g_loadedFrom, QDir(folders.first()).filePath(kNamesFile));
     g_loadedFrom = path;
-    // The next start reads this file, whatever the dates of the two say.
+    // The next start reads this file, whatever the dates of the two say. A
+    // record that cannot be written is kept as the run's settings trouble, for
+    // the user to hear of.
     if (folders.size() > 1 && !samePath(GetSettingStr(kRecordKey, QString()), path))
         SaveSettingStr(kRecordKey, path);
     return report;

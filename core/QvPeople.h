@@ -98,9 +98,9 @@ QString NamesFilePath(); // qvnames.dat where the next save goes
 QString NamesBackupPath(); // qvnames.bak beside it
 
 // Reads qvnames.dat into the arrays and sets PersonCount. When both folders
-// have one, the file the last save wrote, as SaveNames records it in the
-// settings; without a record the newer file, but never a read-only program
-// folder's over the per-user one. Temporary files left by a save that was
+// have one: never a read-only program folder's over the per-user one, record
+// or no record; otherwise the file the last save wrote, as SaveNames records
+// it in the settings, and without a record the newer file. Temporary files left by a save that was
 // killed are removed first. A damaged file is copied to qvnames.bak (beside where the
 // next save goes) before anything can overwrite it.
 NamesFileReport LoadNames();

@@ -6,9 +6,14 @@
 #include <QTemporaryFile>
 
 #include <elf.h>
+#include <fcntl.h>
 #include <link.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <random>
@@ -95,7 +100,8 @@ QString userDataDir()
     QString user = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (user.isEmpty())
         user = QDir::homePath() + QStringLiteral("/.local/share/Quorvale");
-    return user;
+    // Without HOME the system gives "//.local/share/...": the same folder, named as a user would.
+    return QDir::cleanPath(user);
 }
 
 bool canWriteIn(const QString &dir)
@@ -103,6 +109,56 @@ bool canWriteIn(const QString &dir)
     // Nameless where the system allows it, so nothing is left behind.
     QTemporaryFile probe(QDir(dir).filePath(QStringLiteral(".quorvale-XXXXXX")));
     return probe.open();
+}
+
+bool makeFolder(const QString &dir, QString *why)
+{
+    if (QFileInfo(dir).isDir())
+        return true;
+    // Step by step rather than QDir::mkpath, which keeps the system's reason to itself.
+    const QString path = QDir::cleanPath(QDir(dir).absolutePath());
+    qsizetype from = 1;
+    for (;;) {
+        const qsizetype slash = path.indexOf(QLatin1Char('/'), from);
+        const QByteArray part = QFile::encodeName(slash < 0 ? path : path.left(slash));
+        if (::mkdir(part.constData(), 0777) != 0) {
+            int error = errno;
+            struct stat st;
+            if (error == EEXIST && ::stat(part.constData(), &st) == 0 && S_ISDIR(st.st_mode))
+                error = 0;
+            else if (error == EEXIST)
+                error = ENOTDIR;
+            if (error != 0) {
+                if (why)
+                    *why = QString::fromLocal8Bit(std::strerror(error));
+                return false;
+            }
+        }
+        if (slash < 0)
+            return true;
+        from = slash + 1;
+    }
+}
+
+QString folderProblem(const QString &dir)
+{
+    // Named as a user would (without HOME, "//.config" is what the system gives).
+    const QString shown = QDir::cleanPath(dir);
+    QString why;
+    if (!makeFolder(dir, &why))
+        return QStringLiteral("the folder ") + shown + QStringLiteral(" could not be made (") + why + QLatin1Char(')');
+    if (canWriteIn(dir))
+        return QString();
+    // Again, by hand, for the system's reason (QTemporaryFile does not keep it).
+    QByteArray probe = QFile::encodeName(QDir(dir).filePath(QStringLiteral(".quorvale-XXXXXX")));
+    const int fd = ::mkostemp(probe.data(), O_CLOEXEC);
+    if (fd >= 0) {
+        ::close(fd);
+        ::unlink(probe.constData());
+        return QString();
+    }
+    return QStringLiteral("no file can be made in the folder ") + shown + QStringLiteral(" (")
+        + QString::fromLocal8Bit(std::strerror(errno)) + QLatin1Char(')');
 }
 
 QStringList dataDirs()
@@ -120,7 +176,7 @@ QString dataDir()
     if (canWriteIn(prog))
         return prog;
     const QString user = userDataDir();
-    QDir().mkpath(user);
+    makeFolder(user);
     return user;
 }
 

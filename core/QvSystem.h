@@ -45,6 +45,13 @@ QStringList dataDirs();
 // Whether a new file can be made in a folder, found by making one: permission
 // bits alone do not say it (root ignores them, a read-only mount does not).
 bool canWriteIn(const QString &dir);
+// Makes a folder and the folders above it; false, with the system's reason,
+// when one of them cannot be made (a file in the way, no right to write).
+bool makeFolder(const QString &dir, QString *why = nullptr);
+// Why nothing can be saved in a folder, which is made first when missing:
+// "the folder D could not be made (reason)" or "no file can be made in the
+// folder D (reason)"; empty when a file can be made there.
+QString folderProblem(const QString &dir);
 // Full paths in those folders.
 QString programFile(const QString &name);
 QString dataFile(const QString &name);

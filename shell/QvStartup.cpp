@@ -73,18 +73,56 @@ void tellSettingsSetAside(const QList<SettingsFileReport> &reports, QWidget *par
         const QString path = QDir::toNativeSeparators(r.path);
         const QString what
             = r.tooLarge ? QStringLiteral(") is too large to be one") : QStringLiteral(") is not a regular file");
+        // The lock file only guards saves: the settings themselves are read as they are.
+        const QString file
+            = r.lockFile ? QStringLiteral("The lock file of the settings (") : QStringLiteral("The settings file (");
         if (!r.keptAs.isEmpty())
-            QvMessage::warn(QStringLiteral("The settings file (") + path + what
-                    + QStringLiteral(", so it has been renamed to ") + QDir::toNativeSeparators(r.keptAs)
-                    + QStringLiteral(".\nThe program starts with its default settings."),
+            QvMessage::warn(file + path + what + QStringLiteral(", so it has been renamed to ")
+                    + QDir::toNativeSeparators(r.keptAs)
+                    + (r.lockFile ? QStringLiteral(".\nThe settings themselves are not affected.")
+                                  : QStringLiteral(".\nThe program starts with its default settings.")),
                 QStringLiteral("Feng Shui Warning"), parent);
         else
-            QvMessage::warn(QStringLiteral("The settings file (") + path + what
-                    + QStringLiteral(" and could not be renamed: ") + r.error
-                    + QStringLiteral(".\nThe program starts with its default settings and cannot keep changes to "
-                                     "them until the file is moved away."),
+            QvMessage::warn(file + path + what + QStringLiteral(" and could not be renamed: ") + r.error
+                    + (r.lockFile ? QStringLiteral(".\nThe program starts with its settings as they are and cannot "
+                                                   "keep changes to them until the file is moved away.")
+                                  : QStringLiteral(".\nThe program starts with its default settings and cannot keep "
+                                                   "changes to them until the file is moved away.")),
                 QStringLiteral("Feng Shui Warning"), parent);
     }
+}
+
+// The settings cannot be saved: the user hears why once a run, at start-up
+// when it is found then, otherwise when a save fails.
+void tellSettingsNotSaved(const QString &why, bool atStart, QWidget *parent)
+{
+    if (atStart)
+        QvMessage::warn(QStringLiteral("Changes to the settings cannot be saved: ") + why
+                + QStringLiteral(".\nThe program starts with its settings as they are; changes made to them in "
+                                 "this session will be lost when it ends."),
+            QStringLiteral("Feng Shui Warning"), parent);
+    else
+        QvMessage::warn(QStringLiteral("The settings could not be saved: ") + why
+                + QStringLiteral(".\nChanges made to them in this session are lost."),
+            QStringLiteral("Feng Shui Error"), parent);
+}
+
+// Nowhere to save the directory: the user hears why before adding anyone,
+// not only when the exit fails to save.
+void tellDirectoryUnsavable(QWidget *parent)
+{
+    const QString folder = QvSystem::dataDir();
+    const QString why = QvSystem::folderProblem(folder);
+    if (why.isEmpty())
+        return;
+    const QString program = QvSystem::programDir();
+    const bool moved = QDir(folder) != QDir(program);
+    QvMessage::warn(QStringLiteral("Changes to the Directory of Names cannot be saved: ")
+            + (moved ? QStringLiteral("the program's folder (") + QDir::toNativeSeparators(program)
+                        + QStringLiteral(") cannot be written to, and ")
+                     : QString())
+            + why + QStringLiteral(".\nPeople added or changed in this session will be lost when the program ends."),
+        QStringLiteral("Feng Shui Warning"), parent);
 }
 
 bool ended()
@@ -167,6 +205,12 @@ bool start(Quorvale &w, const Options &options)
             tellSettingsSetAside(setAside, &w);
             hourglass.show();
         }
+        CheckSettingsWritable();
+        if (const QString why = TakeSettingsSaveFailure(); !why.isEmpty()) {
+            hourglass.restore();
+            tellSettingsNotSaved(why, true, &w);
+            hourglass.show();
+        }
 
         HexArchivePath = QvSystem::programFile(QStringLiteral("qvhex.dat"));
         FontArchivePath = QvSystem::programFile(QStringLiteral("qvfont.dat"));
@@ -191,6 +235,8 @@ bool start(Quorvale &w, const Options &options)
 
         PersonCount = 0;
         FillAllTables();
+
+        tellDirectoryUnsavable(&w);
 
         // The directory is read whenever its file exists: lost or fresh settings
         // must not let the next exit overwrite it with one person.
@@ -240,6 +286,8 @@ bool start(Quorvale &w, const Options &options)
 
 void shutdown(Quorvale &w)
 {
+    // The people first: no trouble with the settings may cost them.
+    SaveDirectory(&w);
     // One write of the settings file for all of them.
     auto number = [](qint16 v) { return QString::number(v); };
     SaveSettings({
@@ -257,7 +305,9 @@ void shutdown(Quorvale &w)
         { QStringLiteral("LotteryMax"), number(LotteryMax) },
         { QStringLiteral("NumUsers"), number(PersonCount) },
     });
-    SaveDirectory(&w);
+    // The directory's record of where it was saved is a setting too.
+    if (const QString why = TakeSettingsSaveFailure(); !why.isEmpty())
+        tellSettingsNotSaved(why, false, &w);
 }
 
 } // namespace QvStartup

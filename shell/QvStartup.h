@@ -1,7 +1,7 @@
 #pragma once
 // The program's start and end: the main window's load (single instance,
 // settings, archive check, splash, tables, directory, daily panels, the first
-// person) and its unload (settings, NumUsers, the directory file).
+// person) and its unload (the directory file, then the settings and NumUsers).
 
 #include <QDate>
 #include <QString>
@@ -22,7 +22,8 @@ struct Options {
 // which case nothing has been written.
 bool start(Quorvale &w, const Options &options = {});
 
-// The shutdown: the settings, then NumUsers, then the directory file.
+// The shutdown: the directory file, then the settings and NumUsers; a
+// settings save that fails is told (once a run).
 void shutdown(Quorvale &w);
 
 // The date panel text for a day: "d mmmm yyyy" with the year's animal, and

@@ -386,6 +386,24 @@ private slots:
         QCOMPARE(SaveNames().status, NamesFileReport::Saved);
     }
 
+    // A folder that cannot be made is named, with the system's reason, not
+    // hidden behind "No such file or directory" (here a file is in the way).
+    void failedWriteIntoAFolderThatCannotBeMade()
+    {
+        QvTestEnv env;
+        writeAll(env.file(QStringLiteral("home")), "not a folder");
+        const QString folder = env.file(QStringLiteral("home/.local/share/Quorvale"));
+        QvSystem::setDataDir(folder);
+        QCOMPARE(QvSystem::folderProblem(QvSystem::dataDir()),
+            QStringLiteral("the folder ") + folder + QStringLiteral(" could not be made (Not a directory)"));
+        store(0, { QStringLiteral("A"), {}, {}, {}, QDate(1980, 1, 1), QStringLiteral("F"), 3 });
+        PersonCount = 1;
+        const NamesFileReport r = SaveNames();
+        QCOMPARE(r.status, NamesFileReport::Failed);
+        QCOMPARE(
+            r.error, QStringLiteral("The folder ") + folder + QStringLiteral(" could not be made (Not a directory)"));
+    }
+
     void failedWriteIntoAMissingFolder()
     {
         QvTestEnv env;
@@ -678,9 +696,15 @@ private slots:
             << "Pam"
             << "Uma" << month << true << "user"
             << "Uma" << true << false;
-        QTest::newRow("read-only now, last saved there: its file, moved") << "Pam"
-                                                                          << "Uma" << -60 << true << "program"
-                                                                          << "Pam" << true << true;
+        // The record may be stale: a later save to the user's folder could not record itself.
+        QTest::newRow("read-only now, last recorded there: the user's file all the same")
+            << "Pam"
+            << "Uma" << -60 << true << "program"
+            << "Uma" << true << false;
+        QTest::newRow("read-only, a stale record of its file, its file dated ahead: the user's")
+            << "Pam"
+            << "Uma" << month << true << "program"
+            << "Uma" << true << false;
         QTest::newRow("first run in a read-only folder: nothing to tell") << ""
                                                                           << "" << 0 << true << ""
                                                                           << "" << true << false;

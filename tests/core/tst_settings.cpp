@@ -1,7 +1,13 @@
 // Settings access: every value is stored as text; bad stored texts read as the default.
 #include <QtTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <ctime>
+#include <memory>
+
 #include "QvGlobal.h"
+#include "QvLockWatch.h"
 #include "QvPipeWatch.h"
 #include "QvSettingsFile.h"
 #include "QvTestSupport.h"
@@ -261,6 +267,176 @@ private slots:
         blocker.close();
         SetSettingsFile(env.file(QStringLiteral("not-a-folder/settings.ini")));
         QVERIFY(!SaveSettings({ { QStringLiteral("ShowHint"), QStringLiteral("0") } }));
+    }
+
+    // A settings save that fails is kept, with the folder and the system's
+    // reason, for the user to hear of once a run; start-up finds the same
+    // without saving anything. Tests run as root, who writes past permission
+    // bits: a file where the folder should be makes the folder impossible,
+    // and the read-only folder drops root's right to write past them.
+    void failedSaveIsKeptOnceWithItsReason_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a file where the folder should be") << "file in the way"
+                                                           << "the folder %1 could not be made (Not a directory)";
+        QTest::newRow("a read-only folder") << "read-only"
+                                            << "no file can be made in the folder %1 (Permission denied)";
+        // What a run under sudo leaves: the file root's, mode 644, in the user's own folder.
+        QTest::newRow("a read-only file") << "read-only file"
+                                          << "the file %1/settings.ini cannot be written (Permission denied)";
+    }
+    void failedSaveIsKeptOnceWithItsReason()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        QvTestEnv env;
+        std::unique_ptr<QvReadOnlyFolder> readOnly;
+        QString folder;
+        if (kind == QLatin1String("file in the way")) {
+            QFile blocker(env.file(QStringLiteral("not-a-folder")));
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+            folder = env.file(QStringLiteral("not-a-folder/config"));
+        } else {
+            folder = env.file(QStringLiteral("config"));
+            QVERIFY(QDir().mkpath(folder));
+        }
+        const QString file = QDir(folder).filePath(QStringLiteral("settings.ini"));
+        SetSettingsFile(file);
+        if (kind != QLatin1String("file in the way"))
+            QSettings(file, QSettings::IniFormat).setValue(QStringLiteral("Quorvale/LotteryMax"), 40);
+        if (kind == QLatin1String("read-only")) {
+            readOnly = std::make_unique<QvReadOnlyFolder>(folder);
+            QVERIFY(readOnly->active());
+        }
+        if (kind == QLatin1String("read-only file")) {
+            QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+            // A folder of no use but this: while it is read-only, root's right to write past
+            // permission bits is dropped, so the file's own bits hold for the test as for a user.
+            const QString elsewhere = env.file(QStringLiteral("elsewhere"));
+            QVERIFY(QDir().mkpath(elsewhere));
+            readOnly = std::make_unique<QvReadOnlyFolder>(elsewhere);
+            QVERIFY(readOnly->active());
+        }
+        const QString why = reason.arg(folder);
+        QCOMPARE(SettingsWriteProblem(), why);
+
+        // A single value, then the whole exit: the first failure is kept.
+        SaveSettingStr(QStringLiteral("NamesFile"), QStringLiteral("/somewhere/qvnames.dat"));
+        QVERIFY(!SaveSettings({ { QStringLiteral("ShowHint"), QStringLiteral("0") } }));
+        QCOMPARE(TakeSettingsSaveFailure(), why);
+        // Told once: later failures of the run are not kept again.
+        QVERIFY(!SaveSettings({ { QStringLiteral("ShowHint"), QStringLiteral("0") } }));
+        CheckSettingsWritable();
+        QCOMPARE(TakeSettingsSaveFailure(), QString());
+        // What is stored still reads.
+        if (readOnly)
+            QCOMPARE(GetSettingInt(QStringLiteral("LotteryMax"), 49), qint16(40));
+
+        // The next run finds it at its start, before any save.
+        InitSettings();
+        CheckSettingsWritable();
+        QCOMPARE(TakeSettingsSaveFailure(), why);
+        QVERIFY(!SaveSettings({ { QStringLiteral("ShowHint"), QStringLiteral("0") } }));
+        QCOMPARE(TakeSettingsSaveFailure(), QString());
+    }
+
+    // A store that saves keeps no trouble.
+    void goodSaveKeepsNothing()
+    {
+        QvTestEnv env;
+        CheckSettingsWritable();
+        QVERIFY(SaveSettings({ { QStringLiteral("ShowHint"), QStringLiteral("0") } }));
+        SaveSettingInt(QStringLiteral("LotteryMax"), 40);
+        QCOMPARE(TakeSettingsSaveFailure(), QString());
+        QCOMPARE(GetSettingInt(QStringLiteral("LotteryMax"), 49), qint16(40));
+    }
+
+    // The lock file the store takes beside its file as it saves: a named pipe
+    // there would block the save for good, a folder would never be taken for
+    // a stale lock. Each is set aside like the settings file and reported
+    // once, and the save goes through. The watches fail a save that waits on
+    // it rather than let it hang. Left long ago, so that the store would not
+    // wait half a minute before taking it for stale.
+    void lockFileNotARegularFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("named pipe") << "pipe";
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("link that leads nowhere") << "dangling link";
+    }
+    void lockFileNotARegularFile()
+    {
+        QFETCH(QString, kind);
+        QvTestEnv env;
+        SaveSettingInt(QStringLiteral("LotteryMax"), 40);
+        const QString lock = SettingsLockFile(env.settingsFile());
+        QCOMPARE(lock, env.settingsFile() + QStringLiteral(".lock"));
+        if (kind == QLatin1String("pipe"))
+            QVERIFY(qvMakePipe(lock));
+        else if (kind == QLatin1String("folder"))
+            QVERIFY(QDir().mkdir(lock));
+        else
+            QVERIFY(QFile::link(env.file(QStringLiteral("nowhere/lock")), lock));
+        if (kind != QLatin1String("dangling link")) {
+            const struct timespec times[2] = { { 0, UTIME_OMIT }, { ::time(nullptr) - 3600, 0 } };
+            QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(lock).constData(), times, 0) == 0);
+        }
+        std::unique_ptr<QvPipeWatch> pipeWatch;
+        std::unique_ptr<QvLockWatch> lockWatch;
+        if (kind == QLatin1String("pipe"))
+            pipeWatch = std::make_unique<QvPipeWatch>(lock);
+        else
+            lockWatch = std::make_unique<QvLockWatch>(lock);
+
+        SaveSettingInt(QStringLiteral("LotteryNum"), 7);
+        QVERIFY(SaveSettings({ { QStringLiteral("ShowHint"), QStringLiteral("0") } }));
+        if (pipeWatch)
+            QVERIFY2(!pipeWatch->stuck(), "the save opened the pipe");
+        if (lockWatch)
+            QVERIFY2(!lockWatch->stuck(), "the save waited on the lock file");
+        QCOMPARE(GetSettingInt(QStringLiteral("LotteryNum"), 6), qint16(7));
+        QCOMPARE(GetSettingInt(QStringLiteral("ShowHint"), -1), qint16(0));
+        QCOMPARE(GetSettingInt(QStringLiteral("LotteryMax"), 49), qint16(40));
+        const QList<SettingsFileReport> reports = TakeSettingsFileReports();
+        QCOMPARE(reports.size(), 1);
+        QCOMPARE(reports[0].path, lock);
+        QVERIFY(reports[0].lockFile);
+        QCOMPARE(reports[0].keptAs, lock + QStringLiteral(".bak"));
+        struct stat kept { };
+        QVERIFY(::lstat(QFile::encodeName(reports[0].keptAs).constData(), &kept) == 0);
+        QCOMPARE(TakeSettingsSaveFailure(), QString());
+    }
+
+    // One that cannot be set aside (its folder is read-only): the settings
+    // still read, no save waits on it, and the trouble is told once, with
+    // the set-aside report.
+    void lockFileThatCannotBeSetAside()
+    {
+        QvTestEnv env;
+        const QString folder = env.file(QStringLiteral("config"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString file = QDir(folder).filePath(QStringLiteral("settings.ini"));
+        SetSettingsFile(file);
+        SaveSettingInt(QStringLiteral("LotteryMax"), 40);
+        const QString lock = SettingsLockFile(file);
+        QVERIFY(QDir().mkdir(lock));
+        // Before the folder turns read-only: its thread keeps the right to remove the lock.
+        QvLockWatch watch(lock);
+        QvReadOnlyFolder readOnly(folder);
+        QVERIFY(readOnly.active());
+
+        QCOMPARE(GetSettingInt(QStringLiteral("LotteryMax"), 49), qint16(40));
+        QVERIFY(!SaveSettings({ { QStringLiteral("ShowHint"), QStringLiteral("0") } }));
+        QVERIFY2(!watch.stuck(), "the save waited on the folder");
+        const QList<SettingsFileReport> reports = TakeSettingsFileReports();
+        QCOMPARE(reports.size(), 1);
+        QVERIFY(reports[0].lockFile);
+        QVERIFY(reports[0].keptAs.isEmpty());
+        QCOMPARE(reports[0].error, QStringLiteral("Permission denied"));
+        // The report is the trouble told: no second word of it.
+        QCOMPARE(TakeSettingsSaveFailure(), QString());
+        QVERIFY(QFileInfo(lock).isDir());
     }
 };
 

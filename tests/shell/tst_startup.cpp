@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include <ctime>
 #include <memory>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -22,6 +23,7 @@
 #include "QvControls.h"
 #include "QvProgramEnd.h"
 #include "QvGlobal.h"
+#include "QvLockWatch.h"
 #include "QvHelpers.h"
 #include "QvOilFile.h"
 #include "QvPeople.h"
@@ -132,21 +134,22 @@ private slots:
                 "GreyBack", "WestColour", "LotteryNum", "LotteryMax", "NumUsers" }));
         QVERIFY(g_writes.isEmpty());
 
-        // Shutdown: the settings, then NumUsers, then the directory file.
+        // Shutdown: the directory file first, so that no trouble with the
+        // settings can cost the people; then the settings and NumUsers.
         QFile::remove(NamesFilePath());
-        bool fileBeforeCount = true;
+        bool fileBeforeSettings = true;
         SetSettingsObserver([&](const QString &key, bool write) {
             if (write) {
+                if (g_writes.isEmpty())
+                    fileBeforeSettings = QFile::exists(NamesFilePath());
                 g_writes.append(key);
-                if (key == QLatin1String("NumUsers"))
-                    fileBeforeCount = QFile::exists(NamesFilePath());
             }
         });
         p.window->close();
         QCOMPARE(g_writes,
             QStringList({ "ShowHint", "ShowName", "LastUser", "AstroKi", "KiSex", "CalYear", "Instruct", "GreyBack",
                 "WestColour", "PrintFont", "LotteryNum", "LotteryMax", "NumUsers" }));
-        QVERIFY(!fileBeforeCount);
+        QVERIFY(fileBeforeSettings);
         QVERIFY(QFile::exists(NamesFilePath()));
         QCOMPARE(GetSettingInt(QStringLiteral("NumUsers"), 0), qint16(2));
         QCOMPARE(GetSettingStr(QStringLiteral("PrintFont"), QString()), QStringLiteral("Arial"));
@@ -537,6 +540,302 @@ private slots:
             QStringList { "settings.ini" });
         // The directory is still saved.
         QVERIFY(QvMessage::recorded().isEmpty());
+    }
+
+    // The lock file the settings store takes as it saves: a named pipe or a
+    // folder there is set aside at start-up with one word, like the settings
+    // file, and the exit saves the directory and the settings without
+    // waiting on it. The watches fail an exit that waits rather than let it
+    // hang (left long ago, so that the store would not wait half a minute
+    // before taking it for stale).
+    void settingsLockFileNotARegularFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("named pipe") << "pipe";
+        QTest::newRow("folder") << "folder";
+    }
+    void settingsLockFileNotARegularFile()
+    {
+        QFETCH(QString, kind);
+        Program p;
+        p.savePeople(2);
+        SaveSettingInt(QStringLiteral("ShowName"), -1);
+        const QString lock = SettingsLockFile(p.env.settingsFile());
+        if (kind == QLatin1String("pipe"))
+            QVERIFY(qvMakePipe(lock));
+        else
+            QVERIFY(QDir().mkdir(lock));
+        const struct timespec times[2] = { { 0, UTIME_OMIT }, { ::time(nullptr) - 3600, 0 } };
+        QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(lock).constData(), times, 0) == 0);
+        std::unique_ptr<QvPipeWatch> pipeWatch;
+        std::unique_ptr<QvLockWatch> lockWatch;
+        if (kind == QLatin1String("pipe"))
+            pipeWatch = std::make_unique<QvPipeWatch>(lock);
+        else
+            lockWatch = std::make_unique<QvLockWatch>(lock);
+
+        QVERIFY(p.start());
+        QCOMPARE(ShowName, qint16(-1));
+        const QList<QvMessage::Record> boxes = QvMessage::recorded();
+        QvMessage::clearRecorded();
+        FirstName(2) = QStringLiteral("Added");
+        BirthDate(2) = QDate(1990, 1, 1);
+        Sex(2) = QStringLiteral("F");
+        PersonCount = 3;
+        ShowHint = 0;
+        p.window->close();
+        if (pipeWatch)
+            QVERIFY2(!pipeWatch->stuck(), "the exit opened the pipe");
+        if (lockWatch)
+            QVERIFY2(!lockWatch->stuck(), "the exit waited on the folder");
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].title, QStringLiteral("Feng Shui Warning"));
+        QCOMPARE(boxes[0].text,
+            QStringLiteral("The lock file of the settings (") + QDir::toNativeSeparators(lock)
+                + QStringLiteral(") is not a regular file, so it has been renamed to ")
+                + QDir::toNativeSeparators(lock + QStringLiteral(".bak"))
+                + QStringLiteral(".\nThe settings themselves are not affected."));
+        QVERIFY(QvMessage::recorded().isEmpty());
+        QCOMPARE(GetSettingInt(QStringLiteral("ShowHint"), -1), qint16(0));
+        QCOMPARE(GetSettingInt(QStringLiteral("NumUsers"), 0), qint16(3));
+        ClearPeople();
+        QCOMPARE(LoadNames().status, NamesFileReport::Read);
+        QCOMPARE(FirstName(2), QStringLiteral("Added"));
+    }
+
+    // One that cannot be set aside (the settings folder is read-only): start-up
+    // says once that changes to the settings cannot be kept, the settings are
+    // read as they are, and the exit saves the people without waiting on it
+    // and without a second word.
+    void settingsLockFileThatCannotBeSetAside()
+    {
+        Program p;
+        p.savePeople(1);
+        const QString folder = p.env.file(QStringLiteral("config"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString file = QDir(folder).filePath(QStringLiteral("settings.ini"));
+        SetSettingsFile(file);
+        SaveSettingInt(QStringLiteral("NumUsers"), 1);
+        SaveSettingInt(QStringLiteral("ShowName"), -1);
+        const QString lock = SettingsLockFile(file);
+        QVERIFY(QDir().mkdir(lock));
+        // Before the folder turns read-only: its thread keeps the right to remove the lock.
+        QvLockWatch watch(lock);
+        QvReadOnlyFolder readOnly(folder);
+        QVERIFY(readOnly.active());
+
+        QVERIFY(p.start());
+        QCOMPARE(ShowName, qint16(-1));
+        const QList<QvMessage::Record> boxes = QvMessage::recorded();
+        QvMessage::clearRecorded();
+        FirstName(0) = QStringLiteral("Changed");
+        p.window->close();
+        QVERIFY2(!watch.stuck(), "the exit waited on the folder");
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].title, QStringLiteral("Feng Shui Warning"));
+        QCOMPARE(boxes[0].text,
+            QStringLiteral("The lock file of the settings (") + QDir::toNativeSeparators(lock)
+                + QStringLiteral(") is not a regular file and could not be renamed: Permission denied.\nThe program "
+                                 "starts with its settings as they are and cannot keep changes to them until the "
+                                 "file is moved away."));
+        QVERIFY(QvMessage::recorded().isEmpty());
+        ClearPeople();
+        QCOMPARE(LoadNames().status, NamesFileReport::Read);
+        QCOMPARE(FirstName(0), QStringLiteral("Changed"));
+    }
+
+    // The settings turn unwritable during a session: the exit saves the
+    // directory, and says once why the settings could not be saved. Tests run
+    // as root, who writes past permission bits; the read-only folder drops
+    // that right, as a user without it is.
+    void settingsSaveFailsAtTheExit()
+    {
+        Program p;
+        const QString folder = p.env.file(QStringLiteral("config"));
+        QVERIFY(QDir().mkpath(folder));
+        SetSettingsFile(QDir(folder).filePath(QStringLiteral("settings.ini")));
+        p.savePeople(1);
+        QVERIFY(p.start());
+        QVERIFY(QvMessage::recorded().isEmpty());
+        FirstName(0) = QStringLiteral("Changed");
+        ShowHint = 0;
+        {
+            QvReadOnlyFolder readOnly(folder);
+            QVERIFY(readOnly.active());
+            p.window->close();
+        }
+        const QList<QvMessage::Record> boxes = QvMessage::recorded();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].title, QStringLiteral("Feng Shui Error"));
+        QCOMPARE(boxes[0].text,
+            QStringLiteral("The settings could not be saved: no file can be made in the folder ") + folder
+                + QStringLiteral(" (Permission denied).\nChanges made to them in this session are lost."));
+        // (Read from the file itself: the store keeps what it could not save for the rest of the process.)
+        QFile settings(QDir(folder).filePath(QStringLiteral("settings.ini")));
+        QVERIFY(settings.open(QIODevice::ReadOnly));
+        QVERIFY(!settings.readAll().contains("ShowHint"));
+        ClearPeople();
+        QCOMPARE(LoadNames().status, NamesFileReport::Read);
+        QCOMPARE(FirstName(0), QStringLiteral("Changed"));
+    }
+
+    // The record of where the directory was saved lives in the settings. Here
+    // the program's folder was writable at first (the record names its file);
+    // then it and the settings turn read-only, as a run under sudo leaves
+    // them. The next exit saves in the per-user folder and cannot record it:
+    // the user hears at start-up that the settings cannot be saved, and every
+    // later start still reads the per-user file, whatever the stale record says.
+    void staleRecordLosesNobody()
+    {
+        Program p(QDateTime(QDate(2026, 6, 15), QTime(10, 30)), {});
+        const QString config = p.env.file(QStringLiteral("config"));
+        QVERIFY(QDir().mkpath(config));
+        // Each start reads the settings from the file, as a new process does,
+        // through a link of its own: the store keeps what it could not save
+        // in memory, under the file's name, for the rest of the process.
+        int starts = 0;
+        const auto settingsFolder = [&] {
+            const QString link = p.env.file(QStringLiteral("start%1").arg(++starts));
+            return QFile::link(config, link) ? link : QString();
+        };
+        QString folder = settingsFolder();
+        SetSettingsFile(QDir(folder).filePath(QStringLiteral("settings.ini")));
+        const QString program = p.env.file(QStringLiteral("program"));
+        const QString user = p.env.file(QStringLiteral("user"));
+        QVERIFY(p.installWithPeople(program, user, 1));
+        const QString inProgram = QDir(program).filePath(QStringLiteral("qvnames.dat"));
+        const QString inUser = QDir(user).filePath(QStringLiteral("qvnames.dat"));
+        const auto addAndClose = [&](const QString &name) {
+            const int added = PersonCount;
+            FirstName(added) = name;
+            BirthDate(added) = QDate(1990, 1, 1 + added);
+            Sex(added) = QStringLiteral("F");
+            PersonCount = static_cast<qint16>(added + 1);
+            QvMessage::clearRecorded();
+            p.window->close();
+        };
+        const auto recorded = [&] {
+            QFile f(QDir(config).filePath(QStringLiteral("settings.ini")));
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+
+        QVERIFY(p.start());
+        addAndClose(QStringLiteral("First"));
+        QVERIFY(QvMessage::recorded().isEmpty());
+        QVERIFY(recorded().contains("NamesFile=" + QFile::encodeName(inProgram)));
+
+        QvReadOnlyFolder readOnlySettings(config);
+        QvReadOnlyFolder readOnlyProgram(program);
+        QVERIFY(readOnlySettings.active() && readOnlyProgram.active());
+        for (int session = 0; session < 3; ++session) {
+            p.window = std::make_unique<Quorvale>();
+            QvInstance::release();
+            QvMessage::clearRecorded();
+            folder = settingsFolder();
+            QVERIFY(!folder.isEmpty());
+            SetSettingsFile(QDir(folder).filePath(QStringLiteral("settings.ini")));
+            QVERIFY(p.start());
+            // Told at every start, once.
+            QList<QvMessage::Record> boxes = QvMessage::recorded();
+            QCOMPARE(boxes.size(), 1);
+            QCOMPARE(boxes[0].title, QStringLiteral("Feng Shui Warning"));
+            QCOMPARE(boxes[0].text,
+                QStringLiteral("Changes to the settings cannot be saved: no file can be made in the folder ") + folder
+                    + QStringLiteral(" (Permission denied).\nThe program starts with its settings as they are; "
+                                     "changes made to them in this session will be lost when it ends."));
+            QCOMPARE(PersonCount, qint16(2 + session));
+            QCOMPARE(FirstName(1), QStringLiteral("First"));
+            for (int i = 0; i < session; ++i)
+                QCOMPARE(FirstName(2 + i), QStringLiteral("Later%1").arg(i));
+            addAndClose(QStringLiteral("Later%1").arg(session));
+            // The move is told as it happens; the settings not again.
+            boxes = QvMessage::recorded();
+            QCOMPARE(boxes.size(), session == 0 ? 1 : 0);
+            if (session == 0) {
+                QCOMPARE(boxes[0].title, QStringLiteral("Feng Shui Message"));
+                QVERIFY2(boxes[0].text.contains(inUser), qPrintable(boxes[0].text));
+            }
+            // The record could not follow.
+            QVERIFY(recorded().contains("NamesFile=" + QFile::encodeName(inProgram)));
+        }
+    }
+
+    // No folder to save the directory in: the program's folder is read-only
+    // and the per-user folder cannot be made (a file where it should be) or
+    // written. Start-up says so once, naming the folder and the system's
+    // reason; the exit's failure names them too, not "No such file or
+    // directory". As root, a read-only folder needs root's right to write
+    // past permission bits dropped, which the read-only folder does.
+    void nowhereToSaveTheDirectory_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("problem"); // %1 the per-user folder
+        QTest::newRow("per-user folder under a file") << "file in the way"
+                                                      << "the folder %1 could not be made (Not a directory)";
+        QTest::newRow("XDG_DATA_HOME under a file") << "data home"
+                                                    << "the folder %1 could not be made (Not a directory)";
+        QTest::newRow("per-user folder read-only") << "read-only"
+                                                   << "no file can be made in the folder %1 (Permission denied)";
+    }
+    void nowhereToSaveTheDirectory()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, problem);
+        Program p(QDateTime(QDate(2026, 6, 15), QTime(10, 30)), {});
+        const QString program = p.env.file(QStringLiteral("program"));
+        const QString blocker = p.env.file(QStringLiteral("home"));
+        {
+            QFile f(blocker);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        QString user = p.env.file(QStringLiteral("user"));
+        if (kind == QLatin1String("file in the way"))
+            user = QDir(blocker).filePath(QStringLiteral(".local/share/Pelmora/Quorvale"));
+        QVERIFY(p.installWithPeople(program, user, 2));
+        const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+        const auto restoreDataHome = qScopeGuard([&] {
+            if (dataHome.isNull())
+                qunsetenv("XDG_DATA_HOME");
+            else
+                qputenv("XDG_DATA_HOME", dataHome);
+        });
+        if (kind == QLatin1String("data home")) {
+            qputenv("XDG_DATA_HOME", QFile::encodeName(QDir(blocker).filePath(QStringLiteral(".local/share"))));
+            QvSystem::setUserDataDir(QString());
+            user = QvSystem::userDataDir();
+            QVERIFY2(user.startsWith(blocker + QLatin1Char('/')), qPrintable(user));
+        }
+        std::unique_ptr<QvReadOnlyFolder> readOnlyUser;
+        if (kind == QLatin1String("read-only")) {
+            QVERIFY(QDir().mkpath(user));
+            readOnlyUser = std::make_unique<QvReadOnlyFolder>(user);
+        }
+        QvReadOnlyFolder readOnly(program);
+        QVERIFY(readOnly.active());
+
+        const QString why = problem.arg(user);
+        QVERIFY(p.start());
+        QCOMPARE(PersonCount, qint16(2));
+        QList<QvMessage::Record> boxes = QvMessage::recorded();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].title, QStringLiteral("Feng Shui Warning"));
+        QCOMPARE(boxes[0].text,
+            QStringLiteral("Changes to the Directory of Names cannot be saved: the program's folder (") + program
+                + QStringLiteral(") cannot be written to, and ") + why
+                + QStringLiteral(".\nPeople added or changed in this session will be lost when the program ends."));
+
+        QvMessage::clearRecorded();
+        FirstName(1) = QStringLiteral("Changed");
+        p.window->close();
+        boxes = QvMessage::recorded();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].title, QStringLiteral("Feng Shui Error"));
+        QString reason = why;
+        reason[0] = reason[0].toUpper();
+        QCOMPARE(boxes[0].text,
+            QStringLiteral("The Directory of Names could not be saved to ")
+                + QDir(user).filePath(QStringLiteral("qvnames.dat")) + QStringLiteral(".\n") + reason
+                + QStringLiteral("\nThe file as it was before is unchanged."));
     }
 
     void runTimeErrorTakesTheFailurePath()

@@ -55,7 +55,10 @@ private:
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
             if (std::chrono::steady_clock::now() < until)
                 continue;
-            if (drain < 0) {
+            // Only a pipe: once it is set aside, its name may be taken by a regular file (a lock).
+            struct stat st;
+            const bool pipe = ::stat(m_path.constData(), &st) == 0 && S_ISFIFO(st.st_mode);
+            if (pipe && drain < 0) {
                 // Opening the writing end without blocking succeeds only while a reader has it open.
                 const int fd = ::open(m_path.constData(), O_WRONLY | O_NONBLOCK);
                 if (fd >= 0) {
@@ -64,7 +67,7 @@ private:
                 }
                 // Then the reading end, held until the end so a writer never meets a closed pipe.
                 drain = ::open(m_path.constData(), O_RDONLY | O_NONBLOCK);
-            } else {
+            } else if (pipe) {
                 // A reader that opens the pipe again (a store that reopens its file for
                 // every value) is let go too; our own reading end makes this open succeed.
                 const int fd = ::open(m_path.constData(), O_WRONLY | O_NONBLOCK);
