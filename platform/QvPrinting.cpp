@@ -1,5 +1,7 @@
 #include "QvPrinting.h"
 
+#include "QvCups.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -18,7 +20,6 @@
 #include <QStandardPaths>
 #include <QThreadPool>
 
-#include <cups/cups.h>
 
 #include <cerrno>
 #include <csignal>
@@ -75,11 +76,11 @@ template <typename T> void inBackground(QObject *context, std::function<T()> wor
 // the job is written (the broken pipe is an error of the write instead).
 class CupsThread {
 public:
-    CupsThread()
+    explicit CupsThread(const QvCups::Api &c)
     {
         // Helper threads are reused: the server is read afresh (CUPS_SERVER, client.conf) for each call.
-        cupsSetServer(nullptr);
-        cupsSetPasswordCB2(
+        c.setServer(nullptr);
+        c.setPasswordCB2(
             [](const char *, http_t *, const char *, const char *, void *) -> const char * { return nullptr; },
             nullptr);
         sigset_t pipe;
@@ -108,24 +109,25 @@ private:
 // without the exchange being done, however many waits it takes.
 class CupsConnection {
 public:
-    explicit CupsConnection(int timeoutMs)
-        : m_timeoutMs(timeoutMs)
+    CupsConnection(const QvCups::Api &c, int timeoutMs)
+        : m_cups(c)
+        , m_timeoutMs(timeoutMs)
     {
         m_clock.start();
-        m_http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, timeoutMs, nullptr);
+        m_http = c.httpConnect2(c.server(), c.ippPort(), nullptr, AF_UNSPEC, c.encryption(), 1, timeoutMs, nullptr);
         if (!m_http) {
             m_error = QString::fromLocal8Bit(std::strerror(errno));
-            if (const char *last = cupsLastErrorString(); last && *last && cupsLastError() != IPP_STATUS_OK)
+            if (const char *last = c.lastErrorString(); last && *last && c.lastError() != IPP_STATUS_OK)
                 m_error = QString::fromLocal8Bit(last);
             return;
         }
         // Each silent quarter second asks whether the time is up.
-        httpSetTimeout(m_http, qMin(0.25, timeoutMs / 1000.0), &CupsConnection::stillWaiting, this);
+        c.httpSetTimeout(m_http, qMin(0.25, timeoutMs / 1000.0), &CupsConnection::stillWaiting, this);
     }
     ~CupsConnection()
     {
         if (m_http)
-            httpClose(m_http);
+            m_cups.httpClose(m_http);
     }
     CupsConnection(const CupsConnection &) = delete;
     CupsConnection &operator=(const CupsConnection &) = delete;
@@ -143,6 +145,7 @@ private:
         self->m_timedOut = true;
         return 0;
     }
+    const QvCups::Api &m_cups;
     http_t *m_http = nullptr;
     int m_timeoutMs;
     QElapsedTimer m_clock;
@@ -150,33 +153,39 @@ private:
     QString m_error;
 };
 
-QString serverName()
+// The print system's library, or why it cannot be loaded: then nothing is printed.
+QString noLibrary(const QString &why)
 {
-    const char *server = cupsServer();
+    return QStringLiteral("The print system's library could not be loaded (%1).").arg(why);
+}
+
+QString serverName(const QvCups::Api &c)
+{
+    const char *server = c.server();
     return server ? QString::fromLocal8Bit(server) : QString();
 }
 
-QString unreachable(const QString &why)
+QString unreachable(const QvCups::Api &c, const QString &why)
 {
-    return QStringLiteral("No print system answers at %1 (%2).").arg(serverName(), why);
+    return QStringLiteral("No print system answers at %1 (%2).").arg(serverName(c), why);
 }
 
-QString lastError()
+QString lastError(const QvCups::Api &c)
 {
-    const char *text = cupsLastErrorString();
-    return text && *text ? QString::fromUtf8(text) : QString::fromUtf8(ippErrorString(cupsLastError()));
+    const char *text = c.lastErrorString();
+    return text && *text ? QString::fromUtf8(text) : QString::fromUtf8(c.ippErrorString(c.lastError()));
 }
 
-const char *text(ipp_t *response, const char *name)
+const char *text(const QvCups::Api &c, ipp_t *response, const char *name)
 {
-    ipp_attribute_t *a = ippFindAttribute(response, name, IPP_TAG_ZERO);
-    return a ? ippGetString(a, 0, nullptr) : nullptr;
+    ipp_attribute_t *a = c.ippFindAttribute(response, name, IPP_TAG_ZERO);
+    return a ? c.ippGetString(a, 0, nullptr) : nullptr;
 }
 
-int number(ipp_t *response, const char *name)
+int number(const QvCups::Api &c, ipp_t *response, const char *name)
 {
-    ipp_attribute_t *a = ippFindAttribute(response, name, IPP_TAG_ZERO);
-    return a ? ippGetInteger(a, 0) : 0;
+    ipp_attribute_t *a = c.ippFindAttribute(response, name, IPP_TAG_ZERO);
+    return a ? c.ippGetInteger(a, 0) : 0;
 }
 } // namespace
 
@@ -361,27 +370,35 @@ PrintJob jobFor(const QPrinter &printer, const QString &title, const QString &fi
 
 JobResult sendJob(const PrintJob &job, int timeoutMs)
 {
-    const CupsThread thread;
     JobResult result;
-    const CupsConnection connection(timeoutMs);
+    QString why;
+    const QvCups::Api *library = QvCups::api(&why);
+    if (!library) {
+        result.outcome = JobResult::Outcome::Unreachable;
+        result.reason = noLibrary(why);
+        return result;
+    }
+    const QvCups::Api &c = *library;
+    const CupsThread thread(c);
+    const CupsConnection connection(c, timeoutMs);
     http_t *http = connection.http();
     if (!http) {
         result.outcome = JobResult::Outcome::Unreachable;
-        result.reason = unreachable(connection.error());
+        result.reason = unreachable(c, connection.error());
         return result;
     }
     const auto failed = [&](JobResult::Outcome otherwise) {
         if (connection.timedOut()) {
             result.outcome = JobResult::Outcome::NoAnswer;
             result.reason = QStringLiteral("The print system at %1 did not answer within %2 seconds.")
-                                .arg(serverName())
+                                .arg(serverName(c))
                                 .arg(timeoutMs / 1000.0);
-        } else if (httpError(http) != 0 && otherwise != JobResult::Outcome::Refused) {
+        } else if (c.httpError(http) != 0 && otherwise != JobResult::Outcome::Refused) {
             result.outcome = JobResult::Outcome::Unreachable;
-            result.reason = unreachable(QString::fromLocal8Bit(std::strerror(httpError(http))));
+            result.reason = unreachable(c, QString::fromLocal8Bit(std::strerror(c.httpError(http))));
         } else {
             result.outcome = otherwise;
-            result.reason = lastError();
+            result.reason = lastError(c);
         }
         return result;
     };
@@ -391,55 +408,55 @@ JobResult sendJob(const PrintJob &job, int timeoutMs)
     cups_option_t *options = nullptr;
     int count = 0;
     for (const auto &[option, value] : job.options)
-        count = cupsAddOption(option.constData(), value.constData(), count, &options);
+        count = c.addOption(option.constData(), value.constData(), count, &options);
 
     char uri[HTTP_MAX_URI];
-    httpAssembleURIf(
-        HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/printers/%s", name.constData());
+    c.httpAssembleURIf(
+        HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", c.ippPort(), "/printers/%s", name.constData());
     const QByteArray resource = "/printers/" + name;
     const QByteArray title = job.title.toUtf8();
 
-    ipp_t *request = ippNewRequest(IPP_OP_PRINT_JOB);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, title.constData());
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, CUPS_FORMAT_PDF);
-    cupsEncodeOptions2(request, count, options, IPP_TAG_OPERATION);
-    cupsEncodeOptions2(request, count, options, IPP_TAG_JOB);
-    cupsFreeOptions(count, options);
+    ipp_t *request = c.ippNewRequest(IPP_OP_PRINT_JOB);
+    c.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    c.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, c.user());
+    c.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, title.constData());
+    c.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, CUPS_FORMAT_PDF);
+    c.encodeOptions2(request, count, options, IPP_TAG_OPERATION);
+    c.encodeOptions2(request, count, options, IPP_TAG_JOB);
+    c.freeOptions(count, options);
 
     const int document = ::open(QFile::encodeName(job.file).constData(), O_RDONLY | O_CLOEXEC);
     if (document < 0) {
-        ippDelete(request);
+        c.ippDelete(request);
         result.outcome = JobResult::Outcome::Refused;
         result.reason = QStringLiteral("The drawn page could not be read back: %1.")
                             .arg(QString::fromLocal8Bit(std::strerror(errno)));
         return result;
     }
-    ipp_t *response = cupsDoIORequest(http, request, resource.constData(), document, -1);
+    ipp_t *response = c.doIORequest(http, request, resource.constData(), document, -1);
     ::close(document);
-    if (!response || cupsLastError() > IPP_STATUS_OK_CONFLICTING) {
-        ippDelete(response);
+    if (!response || c.lastError() > IPP_STATUS_OK_CONFLICTING) {
+        c.ippDelete(response);
         return failed(response ? JobResult::Outcome::Refused : JobResult::Outcome::Unreachable);
     }
     result.outcome = JobResult::Outcome::Printing;
-    result.jobId = number(response, "job-id");
-    const int jobState = number(response, "job-state");
-    ippDelete(response);
+    result.jobId = number(c, response, "job-id");
+    const int jobState = number(c, response, "job-state");
+    c.ippDelete(response);
 
     // Accepted: a stopped printer or a held job keeps it waiting, which the user is to hear.
     static const char *const wanted[] = { "printer-state", "printer-state-message", "printer-state-reasons" };
-    request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
-    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 3, nullptr, wanted);
-    response = cupsDoRequest(http, request, "/");
-    const bool stopped = response && number(response, "printer-state") == IPP_PSTATE_STOPPED;
+    request = c.ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    c.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    c.ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 3, nullptr, wanted);
+    response = c.doRequest(http, request, "/");
+    const bool stopped = response && number(c, response, "printer-state") == IPP_PSTATE_STOPPED;
     if (stopped || jobState == IPP_JSTATE_HELD) {
         result.outcome = JobResult::Outcome::Held;
-        const char *message = response ? text(response, "printer-state-message") : nullptr;
+        const char *message = response ? text(c, response, "printer-state-message") : nullptr;
         result.reason = message ? QString::fromUtf8(message).trimmed() : QString();
     }
-    ippDelete(response);
+    c.ippDelete(response);
     return result;
 }
 
@@ -467,18 +484,23 @@ void askPrintSystem(QObject *context, std::function<void(bool answers, const QSt
     inBackground<Answer>(
         context,
         [timeout] {
-            const CupsThread thread;
-            const CupsConnection connection(timeout);
+            QString why;
+            const QvCups::Api *library = QvCups::api(&why);
+            if (!library)
+                return Answer(false, noLibrary(why));
+            const QvCups::Api &c = *library;
+            const CupsThread thread(c);
+            const CupsConnection connection(c, timeout);
             if (!connection.http())
-                return Answer(false, unreachable(connection.error()));
-            ipp_t *response = cupsDoRequest(connection.http(), ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/");
-            const bool answered = response != nullptr || cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND;
-            ippDelete(response);
+                return Answer(false, unreachable(c, connection.error()));
+            ipp_t *response = c.doRequest(connection.http(), c.ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/");
+            const bool answered = response != nullptr || c.lastError() == IPP_STATUS_ERROR_NOT_FOUND;
+            c.ippDelete(response);
             if (answered)
                 return Answer(true, QString());
             if (connection.timedOut())
-                return Answer(false, QStringLiteral("The print system at %1 does not answer.").arg(serverName()));
-            return Answer(false, unreachable(lastError()));
+                return Answer(false, QStringLiteral("The print system at %1 does not answer.").arg(serverName(c)));
+            return Answer(false, unreachable(c, lastError(c)));
         },
         [done](const Answer &a) { done(a.first, a.second); });
 }
