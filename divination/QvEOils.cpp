@@ -26,7 +26,7 @@ constexpr QvColour WindowBack = QvColours::LightOrange;
 using QvColours::White;
 constexpr QvColour DarkGreen = 0x004000;
 // The detail panel's lines of general advice, and all below them moved down to make room.
-constexpr int NoteHeight = 195;
+constexpr int NoteHeight = 600;
 // The advice shown when the notes file holds none of its own.
 const char *const DefaultAdvice
     = "Always dilute essential oils in a carrier oil before use on the skin, and never take them by mouth or use "
@@ -238,8 +238,7 @@ void QvEOils::showAdvice()
     QStringList names;
     for (int i = 0; i < m_oilCount; ++i)
         names << ListItem(m_oilTable(i), 0);
-    const QString advice
-        = QvOilFile::generalAdvice(QvSystem::programFile(QStringLiteral("essential.oil")), names);
+    const QString advice = QvOilFile::generalAdvice(QvSystem::programFile(QStringLiteral("essential.oil")), names);
     m_advice->setText(advice.isEmpty() ? QString::fromLatin1(DefaultAdvice) : advice);
 }
 

@@ -20,7 +20,6 @@
 #include <QStandardPaths>
 #include <QThreadPool>
 
-
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -411,8 +410,8 @@ JobResult sendJob(const PrintJob &job, int timeoutMs)
         count = c.addOption(option.constData(), value.constData(), count, &options);
 
     char uri[HTTP_MAX_URI];
-    c.httpAssembleURIf(
-        HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", c.ippPort(), "/printers/%s", name.constData());
+    c.httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", c.ippPort(), "/printers/%s",
+        name.constData());
     const QByteArray resource = "/printers/" + name;
     const QByteArray title = job.title.toUtf8();
 
