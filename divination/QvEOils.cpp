@@ -186,8 +186,11 @@ QvEOils::QvEOils(QWidget *parent)
     m_aroma->setFont(qvFont(QStringLiteral("MS Sans Serif"), 8.25));
     m_details = qvLabel(this, QStringLiteral("Label20"), 5160, 6540, 6435, 675, QStringLiteral("Details"));
     m_details->setFont(qvFont(QStringLiteral("MS Sans Serif"), 7.5));
-    m_advice = qvLabel(this, QStringLiteral("OilAdvice"), 2640, 7260, 8955, NoteHeight);
-    m_advice->setFont(qvFont(QStringLiteral("MS Sans Serif"), 7.5));
+    // A little apart from the aroma above, and in italics, so it reads as no part of the oil's notes.
+    m_advice = qvLabel(this, QStringLiteral("OilAdvice"), 2640, 7290, 8955, NoteHeight - 30);
+    QFont adviceFont = qvFont(QStringLiteral("MS Sans Serif"), 7.5);
+    adviceFont.setItalic(true);
+    m_advice->setFont(adviceFont);
 
     auto *supplier = new QvImage(this);
     supplier->setObjectName(QStringLiteral("Image5"));
