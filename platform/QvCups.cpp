@@ -12,6 +12,7 @@ const QByteArray DefaultFile = QByteArrayLiteral("libcups.so.2");
 std::mutex g_mutex;
 QByteArray g_file = DefaultFile;
 bool g_tried = false;
+// The calls of the last library loaded; kept when a later load fails.
 Api g_api {};
 const Api *g_loaded = nullptr;
 QString g_why;
@@ -59,10 +60,17 @@ void load()
     QV_CUPS_CALL(ippNewRequest, ippNewRequest);
     QV_CUPS_CALL(ippAddString, ippAddString);
     QV_CUPS_CALL(ippAddStrings, ippAddStrings);
+    QV_CUPS_CALL(ippAddInteger, ippAddInteger);
     QV_CUPS_CALL(ippDelete, ippDelete);
     QV_CUPS_CALL(ippFindAttribute, ippFindAttribute);
     QV_CUPS_CALL(ippGetString, ippGetString);
     QV_CUPS_CALL(ippGetInteger, ippGetInteger);
+    QV_CUPS_CALL(ippContainsString, ippContainsString);
+    QV_CUPS_CALL(ippFirstAttribute, ippFirstAttribute);
+    QV_CUPS_CALL(ippNextAttribute, ippNextAttribute);
+    QV_CUPS_CALL(ippGetName, ippGetName);
+    QV_CUPS_CALL(ippGetGroupTag, ippGetGroupTag);
+    QV_CUPS_CALL(pwgMediaForPWG, pwgMediaForPWG);
     QV_CUPS_CALL(ippErrorString, ippErrorString);
 #undef QV_CUPS_CALL
     if (!ok) {
@@ -82,6 +90,12 @@ const Api *api(QString *why)
     if (!g_loaded && why)
         *why = g_why;
     return g_loaded;
+}
+
+const Api &calls()
+{
+    // Written once under the lock before api() first returned it; a later failed load leaves it.
+    return g_api;
 }
 
 QByteArray libraryFile()

@@ -33,16 +33,25 @@ struct Api {
     decltype(&::ippNewRequest) ippNewRequest;
     decltype(&::ippAddString) ippAddString;
     decltype(&::ippAddStrings) ippAddStrings;
+    decltype(&::ippAddInteger) ippAddInteger;
     decltype(&::ippDelete) ippDelete;
     decltype(&::ippFindAttribute) ippFindAttribute;
     decltype(&::ippGetString) ippGetString;
     decltype(&::ippGetInteger) ippGetInteger;
+    decltype(&::ippContainsString) ippContainsString;
+    decltype(&::ippFirstAttribute) ippFirstAttribute;
+    decltype(&::ippNextAttribute) ippNextAttribute;
+    decltype(&::ippGetName) ippGetName;
+    decltype(&::ippGetGroupTag) ippGetGroupTag;
+    decltype(&::pwgMediaForPWG) pwgMediaForPWG;
     decltype(&::ippErrorString) ippErrorString;
 };
 
 // The library's calls, loaded on the first call from any thread; null when the
 // library or one of its calls is missing, with the reason in *why.
 const Api *api(QString *why = nullptr);
+// The calls api() loaded; only once it has returned them, on this thread or before.
+const Api &calls();
 
 // The library file api() loads (libcups.so.2). Tests name a missing one, with
 // nothing loaded yet or a fresh start wanted: the next api() loads the file named.

@@ -6,8 +6,10 @@
 // print system the test started.
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QPair>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +17,7 @@
 #include <optional>
 
 class QObject;
+class QPageSize;
 class QPainter;
 class QPrinter;
 class QWidget;
@@ -43,6 +46,30 @@ struct JobResult {
     // The print system's own words: why it refused, why it cannot be reached,
     // or what the stopped printer says.
     QString reason;
+    // Held: the printer is stopped.
+    bool printerStopped = false;
+    // Held because the user chose so in the printer dialog: until when, as the
+    // print system keeps it ("indefinite", "night", or a time of day in UTC).
+    QString holdUntil;
+};
+
+// What the print system says of its printers, asked before the printer dialog
+// opens so that nothing on the window's thread waits on it meanwhile.
+struct Printers {
+    enum class Answer {
+        Answered, // the printers are known (maybe none)
+        Absent, // no print system there: nothing can hang, there are no printers
+        Silent // it did not answer in time
+    };
+    Answer answer = Answer::Answered;
+    QString why; // when Absent or Silent
+    QStringList names;
+    // Each queue's own paper, where it names one: PPD name and size in millimetres.
+    struct Paper {
+        QString name;
+        QSizeF millimetres;
+    };
+    QHash<QString, Paper> defaultPaper;
 };
 
 // Whether a printer is installed.
@@ -53,9 +80,13 @@ bool printSystemInUse();
 std::optional<QStringList> printerFonts();
 // Prepares a printer: the default printer, or PDF output when there is none.
 void preparePrinter(QPrinter &printer);
+// The printers and their papers, asked off the window's thread; done runs on
+// context's thread (never when context is gone by then).
+void askPrinters(QObject *context, std::function<void(const Printers &)> done);
 // The system's printer dialog (no selection, no page range; printing to a
-// file only where it is the sole way to print). True when the user chose OK.
-bool setupPrinter(QPrinter &printer, QWidget *parent);
+// file only where it is the sole way to print), set up from what askPrinters
+// found. True when the user chose OK.
+bool setupPrinter(QPrinter &printer, QWidget *parent, const Printers &printers);
 // Where a PDF page goes when no file was chosen yet: asks for a file, offering
 // name (else "report.pdf") in the folder of the last PDF written (the documents
 // folder before any); an empty text when the user cancels.
@@ -76,7 +107,7 @@ PrintJob jobFor(const QPrinter &printer, const QString &title, const QString &fi
 // Hands the job to the print system and checks what it says, giving up when it
 // does not answer for timeoutMs. Blocks: call it off the window's thread.
 JobResult sendJob(const PrintJob &job, int timeoutMs);
-// sendJob on a helper thread; done runs on context's thread once the print
+// sendJob on a thread of its own; done runs on context's thread once the print
 // system has answered or the time is up (never when context is gone by then).
 void sendInBackground(const PrintJob &job, QObject *context, std::function<void(const JobResult &)> done);
 // How long the print system may stay silent before a job is given up (ms).
@@ -98,6 +129,9 @@ bool testMode();
 void setTestPrintSystem(bool on);
 // Tests: how often the printer dialog was shown.
 int setupCount();
+// Tests: what OK in the printer dialog chooses besides the printer, as the
+// print system's options of the job (name, value), like "job-hold-until".
+void setSetupOptions(const QList<QPair<QByteArray, QByteArray>> &options);
 // Tests: the answers of the next file choices in order (an empty one cancels);
 // with none queued a choice is cancelled.
 void queuePdfChoice(const QString &file);

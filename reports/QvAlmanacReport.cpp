@@ -22,11 +22,11 @@ void QvReports::PrintMonthlyAlmanac(QvReportFrame &f, const QvReportSource &src)
     const double margin = f.PageLeft + 60;
 
     f.setFontSize(12);
-    const QString heading = QStringLiteral("Chinese Calendar Aspects for ") + FirstName(CurrentPerson)
-        + QLatin1Char(' ') + Surname(CurrentPerson);
+    const QString heading = f.withName(QStringLiteral("Chinese Calendar Aspects for "),
+        FirstName(CurrentPerson) + QLatin1Char(' ') + Surname(CurrentPerson), QString(), f.PageRight - margin, 2);
     f.LineHeight = f.textHeight(heading);
     f.PrintY += 60;
-    f.printAt(margin, f.PrintY, heading);
+    f.printLines(margin, f.PageRight - margin, heading, f.LineHeight, 2);
     f.PrintY += f.LineHeight + 120;
     f.printAt(margin, f.PrintY, month);
     f.PrintY += f.LineHeight + 60;

@@ -17,20 +17,22 @@ void QvReports::PrintCompatibility(QvReportFrame &f, const QvReportSource &src)
     // Each person keeps to a column: a name too long for it goes on to a further line.
     const double leftWidth = c2 - 120 - left;
     const double rightWidth = f.PageRight - c2;
+    // A name, which may be as long as the directory keeps, takes three lines at most.
+    constexpr int NameLines = 3;
     const auto pair = [&](const QString &a, const QString &b, double step) {
         const double y = f.PrintY;
-        const int linesA = f.printLines(left, leftWidth, a, step);
+        const int linesA = f.printLines(left, leftWidth, a, step, NameLines);
         f.PrintY = y;
-        const int linesB = f.printLines(c2, rightWidth, b, step);
+        const int linesB = f.printLines(c2, rightWidth, b, step, NameLines);
         f.PrintY = y + (qMax(linesA, linesB) - 1) * step;
     };
 
     // The two people side by side.
     f.setFontSize(12);
-    const QString names = QStringLiteral("Horoscopes for ") + person;
+    const QString names = f.withName(QStringLiteral("Horoscopes for "), person, QString(), leftWidth, NameLines);
     f.LineHeight = f.textHeight(names);
     f.PrintY += 60;
-    pair(names, QStringLiteral("and ") + partner, f.LineHeight);
+    pair(names, f.withName(QStringLiteral("and "), partner, QString(), rightWidth, NameLines), f.LineHeight);
     f.PrintY += f.LineHeight + 90;
     f.setBold(false);
     f.PrintY += 60;
@@ -87,7 +89,8 @@ void QvReports::PrintCompatibility(QvReportFrame &f, const QvReportSource &src)
         f.setBold(false);
         rightLabel(f.PrintY + 270 + f.LineHeight, label(3));
         f.PrintY += hs + 90;
-        f.printCentredLines(src.tooltip(QString::fromLatin1(s.joint)), f.textHeight(heading));
+        // The relation names both people.
+        f.printCentredLines(src.tooltip(QString::fromLatin1(s.joint)), f.textHeight(heading), NameLines);
         f.PrintY += f.LineHeight + 120;
     }
     f.PrintY += 240;
@@ -101,17 +104,20 @@ void QvReports::PrintCompatibility(QvReportFrame &f, const QvReportSource &src)
     f.setFontSize(12);
     f.LineHeight = f.textHeight(readings);
     const struct {
-        QString heading;
+        QString name;
         QStringList texts;
     } blocks[3] = {
-        { QStringLiteral("Personal Reading for ") + person, { src.caption(QStringLiteral("Label8(0)")) } },
-        { QStringLiteral("Personal Reading for ") + partner, { src.caption(QStringLiteral("Label9(0)")) } },
-        { QStringLiteral("Joint Readings"),
-            { src.caption(QStringLiteral("Label10")), src.caption(QStringLiteral("Label11")) } },
+        { person, { src.caption(QStringLiteral("Label8(0)")) } },
+        { partner, { src.caption(QStringLiteral("Label9(0)")) } },
+        { QString(), { src.caption(QStringLiteral("Label10")), src.caption(QStringLiteral("Label11")) } },
     };
     for (int b = 0; b < 3; ++b) {
         f.setFont(12, true);
-        f.PrintReading(f.PageLeft + 60, blocks[b].heading, f.LineHeight);
+        const double width = f.PageRight - left;
+        f.PrintReading(left,
+            b < 2 ? f.withName(QStringLiteral("Personal Reading for "), blocks[b].name, QString(), width, 2)
+                  : QStringLiteral("Joint Readings"),
+            f.LineHeight, 2);
         f.setFont(10, false);
         f.PrintY += f.LineHeight + 90;
         for (int t = 0; t < blocks[b].texts.size(); ++t) {

@@ -46,10 +46,12 @@ void QvReports::PrintChineseHoroscope(QvReportFrame &f, const QvReportSource &sr
 
     // The person.
     f.setFontSize(12);
-    const QString line1 = QStringLiteral("Horoscope for ") + FirstName(person) + QLatin1Char(' ') + Surname(person);
+    const double width = f.PageRight - (f.PageLeft + 60);
+    const QString line1 = f.withName(
+        QStringLiteral("Horoscope for "), FirstName(person) + QLatin1Char(' ') + Surname(person), QString(), width, 2);
     f.LineHeight = f.textHeight(line1);
     f.PrintY += 60;
-    f.printAt(f.PageLeft + 60, f.PrintY, line1);
+    f.printLines(f.PageLeft + 60, width, line1, f.LineHeight, 2);
     f.PrintY += 90 + f.LineHeight;
     f.setBold(false);
     const QString line2 = QStringLiteral("Born ") + QvDates::format(birth, QStringLiteral("dddd d mmmm yyyy"))

@@ -46,12 +46,14 @@ void QvReports::PrintNineStarKi(QvReportFrame &f, const QvReportSource &src)
 
     // The person.
     f.setFontSize(12);
-    const QString line1 = QStringLiteral("Horoscope for ") + name + QStringLiteral(" : ")
-        + src.caption(QStringLiteral("SSPanel2(6)")) + QLatin1Char('.') + src.caption(QStringLiteral("SSPanel2(7)"))
-        + QLatin1Char('.') + src.caption(QStringLiteral("SSPanel2(8)"));
+    const QString line1 = f.withName(QStringLiteral("Horoscope for "), name,
+        QStringLiteral(" : ") + src.caption(QStringLiteral("SSPanel2(6)")) + QLatin1Char('.')
+            + src.caption(QStringLiteral("SSPanel2(7)")) + QLatin1Char('.')
+            + src.caption(QStringLiteral("SSPanel2(8)")),
+        f.PageRight - margin, 2);
     f.LineHeight = f.textHeight(line1);
     f.PrintY += 60;
-    f.printAt(margin, f.PrintY, line1);
+    f.printLines(margin, f.PageRight - margin, line1, f.LineHeight, 2);
     f.PrintY += 90 + f.LineHeight;
     const QString line2 = QStringLiteral("Born ") + QvDates::format(birth, QStringLiteral("dddd d mmmm yyyy"))
         + QStringLiteral("   Age ") + QString::number(GetAge(birth));

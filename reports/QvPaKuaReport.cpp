@@ -41,15 +41,19 @@ void QvReports::PrintPaKua(QvReportFrame &f, const QvReportSource &src, bool bla
     f.BeginReport(blackHat ? QStringLiteral("Black Hat School Ba Gua") : QStringLiteral("Compass School Pa Kua"));
     const QString diagram = blackHat ? QStringLiteral("Ba Gua") : QStringLiteral("Pa Kua");
 
-    // The header block; every advance uses the first line's height.
+    // The header block; every advance uses the first line's height. A long name goes on
+    // to a second line, and is shortened there, so that the age and birth date still print.
     f.setFont(12, true);
-    const QString item1 = diagram + QStringLiteral(" for ") + FirstName(person) + QLatin1Char(' ') + Surname(person)
-        + QStringLiteral("  Age ") + QString::number(Age(person)) + QStringLiteral("  Born ")
-        + QvDates::format(BirthDate(person), QStringLiteral("d mmmm yyyy"));
+    const double width = f.PageRight - (f.PageLeft + 60);
+    const QString item1
+        = f.withName(diagram + QStringLiteral(" for "), FirstName(person) + QLatin1Char(' ') + Surname(person),
+            QStringLiteral("  Age ") + QString::number(Age(person)) + QStringLiteral("  Born ")
+                + QvDates::format(BirthDate(person), QStringLiteral("d mmmm yyyy")),
+            width, 2);
     const double l = f.textHeight(item1);
     f.LineHeight = l;
     f.PrintY += 60;
-    f.printAt(f.PageLeft + 60, f.PrintY, item1);
+    f.printLines(f.PageLeft + 60, width, item1, l, 2);
     f.PrintY += 90 + l;
     f.setFont(10, false);
     if (!blackHat)
@@ -110,7 +114,12 @@ void QvReports::PrintPaKua(QvReportFrame &f, const QvReportSource &src, bool bla
     auto w = [&](const QString &text) { return f.textWidth(text); };
     auto t = [&](const QString &text) { return f.textHeight(text); };
     if (blackHat) {
+        // The inner octagon narrows towards its foot, to 2h + 120 where the words end: in a wide font
+        // they print smaller rather than over its sides.
         const QString door = QStringLiteral("Front Door");
+        const double room = 2 * h + 60;
+        if (w(door) > room)
+            f.setFontSize(18 * room / w(door));
         word(door, cx - w(door) / 2, cy + r - t(door) - 60);
     } else {
         const QString south = QStringLiteral("South"), west = QStringLiteral("West"), north = QStringLiteral("North"),
@@ -233,20 +242,43 @@ void QvReports::PrintPaKua(QvReportFrame &f, const QvReportSource &src, bool bla
             break;
         }
         const bool diagonal = s.column == RightDiagonal || s.column == LeftDiagonal;
+        const auto inside = [&](double left, double width, double top, double height) {
+            const auto [lo1, hi1] = across(top);
+            const auto [lo2, hi2] = across(top + height);
+            return left >= qMax(lo1, lo2) && left + width <= qMin(hi1, hi2);
+        };
         const auto x = [&](double width, double top, double height) {
-            return diagonal ? fitted(width, top, height, columnX(width)) : columnX(width);
+            if (diagonal)
+                return fitted(width, top, height, columnX(width));
+            // A tall font takes the side sectors' last line down to where the octagon's side turns inward.
+            const double left = columnX(width);
+            if (s.column != Centre && !inside(left, width, top, height))
+                return fitted(width, top, height, left);
+            return left;
+        };
+        // A line too wide for its sector in a wide font prints smaller rather than over the octagon's lines.
+        const auto printLine = [&](const QString &text, double top) {
+            double width = f.textWidth(text);
+            const double height = f.textHeight(text);
+            const auto [lo1, hi1] = across(top);
+            const auto [lo2, hi2] = across(top + height);
+            const double room = qMin(hi1, hi2) - qMax(lo1, lo2) - 30;
+            if (room > 0 && width > room) {
+                f.setFontSize(f.canvas().fontPoints() * room / width);
+                width = f.textWidth(text);
+            }
+            f.printAt(x(width, top, height), top, text);
         };
         f.setFont(14, true);
-        f.printAt(x(w1, y[0], a), y[0], l1);
+        printLine(l1, y[0]);
         if (hasL2) {
-            if (!blackHat)
-                f.setFont(10, true);
-            f.printAt(x(w2, y[1], b), y[1], l2);
+            f.setFont(blackHat ? 14 : 10, true);
+            printLine(l2, y[1]);
         }
         f.setFont(10, true);
-        f.printAt(x(w3, y[2], c), y[2], l3);
-        f.setBold(false);
-        f.printAt(x(w4, y[3], f.textHeight(l4)), y[3], l4);
+        printLine(l3, y[2]);
+        f.setFont(10, false);
+        printLine(l4, y[3]);
     }
 
     f.EndReport();

@@ -1,6 +1,7 @@
 #include "QvPrint.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontInfo>
@@ -8,6 +9,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTemporaryFile>
+
+#include <utility>
 
 #include "QvCodes.h"
 #include "QvControls.h"
@@ -47,6 +50,30 @@ void store(QWidget *parent, const QString &name, int count, const QString &sourc
         img->setPixmap(QPixmap::fromImage(QvPictures::storeImage(source, i, QSize(64, 64))));
         img->setVisible(false);
     }
+}
+
+// Until when a job the user held waits, in words: the print system keeps a
+// time of day in UTC, which is told in local time.
+QString heldUntil(const QString &until)
+{
+    static const QHash<QString, QString> named {
+        { QStringLiteral("indefinite"), QStringLiteral("until you release it") },
+        { QStringLiteral("day-time"), QStringLiteral("until daytime") },
+        { QStringLiteral("evening"), QStringLiteral("until the evening") },
+        { QStringLiteral("night"), QStringLiteral("until night") },
+        { QStringLiteral("second-shift"), QStringLiteral("until the second shift") },
+        { QStringLiteral("third-shift"), QStringLiteral("until the third shift") },
+        { QStringLiteral("weekend"), QStringLiteral("until the weekend") },
+    };
+    if (const auto it = named.constFind(until); it != named.constEnd())
+        return *it;
+    QTime time = QTime::fromString(until, QStringLiteral("HH:mm"));
+    if (!time.isValid())
+        time = QTime::fromString(until, QStringLiteral("HH:mm:ss"));
+    if (!time.isValid())
+        return QStringLiteral("until ") + until;
+    const QDateTime utc(QDateTime::currentDateTimeUtc().date(), time, Qt::UTC);
+    return QStringLiteral("until ") + utc.toLocalTime().toString(QStringLiteral("HH:mm"));
 }
 
 // A job title as a file name: no folder separators or characters a desktop refuses.
@@ -148,6 +175,11 @@ QvPrint::QvPrint(QWidget *parent)
 
 void QvPrint::showPrintSystem(bool answers, const QString &why)
 {
+    // While the printers are asked for, the status line says so; this answer follows.
+    if (m_asking) {
+        m_printSystemLater = { answers, why };
+        return;
+    }
     if (m_sending || !m_print->isEnabled())
         return;
     m_status->setText(answers ? QStringLiteral("No Printer : Print Saves a PDF")
@@ -160,10 +192,29 @@ void QvPrint::reject()
 {
     if (m_sending)
         return;
+    // Asking for the printers may be given up: its answer is then not taken.
+    if (m_asking) {
+        m_asking = false;
+        waitCursor(false);
+    }
     QvDialog::reject();
 }
 
-QvPrint::~QvPrint() = default;
+QvPrint::~QvPrint()
+{
+    waitCursor(false);
+}
+
+void QvPrint::waitCursor(bool on)
+{
+    if (on == m_waitCursor)
+        return;
+    m_waitCursor = on;
+    if (on)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
 
 bool QvPrint::FillPrinterFonts()
 {
@@ -191,9 +242,55 @@ bool QvPrint::FillPrinterFonts()
     return true;
 }
 
+// The print system is asked for its printers on a thread of its own before the
+// printer dialog opens, so that a silent one is told instead of freezing the program.
 void QvPrint::setupPrinter()
 {
-    if (!QvPrinting::setupPrinter(*m_printer, this))
+    if (!QvPrinting::printSystemInUse()) {
+        printersAnswered({});
+        return;
+    }
+    m_asking = true;
+    const int ask = ++m_askNumber;
+    m_print->setEnabled(false);
+    m_setup->setEnabled(false);
+    m_statusBefore = m_status->text();
+    m_statusTipBefore = m_status->toolTip();
+    m_statusPaletteBefore = m_status->palette();
+    m_status->setText(QStringLiteral("Asking for Printers : Please Wait"));
+    m_status->setToolTip(QString());
+    qvSetForeColour(m_status, Red);
+    waitCursor(true);
+    QvPrinting::askPrinters(this, [this, ask](const QvPrinting::Printers &printers) {
+        if (m_asking && ask == m_askNumber)
+            printersAnswered(printers);
+    });
+}
+
+void QvPrint::printersAnswered(const QvPrinting::Printers &printers)
+{
+    const bool asked = m_asking;
+    m_asking = false;
+    waitCursor(false);
+    m_print->setEnabled(true);
+    m_setup->setEnabled(true);
+    if (printers.answer == QvPrinting::Printers::Answer::Silent) {
+        m_status->setText(QStringLiteral("The Print System Does Not Answer"));
+        m_status->setToolTip(printers.why);
+        QvMessage::beep();
+        QvMessage::show(QStringLiteral("Printer Setup Error\n") + printers.why
+                + QStringLiteral("\nThe printer set-up opens once the print system answers again."),
+            QvMessage::Icon::Exclamation, QStringLiteral("Feng Shui Error"), QvMessage::Buttons::Ok, this);
+        return;
+    }
+    if (asked) {
+        m_status->setText(m_statusBefore);
+        m_status->setToolTip(m_statusTipBefore);
+        m_status->setPalette(m_statusPaletteBefore);
+        if (const auto later = std::exchange(m_printSystemLater, std::nullopt))
+            showPrintSystem(later->first, later->second);
+    }
+    if (!QvPrinting::setupPrinter(*m_printer, this, printers))
         return;
     // A file named in the printer dialog is the user's new choice.
     m_askForFile = false;
@@ -208,7 +305,7 @@ void QvPrint::backToIdle()
     m_print->setEnabled(true);
     m_setup->setEnabled(true);
     m_cancel->setEnabled(true);
-    QApplication::restoreOverrideCursor();
+    waitCursor(false);
 }
 
 void QvPrint::printingFailed(const QString &description)
@@ -238,9 +335,20 @@ void QvPrint::printReport()
         return;
     }
 
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     // The page is laid out on the printer's paper, inside the area it can print.
     auto canvas = std::make_unique<QvReportCanvas>(m_printer->pageLayout());
+    // Printed smaller than this the page could not be read: the user hears why and nothing is sent.
+    if (!canvas->legible()) {
+        QvMessage::beep();
+        QvMessage::show(
+            QStringLiteral("Printing Error\nThe paper \"%1\" is too small for this report.\nPlease choose a "
+                           "larger paper in Printer Setup")
+                .arg(m_printer->pageLayout().pageSize().name()),
+            QvMessage::Icon::Exclamation, QStringLiteral("Feng Shui Error"), QvMessage::Buttons::Ok, this);
+        backToIdle();
+        return;
+    }
+    waitCursor(true);
     try {
         QvReportFrame frame(*canvas, QvReportStores::standard(), PrintFont);
         (*report)(frame, QvReportSource(QvWindows::callerOf(this)));
@@ -327,16 +435,22 @@ void QvPrint::jobAnswered(const QvPrinting::JobResult &result)
     using Outcome = QvPrinting::JobResult::Outcome;
     m_sending = false;
     m_document.reset();
-    QApplication::restoreOverrideCursor();
+    waitCursor(false);
     const QString printer = m_printer->printerName();
     if (result.outcome == Outcome::Printing) {
         accept();
         return;
     }
     if (result.outcome == Outcome::Held) {
-        QString text = QStringLiteral("The report \"%1\" is held by the printer \"%2\": it prints when the printer "
-                                      "is enabled.")
-                           .arg(m_title, printer);
+        // A hold chosen in the printer set-up is the user's own; a stopped printer is not.
+        QString text = result.holdUntil.isEmpty()
+            ? QStringLiteral("The report \"%1\" is held by the printer \"%2\": it prints when the printer is enabled.")
+                  .arg(m_title, printer)
+            : QStringLiteral("The report \"%1\" is held %2, as chosen in the printer set-up: it waits on the printer "
+                             "\"%3\".")
+                  .arg(m_title, heldUntil(result.holdUntil), printer);
+        if (!result.holdUntil.isEmpty() && result.printerStopped)
+            text += QStringLiteral("\nThe printer is stopped as well: it prints when the printer is enabled.");
         if (!result.reason.isEmpty())
             text += QStringLiteral("\nThe printer says: ") + result.reason;
         QvMessage::show(
@@ -365,14 +479,14 @@ void QvPrint::jobAnswered(const QvPrinting::JobResult &result)
         return;
     }
     // The page drawn for the printer is saved as it is.
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    waitCursor(true);
     m_askForFile = true;
     printToFile(*m_page);
 }
 
 // No printer, or a printer that failed: the page goes to a PDF file, the one the
-// printer dialog named or else one the user chooses, offered under the job's title. When it cannot be written the user hears why and
-// may choose another file at once; the page is drawn already.
+// printer dialog named or else one the user chooses, offered under the job's title. When it cannot be written the user
+// hears why and may choose another file at once; the page is drawn already.
 void QvPrint::printToFile(const QvReportCanvas &canvas)
 {
     QString file = m_askForFile ? QString() : m_printer->outputFileName();
@@ -382,9 +496,9 @@ void QvPrint::printToFile(const QvReportCanvas &canvas)
     const auto draw = [&](QPainter &painter) { canvas.replay(painter, m_printer->resolution() / 1440.0); };
     for (;;) {
         if (file.isEmpty()) {
-            QApplication::restoreOverrideCursor();
+            waitCursor(false);
             file = QvPrinting::choosePdfFile(this, name);
-            QApplication::setOverrideCursor(Qt::WaitCursor);
+            waitCursor(true);
             if (file.isEmpty()) {
                 backToIdle();
                 return;
@@ -393,17 +507,17 @@ void QvPrint::printToFile(const QvReportCanvas &canvas)
         QString why;
         if (QvPrinting::writePdf(*m_printer, file, draw, why, m_title)) {
             m_askForFile = false;
-            QApplication::restoreOverrideCursor();
+            waitCursor(false);
             accept();
             return;
         }
-        QApplication::restoreOverrideCursor();
+        waitCursor(false);
         QvMessage::beep();
         const QvMessage::Answer answer = QvMessage::show(QStringLiteral("Printing Error\nThe file \"%1\" could not be "
                                                                         "written:\n%2\nChoose another file?")
                                                              .arg(QDir::toNativeSeparators(file), why),
             QvMessage::Icon::Exclamation, QStringLiteral("Feng Shui Error"), QvMessage::Buttons::YesNo, this);
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        waitCursor(true);
         if (answer != QvMessage::Answer::Yes) {
             backToIdle();
             return;

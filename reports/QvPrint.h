@@ -7,6 +7,7 @@
 #include <QPrinter>
 
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -15,7 +16,8 @@ class QvComboBox;
 class QvReportCanvas;
 namespace QvPrinting {
 struct JobResult;
-}
+struct Printers;
+} // namespace QvPrinting
 
 class QvPrint : public QvDialog {
     Q_OBJECT
@@ -31,6 +33,10 @@ public:
     void setupPrinter();
     // Whether a job is with the print system and the dialog waits for its answer.
     bool sending() const { return m_sending; }
+    // Whether "Printer &Setup" waits for the print system to tell its printers.
+    bool asking() const { return m_asking; }
+    // The printer the reports go to, with the paper Printer Setup left.
+    QPrinter &printer() { return *m_printer; }
 
 public slots:
     // Not while a job is on its way: its answer is still to be told.
@@ -38,6 +44,9 @@ public slots:
 
 private:
     void backToIdle();
+    // The hourglass while this dialog works; set and restored once each, whatever the path.
+    void waitCursor(bool on);
+    void printersAnswered(const QvPrinting::Printers &printers);
     void printingFailed(const QString &description);
     void printToFile(const QvReportCanvas &canvas);
     void sendToPrinter();
@@ -60,4 +69,14 @@ private:
     std::unique_ptr<QTemporaryFile> m_document;
     QString m_title;
     bool m_sending = false;
+    bool m_asking = false;
+    // Which ask the dialog waits for: an answer to an earlier one is not taken.
+    int m_askNumber = 0;
+    bool m_waitCursor = false;
+    // The status line as it was before the printers were asked for.
+    QString m_statusBefore;
+    QString m_statusTipBefore;
+    QPalette m_statusPaletteBefore;
+    // What the print system said at opening, while the printers were being asked for.
+    std::optional<QPair<bool, QString>> m_printSystemLater;
 };

@@ -4,17 +4,17 @@
 #include <QPainter>
 
 namespace {
-// A device of 1440 dots an inch: its pixels are twips.
-const QPaintDevice &twipsDevice()
+// Text is measured and printed in units of a sixteenth of a twip, with the font's size a whole
+// number of them. A printer rounds a font's size to its whole dots: a 10-point line laid out at
+// 1200 dots an inch came out a fifth of a percent wider than measured, past the margin it was fitted to.
+constexpr double Fine = 16;
+
+QFont fineFont(const QString &family, double points, bool bold)
 {
-    static QImage device = [] {
-        QImage img(1, 1, QImage::Format_RGB32);
-        const int dotsPerMetre = qRound(1440 / 0.0254);
-        img.setDotsPerMeterX(dotsPerMetre);
-        img.setDotsPerMeterY(dotsPerMetre);
-        return img;
-    }();
-    return device;
+    QFont f(family);
+    f.setPixelSize(qMax(1, qRound(points * 20 * Fine)));
+    f.setBold(bold);
+    return f;
 }
 } // namespace
 
@@ -24,23 +24,33 @@ QvReportCanvas::QvReportCanvas(const QRectF &scale)
 {
 }
 
-QvReportCanvas::QvReportCanvas(const QPageLayout &layout)
+double QvReportCanvas::pageScale(const QPageLayout &layout)
 {
-    // The painter's origin is the top left of the printable area.
+    // A4 and Letter, and larger sheets, print the page as it is laid out on their printable area.
     const QRectF paper = layout.fullRect(QPageLayout::Point);
+    if (paper.width() >= A4Width - 0.5 && paper.height() >= LetterHeight - 0.5)
+        return 1;
     const QRectF paint = layout.paintRect(QPageLayout::Point);
     constexpr double twipsPerPoint = 20;
-    m_scale = QRectF(0, 0, paint.width() * twipsPerPoint, paint.height() * twipsPerPoint);
-    m_sheet = QRectF(-paint.left() * twipsPerPoint, -paint.top() * twipsPerPoint, paper.width() * twipsPerPoint,
-        paper.height() * twipsPerPoint);
+    return qMin(1.0, qMin(paint.width() * twipsPerPoint / DesignWidth, paint.height() * twipsPerPoint / DesignHeight));
+}
+
+QvReportCanvas::QvReportCanvas(const QPageLayout &layout)
+    : m_pageScale(pageScale(layout))
+{
+    // The painter's origin is the top left of the printable area. On a small sheet the page is
+    // laid out as on a larger one and printed smaller, width and height alike, so that words
+    // keep their places relative to each other and to the pictures.
+    const QRectF paper = layout.fullRect(QPageLayout::Point);
+    const QRectF paint = layout.paintRect(QPageLayout::Point);
+    const double twips = 20 / qMax(m_pageScale, 1e-3);
+    m_scale = QRectF(0, 0, paint.width() * twips, paint.height() * twips);
+    m_sheet = QRectF(-paint.left() * twips, -paint.top() * twips, paper.width() * twips, paper.height() * twips);
 }
 
 QFont QvReportCanvas::font() const
 {
-    QFont f(m_family);
-    f.setPointSizeF(m_points);
-    f.setBold(m_bold);
-    return f;
+    return fineFont(m_family, m_points, m_bold);
 }
 
 void QvReportCanvas::setFont(const QString &family, double points, bool bold)
@@ -52,12 +62,12 @@ void QvReportCanvas::setFont(const QString &family, double points, bool bold)
 
 double QvReportCanvas::textWidth(const QString &text) const
 {
-    return QFontMetricsF(font(), &twipsDevice()).horizontalAdvance(text);
+    return QFontMetricsF(font()).horizontalAdvance(text) / Fine;
 }
 
 double QvReportCanvas::textHeight(const QString &) const
 {
-    return QFontMetricsF(font(), &twipsDevice()).height();
+    return QFontMetricsF(font()).height() / Fine;
 }
 
 void QvReportCanvas::drawText(double x, double y, const QString &text)
@@ -102,13 +112,9 @@ double QvReportCanvas::bottom(int from) const
     for (int i = from; i < m_ops.size(); ++i) {
         const QvReportOp &op = m_ops.at(i);
         switch (op.kind) {
-        case QvReportOp::Text: {
-            QFont f(op.family);
-            f.setPointSizeF(op.points);
-            f.setBold(op.bold);
-            lowest = qMax(lowest, op.at.y() + QFontMetricsF(f, &twipsDevice()).height());
+        case QvReportOp::Text:
+            lowest = qMax(lowest, op.at.y() + QFontMetricsF(fineFont(op.family, op.points, op.bold)).height() / Fine);
             break;
-        }
         case QvReportOp::Picture:
             lowest = qMax(lowest, op.at.y() + op.clipHeight);
             break;
@@ -137,18 +143,19 @@ void QvReportCanvas::shrink(int from, const QPointF &origin, double factor)
 void QvReportCanvas::replay(QPainter &p, double k) const
 {
     p.save();
+    p.scale(m_pageScale, m_pageScale);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     for (const QvReportOp &op : m_ops) {
         switch (op.kind) {
         case QvReportOp::Text: {
-            QFont f(op.family);
-            f.setPointSizeF(op.points);
-            f.setBold(op.bold);
+            const QFont f = fineFont(op.family, op.points, op.bold);
+            p.save();
+            p.scale(k / Fine, k / Fine);
             p.setFont(f);
             p.setPen(Qt::black);
-            const QFontMetricsF m(f, p.device());
-            p.drawText(QPointF(op.at.x() * k, op.at.y() * k + m.ascent()), op.text);
+            p.drawText(QPointF(op.at.x() * Fine, op.at.y() * Fine + QFontMetricsF(f).ascent()), op.text);
+            p.restore();
             break;
         }
         case QvReportOp::Picture: {

@@ -2,8 +2,9 @@
 // The page a report draws on, in twips from the top left of the printable
 // area. Every drawing is recorded first and painted on the printer only when
 // the whole report has run, so a report that fails part way sends nothing.
-// Text is measured as the printer will print it: at 1440 dots an inch a
-// device pixel is one twip.
+// Text is measured as the printer will print it, in a fixed fine unit that
+// no printer's resolution rounds. A sheet too small for the reports' design is laid
+// out on a larger page of the same shape and printed smaller, evenly.
 
 #include <QFont>
 #include <QImage>
@@ -39,9 +40,26 @@ public:
     explicit QvReportCanvas(const QPageLayout &layout);
     virtual ~QvReportCanvas() = default;
 
+    // The least printable area, in twips, every report is laid out for: what an A4 sheet
+    // leaves inside a quarter inch at its sides and a Letter sheet inside half an inch at its head and foot.
+    static constexpr double DesignWidth = 559 * 20;
+    static constexpr double DesignHeight = 720 * 20;
+    // Below this the body's 10-point text prints under 4.5 points.
+    static constexpr double SmallestScale = 0.45;
+    // Sheets at least this wide and tall (points) print the page as laid out.
+    static constexpr double A4Width = 595;
+    static constexpr double LetterHeight = 792;
+    // How much smaller than laid out a page prints on this paper: 1 for A4 and Letter.
+    static double pageScale(const QPageLayout &layout);
+
+    // The area the report lays its page out on, in twips: the printable area, or on a small
+    // sheet the same shape enlarged to the design's size.
     QRectF scale() const { return m_scale; }
     // The whole sheet in the same twips; the printable area itself when the sheet is not known.
     QRectF sheet() const { return m_sheet; }
+    double pageScale() const { return m_pageScale; }
+    // Whether the page prints large enough to be read.
+    bool legible() const { return m_pageScale >= SmallestScale; }
 
     virtual void setFont(const QString &family, double points, bool bold);
     QString fontFamily() const { return m_family; }
@@ -61,7 +79,7 @@ public:
     double bottom(int from) const;
     // Draws the drawings from index from on smaller by factor, towards origin.
     void shrink(int from, const QPointF &origin, double factor);
-    // Paints the recorded page; deviceUnitsPerTwip converts twips to the device.
+    // Paints the recorded page, scaled to the paper; deviceUnitsPerTwip converts twips to the device.
     void replay(QPainter &p, double deviceUnitsPerTwip) const;
 
 private:
@@ -69,6 +87,7 @@ private:
 
     QRectF m_scale;
     QRectF m_sheet;
+    double m_pageScale = 1;
     QString m_family;
     double m_points = 10;
     bool m_bold = false;

@@ -86,13 +86,17 @@ void QvReportFrame::printCentred(double y, const QString &text)
     printAt(centredX(TextSpan), y, text);
 }
 
-void QvReportFrame::printCentredLines(const QString &text, double step)
+void QvReportFrame::printCentredLines(const QString &text, double step, int maxLines)
 {
     QString rest = text;
-    for (bool first = true; !rest.isEmpty(); first = false) {
-        if (!first)
+    for (int lines = 1; !rest.isEmpty(); ++lines) {
+        if (lines > 1)
             PrintY += step;
-        const auto [line, next] = splitLine(PageWidth, rest);
+        auto [line, next] = splitLine(PageWidth, rest);
+        if (lines == maxLines && !next.isEmpty()) {
+            line = elided(rest, PageWidth);
+            next.clear();
+        }
         printCentred(PrintY, line.trimmed());
         rest = next;
     }
@@ -103,10 +107,43 @@ QString QvReportFrame::elided(const QString &text, double width) const
     if (textWidth(text) <= width)
         return text;
     const QString dots = QStringLiteral("…");
-    QString head = text;
-    while (!head.isEmpty() && textWidth(head + dots) > width)
-        head.chop(1);
-    return head.trimmed() + dots;
+    // The longest head that fits with the dots, found by halving: a name may be 400 characters.
+    qsizetype lo = 0;
+    qsizetype hi = text.size() - 1;
+    while (lo < hi) {
+        const qsizetype mid = (lo + hi + 1) / 2;
+        if (textWidth(text.left(mid).trimmed() + dots) <= width)
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    return text.left(lo).trimmed() + dots;
+}
+
+int QvReportFrame::lineCount(const QString &text, double width, int limit) const
+{
+    int lines = 0;
+    for (QString rest = text; !rest.isEmpty() && lines <= limit; ++lines)
+        rest = splitLine(width, rest).second;
+    return qMax(lines, 1);
+}
+
+QString QvReportFrame::withName(
+    const QString &head, const QString &name, const QString &tail, double width, int lines) const
+{
+    if (lineCount(head + name + tail, width, lines) <= lines)
+        return head + name + tail;
+    const QString dots = QStringLiteral("…");
+    qsizetype lo = 0;
+    qsizetype hi = name.size() - 1;
+    while (lo < hi) {
+        const qsizetype mid = (lo + hi + 1) / 2;
+        if (lineCount(head + name.left(mid).trimmed() + dots + tail, width, lines) <= lines)
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    return head + name.left(lo).trimmed() + dots + tail;
 }
 
 void QvReportFrame::picture(const QImage &image, double x, double y)
@@ -181,9 +218,11 @@ void QvReportFrame::EndReport()
     // A body that would reach the footer (a short sheet, a large font) is drawn smaller to fit above it.
     const double bottom = m_canvas.bottom(m_bodyStart);
     const double limit = bodyLimit();
-    if (bottom > limit + 1 && bottom > m_bodyTop)
-        m_canvas.shrink(
-            m_bodyStart, QPointF(PageLeft + PageWidth / 2, m_bodyTop), (limit - m_bodyTop) / (bottom - m_bodyTop));
+    BodyScale = 1;
+    if (bottom > limit + 1 && bottom > m_bodyTop && limit > m_bodyTop) {
+        BodyScale = (limit - m_bodyTop) / (bottom - m_bodyTop);
+        m_canvas.shrink(m_bodyStart, QPointF(PageLeft + PageWidth / 2, m_bodyTop), BodyScale);
+    }
     setFont(8, false);
     const QString maker = QStringLiteral("The Vestamor");
     FooterY = FooterY - textHeight(maker) - 90;
@@ -220,22 +259,26 @@ std::pair<QString, QString> QvReportFrame::splitLine(double width, const QString
     return { text.left(cut), text.mid(cut).trimmed() };
 }
 
-void QvReportFrame::PrintReading(double x, const QString &text, double step)
+void QvReportFrame::PrintReading(double x, const QString &text, double step, int maxLines)
 {
-    printLines(x, PageRight - x, text, step);
+    printLines(x, PageRight - x, text, step, maxLines);
 }
 
-int QvReportFrame::printLines(double x, double width, const QString &text, double step)
+int QvReportFrame::printLines(double x, double width, const QString &text, double step, int maxLines)
 {
-    moveTo(x, PrintY);
-    QString rest = PrintWrappedLine(width, text);
+    QString rest = text;
     int lines = 1;
     // What still does not fit is wrapped again rather than run off the page.
-    while (!rest.isEmpty()) {
-        PrintY += step;
+    for (;; ++lines) {
         moveTo(x, PrintY);
+        if (lines == maxLines && !splitLine(width, rest).second.isEmpty()) {
+            print(elided(rest, width));
+            break;
+        }
         rest = PrintWrappedLine(width, rest);
-        ++lines;
+        if (rest.isEmpty())
+            break;
+        PrintY += step;
     }
     return lines;
 }

@@ -39,13 +39,20 @@ public:
     std::pair<QString, QString> splitLine(double width, const QString &text) const;
     // A reading block: the first line at (x, PrintY); every further line, each wrapped
     // again, step twips lower, none past PageRight. Leaves PrintY on the last line printed.
-    void PrintReading(double x, const QString &text, double step);
+    // With maxLines above 0 the block stops at that many lines, the last ending in "…".
+    void PrintReading(double x, const QString &text, double step, int maxLines = 0);
     // The same within width twips from x; returns the number of lines printed.
-    int printLines(double x, double width, const QString &text, double step);
+    int printLines(double x, double width, const QString &text, double step, int maxLines = 0);
     // Centred lines no wider than the text area, from PrintY on; leaves PrintY on the last.
-    void printCentredLines(const QString &text, double step);
+    void printCentredLines(const QString &text, double step, int maxLines = 0);
     // The text shortened with "…" to fit width.
     QString elided(const QString &text, double width) const;
+    // head, name and tail joined, the name (a person's, a place's: anything a user typed, up to
+    // the directory's 400 characters a field) shortened with "…" as far as it must be for the
+    // whole to wrap within width on at most lines lines, measured in the font in force.
+    QString withName(const QString &head, const QString &name, const QString &tail, double width, int lines) const;
+    // The number of lines text takes wrapped within width, counted up to limit + 1.
+    int lineCount(const QString &text, double width, int limit) const;
 
     static QString FirstWord(const QString &text);
     static QString AfterFirstWord(const QString &text);
@@ -88,6 +95,8 @@ public:
     double TextSpan = 0;
     double CurrentX = 0;
     double CurrentY = 0;
+    // What EndReport drew the body at to keep it above the footer: 1 when it fitted.
+    double BodyScale = 1;
 
     static const QString ReportFooterText;
 

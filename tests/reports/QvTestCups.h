@@ -14,8 +14,12 @@
 
 #include <cups/cups.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
+#include <mutex>
 #include <sys/stat.h>
+#include <thread>
 
 class QvTestCups {
 public:
@@ -113,12 +117,31 @@ public:
     // The daemon freezes (SIGSTOP) or goes on (SIGCONT), as a hung print server would.
     void freeze(bool frozen)
     {
+        if (!frozen)
+            endThaw();
         if (m_daemon.state() == QProcess::Running)
             ::kill(static_cast<pid_t>(m_daemon.processId()), frozen ? SIGSTOP : SIGCONT);
     }
+    // Freezes the daemon, and lets it go on after ms at the latest even while
+    // this thread is blocked, so that a window that waits on it fails the test
+    // instead of hanging it.
+    void freezeAtMost(int ms)
+    {
+        freeze(true);
+        endThaw();
+        const qint64 pid = m_daemon.processId();
+        m_thawCancelled = false;
+        m_thaw = std::thread([this, pid, ms] {
+            std::unique_lock lock(m_thawMutex);
+            if (!m_thawWake.wait_for(lock, std::chrono::milliseconds(ms), [this] { return m_thawCancelled; }))
+                ::kill(static_cast<pid_t>(pid), SIGCONT);
+        });
+    }
+    qint64 pid() const { return m_daemon.processId(); }
 
     void stop()
     {
+        endThaw();
         if (m_daemon.state() == QProcess::NotRunning)
             return;
         freeze(false);
@@ -158,6 +181,18 @@ public:
     }
 
 private:
+    void endThaw()
+    {
+        if (!m_thaw.joinable())
+            return;
+        {
+            const std::lock_guard lock(m_thawMutex);
+            m_thawCancelled = true;
+        }
+        m_thawWake.notify_all();
+        m_thaw.join();
+    }
+
     bool fail(const QString &why)
     {
         m_why = why;
@@ -254,4 +289,8 @@ private:
     QTemporaryDir m_dir;
     QProcess m_daemon;
     QString m_why;
+    std::thread m_thaw;
+    std::mutex m_thawMutex;
+    std::condition_variable m_thawWake;
+    bool m_thawCancelled = false;
 };

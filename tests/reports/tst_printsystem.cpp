@@ -7,6 +7,20 @@
 // file.
 #include <QtTest>
 #include <QLabel>
+#include <QPointer>
+#include <QThreadPool>
+
+#include <QScopeGuard>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <atomic>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <ctime>
+#include <unistd.h>
+#include <memory>
+#include <optional>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -74,43 +88,68 @@ void addPerson(const QString &first, const QString &surname)
     PersonCount = static_cast<qint16>(i + 1);
 }
 
-// Measures, while a job is on its way, the longest time the window's event
-// loop went without turning, and what the status line said meanwhile.
+// How long the print system is left hanging: long beside the window's longest
+// stall allowed, so that a window waiting on it shows plainly, on one processor
+// and under the sanitizers alike.
+constexpr int HangMs = 8000;
+constexpr int LongestStallMs = 2000;
+
+// Measures, while the dialog waits on the print system (a job on its way, or the
+// printers asked for), the longest time the window's event loop went without
+// turning, and what the status line said meanwhile. The drawing of the page
+// before the job is handed over is not counted: the clock starts once it waits.
 class Responsiveness : public QObject {
 public:
     explicit Responsiveness(QvPrint *dialog)
         : m_dialog(dialog)
         , m_status(qvControl<QLabel>(dialog, "Label2"))
     {
-        m_clock.start();
         m_since.start();
         m_timer.setInterval(10);
         connect(&m_timer, &QTimer::timeout, this, [this] {
-            m_longest = qMax(m_longest, m_clock.restart());
-            m_said.insert(m_status->text());
-            if (m_dialog->sending()) {
-                if (m_firstSending < 0)
-                    m_firstSending = m_since.elapsed();
-                m_lastSending = m_since.elapsed();
+            if (m_dialog && m_status)
+                m_said.insert(m_status->text());
+            const bool waiting = m_dialog && (m_dialog->sending() || m_dialog->asking());
+            if (waiting && m_firstWaiting < 0) {
+                m_firstWaiting = m_since.elapsed();
+                m_clock.start();
+            } else if (m_firstWaiting >= 0 && !m_done) {
+                m_longest = qMax(m_longest, m_clock.restart());
             }
+            if (waiting)
+                m_lastWaiting = m_since.elapsed();
+            else if (m_firstWaiting >= 0)
+                m_done = true;
         });
         m_timer.start();
     }
     qint64 longestGapMs() const { return m_longest; }
     QSet<QString> said() const { return m_said; }
-    // How long the job was seen on its way.
-    qint64 sendingMs() const { return m_firstSending < 0 ? 0 : m_lastSending - m_firstSending; }
+    // How long the dialog was seen waiting.
+    qint64 sendingMs() const { return m_firstWaiting < 0 ? 0 : m_lastWaiting - m_firstWaiting; }
 
 private:
-    QvPrint *m_dialog;
-    QLabel *m_status;
+    QPointer<QvPrint> m_dialog;
+    QPointer<QLabel> m_status;
     QTimer m_timer;
     QElapsedTimer m_clock;
     QElapsedTimer m_since;
     qint64 m_longest = 0;
-    qint64 m_firstSending = -1;
-    qint64 m_lastSending = -1;
+    qint64 m_firstWaiting = -1;
+    qint64 m_lastWaiting = -1;
+    bool m_done = false;
     QSet<QString> m_said;
+};
+
+// A cursor of the test's own under the dialog's: the dialog restores only what it set.
+class OwnCursor {
+public:
+    OwnCursor() { QApplication::setOverrideCursor(Qt::CrossCursor); }
+    ~OwnCursor() { QApplication::restoreOverrideCursor(); }
+    static bool stillOn()
+    {
+        return QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::CrossCursor;
+    }
 };
 } // namespace
 
@@ -136,9 +175,15 @@ class TestPrintSystem : public QObject {
     // answering events all the while.
     void printAndWait(QvPrint *dialog, qint64 &longestGap, QSet<QString> &said, qint64 *sendingMs = nullptr)
     {
+        pressAndWait(dialog, "Command2", longestGap, said, sendingMs);
+    }
+    // Presses a button of the dialog and waits until it no longer waits on the print system.
+    void pressAndWait(
+        QvPrint *dialog, const char *button, qint64 &longestGap, QSet<QString> &said, qint64 *sendingMs = nullptr)
+    {
         Responsiveness watch(dialog);
-        QTest::mouseClick(qvControl(dialog, "Command2"), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(!dialog->sending(), 30000);
+        QTest::mouseClick(qvControl(dialog, button), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog->sending() && !dialog->asking(), 5 * HangMs);
         longestGap = watch.longestGapMs();
         said = watch.said();
         if (sendingMs)
@@ -184,6 +229,8 @@ private slots:
     void cleanup()
     {
         QvWindows::unload(QStringLiteral("QvPrint"));
+        while (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
         m_person.reset();
         QvPrinting::setTestMode(false);
         QvCups::setLibraryFile({});
@@ -270,7 +317,7 @@ private slots:
             << "cups.sock (" << false;
         QTest::newRow("daemon hanging") << "hang"
                                         << "Printing Error\nThe report may not print:\nThe print system at "
-                                        << "cups.sock did not answer within 1.5 seconds." << false;
+                                        << "cups.sock did not answer within 8 seconds." << false;
         QTest::newRow("print system's library missing")
             << "library"
             << "Printing Error\nThe report was not printed:\nThe print system's library could not be loaded ("
@@ -283,7 +330,7 @@ private slots:
         QFETCH(QString, reason);
         QFETCH(bool, held);
         QVERIFY2(m_cups->addQueue(QStringLiteral("letter"), QStringLiteral("Letter"), true), qPrintable(m_cups->why()));
-        QvPrinting::setJobTimeout(1500);
+        QvPrinting::setJobTimeout(HangMs);
         QvPrint *dialog = openDialog();
         QVERIFY(dialog);
         if (fault == QLatin1String("reject"))
@@ -295,7 +342,7 @@ private slots:
         else if (fault == QLatin1String("library"))
             QvCups::setLibraryFile("libcups-missing.so.2");
         else
-            m_cups->freeze(true);
+            m_cups->freezeAtMost(4 * HangMs);
         // The saved file is offered when the printer fails.
         QvMessage::queueAnswer(QvMessage::Answer::Yes);
         const QString saved = m_env->file(QStringLiteral("saved.pdf"));
@@ -307,8 +354,8 @@ private slots:
         printAndWait(dialog, gap, said, &sending);
         m_cups->freeze(false);
         // The hung print system is given up once its time is up, not after several waits of that time.
-        QVERIFY2(sending < 2500, qPrintable(QStringLiteral("sending took %1 ms").arg(sending)));
-        QVERIFY2(gap < 500, qPrintable(QStringLiteral("the window stood still for %1 ms").arg(gap)));
+        QVERIFY2(sending < HangMs * 3 / 2, qPrintable(QStringLiteral("sending took %1 ms").arg(sending)));
+        QVERIFY2(gap < LongestStallMs, qPrintable(QStringLiteral("the window stood still for %1 ms").arg(gap)));
         QVERIFY(said.contains(QStringLiteral("Sending to the Printer : Please Wait")));
 
         const auto boxes = QvMessage::recorded();
@@ -349,7 +396,10 @@ private slots:
         QvMessage::queueAnswer(QvMessage::Answer::No);
         qint64 gap = 0;
         QSet<QString> said;
+        const OwnCursor own;
         printAndWait(dialog, gap, said);
+        // The hourglass went once, and the cursor beneath it stays.
+        QVERIFY(OwnCursor::stillOn());
         QCOMPARE(QvMessage::recorded().size(), 1);
         QVERIFY(QvPrinting::pdfChoicesOffered().isEmpty());
         QVERIFY(dialog->isVisible());
@@ -363,6 +413,7 @@ private slots:
         QCOMPARE(QvMessage::recorded().size(), 1);
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
         QVERIFY(finishedJob(QStringLiteral("letter")));
+        QVERIFY(OwnCursor::stillOn());
     }
 
     // With no print system before the dialog opens, or one without a printer,
@@ -411,7 +462,7 @@ private slots:
         QVERIFY2(m_cups->addQueue(QStringLiteral("letter"), QStringLiteral("Letter"), true), qPrintable(m_cups->why()));
         QvPrinting::setJobTimeout(1000);
         QvPrint *dialog = openDialog();
-        m_cups->freeze(true);
+        m_cups->freezeAtMost(4 * HangMs);
         QTest::mouseClick(qvControl(dialog, "Command2"), Qt::LeftButton);
         QVERIFY(dialog->sending());
         qvSaveScreenshot(dialog, QStringLiteral("print-sending"));
@@ -428,6 +479,336 @@ private slots:
         QCOMPARE(QApplication::overrideCursor(), nullptr);
         QTest::keyClick(dialog, Qt::Key_Escape);
         QVERIFY(!dialog->isVisible());
+    }
+
+    // What the print system tells of its printers before the printer dialog
+    // opens: the queues with their own paper, no print system at all, or one
+    // that does not answer within its time.
+    void printersAsked_data()
+    {
+        QTest::addColumn<QString>("daemon");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("two queues") << "up" << int(QvPrinting::Printers::Answer::Answered);
+        QTest::newRow("no print system") << "stopped" << int(QvPrinting::Printers::Answer::Absent);
+        QTest::newRow("print system hanging") << "hanging" << int(QvPrinting::Printers::Answer::Silent);
+    }
+    void printersAsked()
+    {
+        QFETCH(QString, daemon);
+        QFETCH(int, answer);
+        QVERIFY2(m_cups->addQueue(QStringLiteral("letter"), QStringLiteral("Letter"), true), qPrintable(m_cups->why()));
+        QVERIFY2(m_cups->addQueue(QStringLiteral("a4"), QStringLiteral("A4"), false), qPrintable(m_cups->why()));
+        QvPrinting::setJobTimeout(HangMs);
+        if (daemon == QLatin1String("stopped"))
+            m_cups->stop();
+        else if (daemon == QLatin1String("hanging"))
+            m_cups->freezeAtMost(4 * HangMs);
+        QObject context;
+        auto got = std::make_shared<std::optional<QvPrinting::Printers>>();
+        QElapsedTimer asked;
+        asked.start();
+        QvPrinting::askPrinters(&context, [got](const QvPrinting::Printers &p) { *got = p; });
+        QTRY_VERIFY_WITH_TIMEOUT(got->has_value(), 5 * HangMs);
+        const qint64 took = asked.elapsed();
+        const QvPrinting::Printers &printers = **got;
+        QCOMPARE(int(printers.answer), answer);
+        if (daemon == QLatin1String("up")) {
+            QStringList names = printers.names;
+            names.sort();
+            QCOMPARE(names, (QStringList { "a4", "letter" }));
+            QCOMPARE(printers.defaultPaper.value("letter").name, QStringLiteral("Letter"));
+            QCOMPARE(printers.defaultPaper.value("letter").millimetres, QSizeF(215.9, 279.4));
+            QCOMPARE(printers.defaultPaper.value("a4").name, QStringLiteral("A4"));
+            QCOMPARE(printers.defaultPaper.value("a4").millimetres, QSizeF(210, 297));
+        } else if (daemon == QLatin1String("stopped")) {
+            QVERIFY2(printers.why.startsWith(QStringLiteral("No print system answers at ")), qPrintable(printers.why));
+            QVERIFY(printers.names.isEmpty());
+        } else {
+            QVERIFY2(printers.why.endsWith(QStringLiteral("cups.sock did not answer within 8 seconds.")),
+                qPrintable(printers.why));
+            // Given up once its time is up.
+            QVERIFY2(took >= HangMs * 9 / 10 && took < HangMs * 3 / 2, qPrintable(QString::number(took)));
+        }
+    }
+
+    // "Printer &Setup" asks the print system for its printers off the window's
+    // thread, the window answering meanwhile: one that does not answer is told,
+    // in the status line and a message, and the set-up dialog stays shut; one
+    // that answers, or none at all, opens it.
+    void printerSetup_data()
+    {
+        QTest::addColumn<QString>("daemon");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("print system answering") << "up" << true;
+        QTest::newRow("print system gone") << "stopped" << true;
+        QTest::newRow("print system hanging") << "hanging" << false;
+    }
+    void printerSetup()
+    {
+        QFETCH(QString, daemon);
+        QFETCH(bool, opens);
+        QVERIFY2(m_cups->addQueue(QStringLiteral("letter"), QStringLiteral("Letter"), true), qPrintable(m_cups->why()));
+        QvPrinting::setJobTimeout(HangMs);
+        QvPrint *dialog = openDialog();
+        QVERIFY(dialog);
+        if (daemon == QLatin1String("stopped"))
+            m_cups->stop();
+        else if (daemon == QLatin1String("hanging"))
+            m_cups->freezeAtMost(4 * HangMs);
+        auto *status = qvControl<QLabel>(dialog, "Label2");
+        const OwnCursor own;
+
+        Responsiveness watch(dialog);
+        QTest::mouseClick(qvControl(dialog, "Command1"), Qt::LeftButton);
+        QVERIFY(dialog->asking());
+        QCOMPARE(status->text(), QStringLiteral("Asking for Printers : Please Wait"));
+        QVERIFY(fits(status, status->text()));
+        QVERIFY(!qvControl(dialog, "Command1")->isEnabled());
+        QVERIFY(!qvControl(dialog, "Command2")->isEnabled());
+        QVERIFY(qvControl(dialog, "Command3")->isEnabled());
+        QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog->asking(), 5 * HangMs);
+        m_cups->freeze(false);
+        QVERIFY2(watch.longestGapMs() < LongestStallMs,
+            qPrintable(QStringLiteral("the window stood still for %1 ms").arg(watch.longestGapMs())));
+        // The hourglass went once, and the cursor beneath it stays.
+        QVERIFY(OwnCursor::stillOn());
+        QVERIFY(qvControl(dialog, "Command1")->isEnabled());
+        QVERIFY(qvControl(dialog, "Command2")->isEnabled());
+        if (opens) {
+            QCOMPARE(QvPrinting::setupCount(), 1);
+            QVERIFY2(QvMessage::recorded().isEmpty(), qPrintable(QvMessage::recorded().value(0).text));
+            QCOMPARE(status->text(), QStringLiteral("Print Manager"));
+            return;
+        }
+        QCOMPARE(QvPrinting::setupCount(), 0);
+        QVERIFY2(watch.sendingMs() >= HangMs * 9 / 10 && watch.sendingMs() < HangMs * 3 / 2,
+            qPrintable(QString::number(watch.sendingMs())));
+        QCOMPARE(status->text(), QStringLiteral("The Print System Does Not Answer"));
+        QVERIFY(fits(status, status->text()));
+        QCOMPARE(QvMessage::beepCount(), 1);
+        const auto boxes = QvMessage::recorded();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].title, QStringLiteral("Feng Shui Error"));
+        QCOMPARE(boxes[0].icon, QvMessage::Icon::Exclamation);
+        QVERIFY2(boxes[0].text.startsWith(QStringLiteral("Printer Setup Error\nThe print system at ")),
+            qPrintable(boxes[0].text));
+        QVERIFY2(boxes[0].text.contains(QStringLiteral("cups.sock did not answer within 8 seconds.")),
+            qPrintable(boxes[0].text));
+    }
+
+    // The dialog can be closed while it asks for the printers; the answer that
+    // comes later opens nothing and tells nothing, whether the dialog is still
+    // loaded or gone by then.
+    void cancelWhileAskingForPrinters_data()
+    {
+        QTest::addColumn<bool>("unload");
+        QTest::newRow("dialog kept") << false;
+        QTest::newRow("dialog gone") << true;
+    }
+    void cancelWhileAskingForPrinters()
+    {
+        QFETCH(bool, unload);
+        QVERIFY2(m_cups->addQueue(QStringLiteral("letter"), QStringLiteral("Letter"), true), qPrintable(m_cups->why()));
+        QvPrinting::setJobTimeout(1000);
+        QvPrint *dialog = openDialog();
+        m_cups->freezeAtMost(4 * HangMs);
+        const OwnCursor own;
+        QTest::mouseClick(qvControl(dialog, "Command1"), Qt::LeftButton);
+        QVERIFY(dialog->asking());
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        QVERIFY(!dialog->isVisible());
+        QVERIFY(OwnCursor::stillOn());
+        if (unload)
+            QvWindows::unload(QStringLiteral("QvPrint"));
+        QTest::qWait(2500);
+        m_cups->freeze(false);
+        QVERIFY(QvMessage::recorded().isEmpty());
+        QCOMPARE(QvPrinting::setupCount(), 0);
+        QVERIFY(OwnCursor::stillOn());
+    }
+
+    // A job the user held in the printer set-up is told as held until the time
+    // chosen, not as waiting for a stopped printer.
+    void heldJob_data()
+    {
+        QTest::addColumn<QByteArray>("until");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("until released") << QByteArray("indefinite") << "until you release it";
+        // The print system keeps a time of day in UTC; the user hears it in local time.
+        QTest::newRow("until a time") << QByteArray("in three hours") << QString();
+    }
+    void heldJob()
+    {
+        QFETCH(QByteArray, until);
+        QFETCH(QString, told);
+        const QByteArray zone = qgetenv("TZ");
+        const auto restoreZone = qScopeGuard([zone] {
+            zone.isNull() ? qunsetenv("TZ") : qputenv("TZ", zone);
+            tzset();
+        });
+        if (told.isEmpty()) {
+            qputenv("TZ", "Asia/Kolkata");
+            tzset();
+            const QTime utc = QDateTime::currentDateTimeUtc().addSecs(3 * 3600).time();
+            until = utc.toString(QStringLiteral("HH:mm")).toLatin1();
+            told = QStringLiteral("until ") + utc.addSecs(5 * 3600 + 30 * 60).toString(QStringLiteral("HH:mm"));
+        }
+        told += QStringLiteral(", as chosen in the printer set-up: it waits on the printer \"letter\".");
+        QVERIFY2(m_cups->addQueue(QStringLiteral("letter"), QStringLiteral("Letter"), true), qPrintable(m_cups->why()));
+        QvPrinting::setSetupOptions({ { "job-hold-until", until } });
+        QvPrint *dialog = openDialog();
+        qint64 gap = 0;
+        QSet<QString> said;
+        pressAndWait(dialog, "Command1", gap, said);
+        QCOMPARE(QvPrinting::setupCount(), 1);
+        printAndWait(dialog, gap, said);
+        const auto boxes = QvMessage::recorded();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].text, "The report \"" + Title + "\" is held " + told);
+        QCOMPARE(boxes[0].icon, QvMessage::Icon::Information);
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        const auto jobs = m_cups->jobs(QStringLiteral("letter"));
+        QCOMPARE(jobs.size(), 1);
+        QCOMPARE(jobs[0].title, Title);
+        QCOMPARE(jobs[0].state, IPP_JSTATE_HELD);
+    }
+
+    // Each call to the print system has a thread of its own: calls left hanging
+    // hold neither Qt's shared pool, which the window's thread itself waits on,
+    // nor a job handed over after them, whose time counts from its hand-over.
+    void hangingCallsHoldNothingElse()
+    {
+        QVERIFY2(m_cups->addQueue(QStringLiteral("letter"), QStringLiteral("Letter"), true), qPrintable(m_cups->why()));
+        QvPrinting::setJobTimeout(HangMs);
+        QFile document(m_env->file(QStringLiteral("job.pdf")));
+        QVERIFY(document.open(QIODevice::WriteOnly));
+        document.write("%PDF-1.4\n%%EOF\n");
+        document.close();
+        m_cups->freezeAtMost(4 * HangMs);
+
+        QObject context;
+        auto asked = std::make_shared<int>(0);
+        const int calls = QThreadPool::globalInstance()->maxThreadCount() + 1;
+        for (int i = 0; i < calls; ++i)
+            QvPrinting::askPrintSystem(&context, [asked](bool, const QString &) { ++*asked; });
+        QElapsedTimer handedOver;
+        handedOver.start();
+        auto answered = std::make_shared<std::optional<qint64>>();
+        auto outcome = std::make_shared<QvPrinting::JobResult::Outcome>();
+        QvPrinting::sendInBackground({ QStringLiteral("letter"), QStringLiteral("Hanging"), document.fileName(), {} },
+            &context, [=](const QvPrinting::JobResult &r) {
+                *outcome = r.outcome;
+                *answered = handedOver.elapsed();
+            });
+        // Qt's own work on its pool runs at once.
+        auto ranAfter = std::make_shared<std::atomic<qint64>>(-1);
+        QElapsedTimer queued;
+        queued.start();
+        QThreadPool::globalInstance()->start([ranAfter, queued] { *ranAfter = queued.elapsed(); });
+        QTRY_VERIFY_WITH_TIMEOUT(*ranAfter >= 0, 5 * HangMs);
+        QVERIFY2(
+            *ranAfter < LongestStallMs, qPrintable(QStringLiteral("Qt's pool waited %1 ms").arg(ranAfter->load())));
+
+        QTRY_VERIFY_WITH_TIMEOUT(answered->has_value(), 5 * HangMs);
+        QCOMPARE(*outcome, QvPrinting::JobResult::Outcome::NoAnswer);
+        QVERIFY2(**answered < HangMs * 3 / 2,
+            qPrintable(QStringLiteral("the job was answered after %1 ms").arg(**answered)));
+        QTRY_COMPARE_WITH_TIMEOUT(*asked, calls, 5 * HangMs);
+        m_cups->freeze(false);
+    }
+
+    // The program's end waits on no call to the print system: the program
+    // itself, left by File, Exit while its question to a hanging print system
+    // is unanswered, closes and ends at once, its directory saved as always and
+    // its one-instance lock free for the next start.
+    void exitWhilePrintSystemHangs()
+    {
+        QVERIFY2(m_cups->addQueue(QStringLiteral("letter"), QStringLiteral("Letter"), true), qPrintable(m_cups->why()));
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        const QDir program(home.filePath(QStringLiteral("program")));
+        const QString config = home.filePath(QStringLiteral(".config"));
+        const QString runtime = home.filePath(QStringLiteral("runtime"));
+        for (const QString &dir : { program.path(), config + QStringLiteral("/Pelmora"), runtime })
+            QVERIFY(QDir().mkpath(dir));
+        QVERIFY(QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        // The program with its archives in a folder of its own, where it keeps its directory.
+        const QDir built(QStringLiteral(QV_BIN_DIR));
+        const QString binary = program.filePath(QStringLiteral("quorvale"));
+        QVERIFY(::link(QFile::encodeName(built.filePath(QStringLiteral("quorvale"))).constData(),
+                    QFile::encodeName(binary).constData())
+                == 0
+            || QFile::copy(built.filePath(QStringLiteral("quorvale")), binary));
+        for (const char *archive : { "qvhex.dat", "qvfont.dat" })
+            QVERIFY(QFile::copy(built.filePath(QLatin1String(archive)), program.filePath(QLatin1String(archive))));
+        // One person, and the settings that say so, as an earlier run left them.
+        const QString names = program.filePath(QStringLiteral("qvnames.dat"));
+        {
+            QFile file(names);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(NamesFileData());
+            file.setFileTime(QDateTime(QDate(2020, 1, 1), QTime(12, 0)), QFileDevice::FileModificationTime);
+        }
+        {
+            QSettings settings(config + QStringLiteral("/Pelmora/Quorvale.conf"), QSettings::IniFormat);
+            settings.beginGroup(QStringLiteral("Quorvale"));
+            settings.setValue(QStringLiteral("NumUsers"), 1);
+            settings.setValue(QStringLiteral("ShowHint"), 0);
+        }
+
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), home.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral(".local/share")));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral(".cache")));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(QV_EXIT_DRIVER_DIR));
+        env.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("qvexitdriver"));
+        env.insert(QStringLiteral("CUPS_SERVER"), m_cups->socket());
+        env.insert(QStringLiteral("QV_FREEZE_PID"), QString::number(m_cups->pid()));
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.setWorkingDirectory(home.path());
+        p.start(binary, {});
+        QVERIFY2(p.waitForStarted(), qPrintable(binary + QStringLiteral(" did not start")));
+        // The print system, frozen by the program's driver, is let go in the end at the latest.
+        const bool ended = p.waitForFinished(5 * HangMs);
+        timespec now {};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        const qint64 endedNs = qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+        if (!ended) {
+            p.kill();
+            p.waitForFinished();
+        }
+        m_cups->freeze(false);
+        const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
+        const QString said = QStringLiteral("\nstdout:\n") + out + QStringLiteral("\nstderr:\n")
+            + QString::fromLocal8Bit(p.readAllStandardError()).right(3000);
+        QVERIFY2(ended, qPrintable(QStringLiteral("the program did not end") + said));
+        QVERIFY2(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0, qPrintable(said));
+        QVERIFY2(out.contains(QStringLiteral("status Asking for Printers : Please Wait")), qPrintable(said));
+        const auto exit = QRegularExpression(QStringLiteral("exit (\\d+)")).match(out);
+        QVERIFY2(exit.hasMatch(), qPrintable(said));
+        const qint64 endingMs = (endedNs - exit.captured(1).toLongLong()) / 1000000;
+        QVERIFY2(endingMs < LongestStallMs,
+            qPrintable(QStringLiteral("the program ended %1 ms after File, Exit").arg(endingMs) + said));
+
+        // The directory was saved at the exit.
+        QVERIFY2(QFileInfo(names).lastModified().date() > QDate(2020, 1, 1), "the directory was not saved");
+        ClearPeople();
+        QFile saved(names);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(ReadNamesData(saved.readAll()).status, NamesFileReport::Read);
+        QCOMPARE(PersonCount, qint16(1));
+        QCOMPARE(FirstName(0), QStringLiteral("Anna"));
+        // Nobody holds the one-instance lock.
+        const QByteArray lock = QFile::encodeName(QDir(runtime).filePath(QStringLiteral("quorvale.lock")));
+        const int fd = ::open(lock.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::flock(fd, LOCK_EX | LOCK_NB), 0);
+        ::close(fd);
     }
 };
 

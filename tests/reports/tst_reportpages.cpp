@@ -1,9 +1,12 @@
 // Every printed report as a sheet of paper: printed through the PDF route on
-// A4 and Letter, with and without a printer's unprintable edges, for people
-// with short, long accented and Chinese names, and read back with pdftotext's
-// word boxes. No text may stand on another text, on a picture or on a drawn
-// line; nothing may leave the printable area; what a report centres stands on
-// the middle of the printable width; every picture is printed whole.
+// A4 and Letter, with and without a printer's unprintable edges, on the smaller
+// A5, Statement and A6, for people with short, long accented, Chinese and
+// 400-character names, in the default font and in DejaVu Sans, and read back
+// with pdftotext's word boxes. No text may stand on another text, on a picture
+// or on a drawn line; nothing may leave the printable area, and no word the
+// text area's margins; what a report centres stands on the middle of the
+// printable width; every picture is printed whole. Paper too small to read
+// the page on is refused before anything is printed.
 #include <QtTest>
 #include <QPainter>
 #include <QPrinter>
@@ -15,10 +18,13 @@
 #include "QvPerson.h"
 #include "QvPictures.h"
 #include "QvPdfRead.h"
+#include "QvPlatform.h"
+#include "QvPrint.h"
 #include "QvPrinting.h"
 #include "QvReportCanvas.h"
 #include "QvReportFixtures.h"
 #include "QvReportFrame.h"
+#include "QvReportWindows.h"
 #include "QvReports.h"
 #include "QvTables.h"
 #include "QvWindowTest.h"
@@ -112,16 +118,19 @@ class TestReportPages : public QObject {
 
     QString pdfPath() const { return m_env->file(QStringLiteral("page.pdf")); }
 
-    // The report drawn on the printer's own page and written through the PDF route.
-    void print(Report report, const Person &who, const QPageLayout &layout, QvReportCanvas &canvas)
+    // The report drawn on the printer's own page and written through the PDF route;
+    // textArea is where the frame puts the report's lines, in the canvas's twips.
+    void print(Report report, const Person &who, const QString &font, const QPageLayout &layout, QvReportCanvas &canvas,
+        QRectF &textArea, double &bodyScale)
     {
         FirstName(0) = who.first;
         Surname(0) = who.surname;
+        PrintFont = font;
         const QString name = who.first + QLatin1Char(' ') + who.surname;
         QWidget window;
         std::unique_ptr<QvPerson> horoscope;
         const QvReportSource source(&window);
-        QvReportFrame frame(canvas, QvReportStores::standard(), QStringLiteral("Liberation Sans"));
+        QvReportFrame frame(canvas, QvReportStores::standard(), font);
         switch (report) {
         case Report::Horoscope:
             horoscope = std::make_unique<QvPerson>();
@@ -165,6 +174,9 @@ class TestReportPages : public QObject {
             QvReports::PrintMahJongReading(frame, source);
             break;
         }
+        bodyScale = frame.BodyScale;
+        textArea
+            = QRectF(QPointF(frame.PageLeft, canvas.scale().top()), QPointF(frame.PageRight, canvas.scale().bottom()));
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setPageLayout(layout);
@@ -175,6 +187,7 @@ class TestReportPages : public QObject {
     }
 
 private slots:
+    void initTestCase() { RegisterReportWindows(); }
     void init()
     {
         m_env = std::make_unique<QvWindowTestEnv>(QvWindowTestEnv::Opening::Record);
@@ -196,6 +209,7 @@ private slots:
         QTest::addColumn<int>("report");
         QTest::addColumn<QPageLayout>("layout");
         QTest::addColumn<Person>("who");
+        QTest::addColumn<QString>("font");
         QTest::addColumn<QStringList>("centred");
 
         const struct {
@@ -229,6 +243,18 @@ private slots:
             { "A4 printer", QPageSize::A4, { 18, 36, 18, 36 } },
             { "Letter printer", QPageSize::Letter, { 18, 36, 18, 36 } },
         };
+        // Smaller sheets: the page prints smaller, evenly.
+        const struct {
+            const char *name;
+            QPageSize::PageSizeId size;
+            QMarginsF margins;
+        } smallPapers[] = {
+            { "A5", QPageSize::A5, { 0, 0, 0, 0 } },
+            { "A5 printer", QPageSize::A5, { 18, 36, 18, 36 } },
+            { "Statement", QPageSize::Statement, { 0, 0, 0, 0 } },
+            { "A6", QPageSize::A6, { 0, 0, 0, 0 } },
+            { "A6 printer", QPageSize::A6, { 18, 36, 18, 36 } },
+        };
         const struct {
             const char *name;
             Person who;
@@ -239,14 +265,54 @@ private slots:
                     QStringLiteral("Bartholomäus-Konstantin Øverås-Żółkiewski") } },
             { "Chinese names", { QStringLiteral("秀英"), QStringLiteral("王"), QStringLiteral("李小龍") } },
         };
+        const QString defaultFont = QStringLiteral("Liberation Sans");
         for (const auto &r : reports)
             for (const auto &paper : papers)
                 for (const auto &p : people) {
                     const QPageLayout layout(
                         QPageSize(paper.size), QPageLayout::Portrait, paper.margins, QPageLayout::Point);
                     QTest::addRow("%s, %s, %s", r.name, paper.name, p.name)
-                        << int(r.report) << layout << p.who << r.centred;
+                        << int(r.report) << layout << p.who << defaultFont << r.centred;
                 }
+
+        // Names as long as the directory keeps: 63 characters, and 400 characters a field, one of them
+        // without a blank to break at. Rather than the whole cross product, every report meets each
+        // smaller paper once, and every report that prints a name each long name in each font once.
+        const Person name63 { QStringLiteral("Maximiliana-Theodora Alexandrina"),
+            QStringLiteral("Brontë-Wałęsa-Szczebrzeszyńska"),
+            QStringLiteral("Bartholomäus-Konstantin Øverås-Żółkiewski-Wiśniewski") };
+        const auto longest = [](const QString &word, bool blanks) {
+            QString field;
+            while (field.size() < 400)
+                field += word + (blanks ? QStringLiteral(" ") : QStringLiteral("-"));
+            return field.left(400);
+        };
+        const Person name400 { longest(QStringLiteral("Maximiliana-Theodora Alexandrina"), true),
+            longest(QStringLiteral("Szczebrzeszyńska"), false), longest(QStringLiteral("Żółkiewski"), true) };
+        const QString dejaVu = QStringLiteral("DejaVu Sans");
+        const QPageLayout a4Printer(
+            QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(18, 36, 18, 36), QPageLayout::Point);
+        for (const auto &r : reports) {
+            for (const auto &paper : smallPapers) {
+                const QPageLayout layout(
+                    QPageSize(paper.size), QPageLayout::Portrait, paper.margins, QPageLayout::Point);
+                QTest::addRow("%s, %s, 63-character name", r.name, paper.name)
+                    << int(r.report) << layout << name63 << defaultFont << r.centred;
+            }
+            // The I Ching, Lo Pan, Flying Star and Mah Jong pages print no name.
+            const bool printsName = r.report <= Report::Almanac;
+            for (const QString &font : { defaultFont, dejaVu }) {
+                if (!printsName)
+                    continue;
+                QTest::addRow("%s, A4 printer, 63-character name, %s", r.name, qPrintable(font))
+                    << int(r.report) << a4Printer << name63 << font << r.centred;
+                QTest::addRow("%s, A4 printer, 400-character names, %s", r.name, qPrintable(font))
+                    << int(r.report) << a4Printer << name400 << font << r.centred;
+            }
+            const QPageLayout a6(QPageSize(QPageSize::A6), QPageLayout::Portrait, QMarginsF(), QPageLayout::Point);
+            QTest::addRow("%s, A6, 400-character names, DejaVu Sans", r.name)
+                << int(r.report) << a6 << name400 << dejaVu << r.centred;
+        }
     }
 
     void page()
@@ -254,9 +320,15 @@ private slots:
         QFETCH(int, report);
         QFETCH(QPageLayout, layout);
         QFETCH(Person, who);
+        QFETCH(QString, font);
         QFETCH(QStringList, centred);
         QvReportCanvas canvas(layout);
-        print(Report(report), who, layout, canvas);
+        QVERIFY(canvas.legible());
+        QRectF textArea;
+        double bodyScale = 0;
+        print(Report(report), who, font, layout, canvas, textArea, bodyScale);
+        // The page is scaled as a whole: the body is not squeezed into a short sheet below the title.
+        QVERIFY2(bodyScale >= 0.85, qPrintable(QStringLiteral("the body drawn at %1 of its size").arg(bodyScale)));
         if (QTest::currentTestFailed())
             return;
         const QString keep = qEnvironmentVariable("QV_SHOTS");
@@ -272,12 +344,20 @@ private slots:
         const QRectF printable = layout.paintRect(QPageLayout::Point);
         QCOMPARE(qRound(sheet.width()), qRound(layout.fullRect(QPageLayout::Point).width()));
         const double middle = printable.center().x();
-        // Canvas twips to sheet points.
-        const auto toSheet = [&](const QPointF &twips) { return twips / TwipsPerPoint + printable.topLeft(); };
+        // Canvas twips to sheet points; a small sheet prints the page smaller.
+        const double scale = canvas.pageScale();
+        const auto toSheet = [&](const QPointF &twips) { return twips * scale / TwipsPerPoint + printable.topLeft(); };
+        const QRectF lines(toSheet(textArea.topLeft()), toSheet(textArea.bottomRight()));
 
-        for (const Box &w : words)
+        for (const Box &w : words) {
             QVERIFY2(printable.adjusted(-Slack, -Slack, Slack, Slack).contains(w.rect),
                 qPrintable(QStringLiteral("outside the printable area: ") + describe(w)));
+            QVERIFY2(w.rect.left() >= lines.left() - Slack && w.rect.right() <= lines.right() + Slack,
+                qPrintable(QStringLiteral("in the margin (text area %1 - %2): ")
+                               .arg(lines.left(), 0, 'f', 1)
+                               .arg(lines.right(), 0, 'f', 1)
+                    + describe(w)));
+        }
         for (int i = 0; i < words.size(); ++i)
             for (int j = i + 1; j < words.size(); ++j)
                 QVERIFY2(!overlap(words[i].rect, words[j].rect),
@@ -287,7 +367,7 @@ private slots:
         for (const QvReportOp &op : canvas.ops()) {
             if (op.kind == QvReportOp::Picture) {
                 QCOMPARE(op.clipHeight, op.size.height());
-                const QRectF picture(toSheet(op.at), op.size / TwipsPerPoint);
+                const QRectF picture(toSheet(op.at), op.size * scale / TwipsPerPoint);
                 QVERIFY2(printable.adjusted(-Slack, -Slack, Slack, Slack).contains(picture),
                     qPrintable(QStringLiteral("picture outside the printable area")));
                 for (const Box &w : words)
@@ -307,7 +387,7 @@ private slots:
         const auto near = [middle](double x) { return qAbs(x - middle) <= 1 * PointsPerMm; };
         const QvReportOp &banner = canvas.ops().first();
         QCOMPARE(banner.kind, QvReportOp::Picture);
-        const double bannerMiddle = toSheet(banner.at).x() + banner.size.width() / TwipsPerPoint / 2;
+        const double bannerMiddle = toSheet(banner.at).x() + banner.size.width() * scale / TwipsPerPoint / 2;
         QVERIFY2(near(bannerMiddle),
             qPrintable(QStringLiteral("banner %1 mm off").arg((bannerMiddle - middle) / PointsPerMm)));
         if (!drawing.isNull())
@@ -338,6 +418,99 @@ private slots:
                         QStringLiteral("\"%1\" %2 mm off").arg(text).arg((box.center().x() - middle) / PointsPerMm)));
             }
             QVERIFY2(found, qPrintable(QStringLiteral("no line of its own: ") + text));
+        }
+    }
+
+    // Paper on which the page would print too small to read: the user hears which paper and why,
+    // nothing is drawn, written or sent, and the dialog stays ready for other paper.
+    void paperTooSmall_data()
+    {
+        QTest::addColumn<QPageSize>("paper");
+        QTest::newRow("62 x 100 mm label")
+            << QPageSize(QSizeF(62, 100), QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
+        QTest::newRow("A7") << QPageSize(QPageSize::A7);
+    }
+    void paperTooSmall()
+    {
+        QFETCH(QPageSize, paper);
+        QvPrinting::setTestMode(true, pdfPath(), true, QStringList { QStringLiteral("Liberation Sans") });
+        QvPerson person;
+        PrintChoice = ReportHoroscope;
+        auto *dialog = qobject_cast<QvPrint *>(QvWindows::load(QStringLiteral("QvPrint"), &person));
+        QVERIFY(dialog);
+        dialog->show();
+        dialog->printer().setPageLayout(QPageLayout(paper, QPageLayout::Portrait, QMarginsF()));
+        QTest::mouseClick(qvControl(dialog, "Command2"), Qt::LeftButton);
+        const auto boxes = QvMessage::recorded();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].title, QStringLiteral("Feng Shui Error"));
+        QCOMPARE(boxes[0].text,
+            QStringLiteral("Printing Error\nThe paper \"%1\" is too small for this report.\nPlease choose a larger "
+                           "paper in Printer Setup")
+                .arg(paper.name()));
+        QCOMPARE(QvMessage::beepCount(), 1);
+        QVERIFY(!QFile::exists(pdfPath()));
+        QVERIFY(dialog->isVisible());
+        for (const char *b : { "Command1", "Command2", "Command3" })
+            QVERIFY(qvControl(dialog, b)->isEnabled());
+        QVERIFY(!QApplication::overrideCursor());
+        QvWindows::unload(QStringLiteral("QvPrint"));
+        QvPrinting::setTestMode(false);
+    }
+
+    // A line that carries a name keeps its head and its tail whole and wraps within its lines; the
+    // name alone is shortened.
+    void nameFitsItsLines_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("font");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<bool>("whole");
+        const QString name63 = QStringLiteral("Maximiliana-Theodora Alexandrina Brontë-Wałęsa-Szczebrzeszyńska");
+        QTest::newRow("short name") << QStringLiteral("Mei Lin") << QStringLiteral("Liberation Sans") << 1 << true;
+        QTest::newRow("63 characters on two lines") << name63 << QStringLiteral("DejaVu Sans") << 2 << true;
+        QTest::newRow("63 characters on one line") << name63 << QStringLiteral("DejaVu Sans") << 1 << false;
+        QTest::newRow("400 characters, no blank")
+            << QString(400, QLatin1Char('W')) << QStringLiteral("Liberation Sans") << 2 << false;
+    }
+    void nameFitsItsLines()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, font);
+        QFETCH(int, lines);
+        QFETCH(bool, whole);
+        QvReportCanvas canvas(QRectF(0, 0, 11180, 15400));
+        QvReportFrame f(canvas, QvReportStores::standard(), font);
+        f.BeginReport(QStringLiteral("Pa Kua"));
+        f.setFont(12, true);
+        const double width = f.PageRight - f.PageLeft - 60;
+        const QString head = QStringLiteral("Pa Kua for ");
+        const QString tail = QStringLiteral("  Age 42  Born 15 June 1984");
+        const QString line = f.withName(head, name, tail, width, lines);
+        QVERIFY(line.startsWith(head));
+        QVERIFY(line.endsWith(tail));
+        QCOMPARE(line == head + name + tail, whole);
+        QCOMPARE(line.contains(QStringLiteral("…")), !whole);
+        QVERIFY(f.lineCount(line, width, lines) <= lines);
+        const int before = canvas.ops().size();
+        QCOMPARE(f.printLines(f.PageLeft + 60, width, line, 240, lines), f.lineCount(line, width, lines));
+        for (int i = before; i < canvas.ops().size(); ++i)
+            QVERIFY(f.textWidth(canvas.ops().at(i).text) <= width);
+    }
+
+    // A report drawn where there is hardly room for its body still draws every text at a size above
+    // nothing, the right way round, within the page.
+    void noSizeBelowNothing()
+    {
+        QvReportCanvas canvas(QRectF(0, 0, 3500, 2000)); // a label's printable area
+        QvPerson horoscope;
+        QvReportFrame frame(canvas, QvReportStores::standard(), QStringLiteral("Liberation Sans"));
+        QvReports::PrintChineseHoroscope(frame, QvReportSource(&horoscope));
+        for (const QvReportOp &op : canvas.ops()) {
+            if (op.kind == QvReportOp::Text)
+                QVERIFY2(op.points > 0, qPrintable(QStringLiteral("%1 at %2 points").arg(op.text).arg(op.points)));
+            if (op.kind == QvReportOp::Picture)
+                QVERIFY(op.size.width() > 0 && op.size.height() > 0);
         }
     }
 };
