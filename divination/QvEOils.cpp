@@ -25,8 +25,14 @@ namespace {
 constexpr QvColour WindowBack = QvColours::LightOrange;
 using QvColours::White;
 constexpr QvColour DarkGreen = 0x004000;
-// The detail panel's line that says what the notes are, and all below it moved down to make room.
-constexpr int NoteHeight = 195;
+// The detail panel's lines of general advice, and all below them moved down to make room.
+constexpr int NoteHeight = 600;
+// The advice shown when the notes file holds none of its own.
+const char *const DefaultAdvice
+    = "Always dilute essential oils in a carrier oil before use on the skin, and never take them by mouth or use "
+      "them in the mouth. Patch test a new oil first; keep oils away from the eyes and out of the reach of "
+      "children; take advice before use in pregnancy. The uses given are traditional aromatherapy uses, not "
+      "medical advice or treatment: for any health problem, see a doctor or a qualified practitioner.";
 const char *const HeadingWords[5] = { "Green", "Spicy", "Earthy", "Acidic", "Floral" };
 const char *const AromaClasses[5] = { "Green", "Spicy", "Earthy", "Citrus", "Floral" };
 const QvColour ListColours[5] = { 0xC0FFC0, 0xC0C0FF, 0xC0FFFF, 0xFFFFFF, 0xFFC0C0 };
@@ -180,11 +186,11 @@ QvEOils::QvEOils(QWidget *parent)
     m_aroma->setFont(qvFont(QStringLiteral("MS Sans Serif"), 8.25));
     m_details = qvLabel(this, QStringLiteral("Label20"), 5160, 6540, 6435, 675, QStringLiteral("Details"));
     m_details->setFont(qvFont(QStringLiteral("MS Sans Serif"), 7.5));
-    QLabel *note = qvLabel(this, QStringLiteral("UsesNote"), 2640, 7260, 8955, NoteHeight,
-        QStringLiteral("These are traditional aromatherapy uses, not medical advice."));
-    QFont noteFont = qvFont(QStringLiteral("MS Sans Serif"), 7.5);
-    noteFont.setItalic(true);
-    note->setFont(noteFont);
+    // A little apart from the aroma above, and in italics, so it reads as no part of the oil's notes.
+    m_advice = qvLabel(this, QStringLiteral("OilAdvice"), 2640, 7290, 8955, NoteHeight - 30);
+    QFont adviceFont = qvFont(QStringLiteral("MS Sans Serif"), 7.5);
+    adviceFont.setItalic(true);
+    m_advice->setFont(adviceFont);
 
     auto *supplier = new QvImage(this);
     supplier->setObjectName(QStringLiteral("Image5"));
@@ -213,6 +219,7 @@ QvEOils::QvEOils(QWidget *parent)
     // Load, in its order.
     FormLoadHook();
     Set_Oils();
+    showAdvice();
     centreOverMain();
     for (int e = 0; e < 5; ++e)
         m_elements->addItemData(
@@ -227,6 +234,15 @@ void QvEOils::Set_Oils()
         m_oilTable(i) = QString::fromLatin1(Oils[i].name) + QStringLiteral(", ") + ElementNames(Oils[i].element)
             + QStringLiteral(", ") + QString::fromLatin1(AromaClasses[Oils[i].element]);
     m_oilCount = 77;
+}
+
+void QvEOils::showAdvice()
+{
+    QStringList names;
+    for (int i = 0; i < m_oilCount; ++i)
+        names << ListItem(m_oilTable(i), 0);
+    const QString advice = QvOilFile::generalAdvice(QvSystem::programFile(QStringLiteral("essential.oil")), names);
+    m_advice->setText(advice.isEmpty() ? QString::fromLatin1(DefaultAdvice) : advice);
 }
 
 void QvEOils::elementChosen()

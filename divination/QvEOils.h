@@ -38,6 +38,8 @@ private:
     void elementChosen();
     // The detail panel as the window opens: no oil shown.
     void showNoOil();
+    // The general advice on using the oils: the head of the notes file, or ours.
+    void showAdvice();
     void openElementDetails();
 
     QvComboBox *m_elements; // Combo1
@@ -52,6 +54,7 @@ private:
     QLabel *m_latin; // Label18
     QLabel *m_aroma; // Label19
     QLabel *m_details; // Label20
+    QLabel *m_advice; // OilAdvice
     QvRuntime::QvArray<QString> m_oilTable { 0, 77 };
     int m_oilCount = 0;
 };

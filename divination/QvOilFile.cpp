@@ -77,4 +77,24 @@ Details find(const QString &path, const QString &oilName)
     return d;
 }
 
+QString generalAdvice(const QString &path, const QStringList &oilNames)
+{
+    const QStringList lines = readLines(path);
+    if (lines.isEmpty() || lines.first().isEmpty())
+        return {};
+    const QString first = headerName(lines.first());
+    for (const QString &oil : oilNames)
+        if (first.compare(oil.trimmed(), Qt::CaseInsensitive) == 0)
+            return {};
+    QString advice;
+    for (int i = 1; i < lines.size() && !lines[i].isEmpty(); ++i) {
+        if (!advice.isEmpty())
+            advice += QLatin1Char(' ');
+        advice += lines[i];
+        if (advice.size() > MaxAdviceLength)
+            return {};
+    }
+    return advice;
+}
+
 } // namespace QvOilFile

@@ -5,13 +5,15 @@
 // Latin-1, with every line cut to a sane length.
 
 #include <QString>
+#include <QStringList>
 
 namespace QvOilFile {
 
-// Largest file read, longest line kept, most detail text kept.
+// Largest file read, longest line kept, most detail text kept, longest general advice.
 constexpr qint64 MaxFileSize = 1024 * 1024;
 constexpr int MaxLineLength = 1000;
 constexpr int MaxDetailsLength = 4000;
+constexpr int MaxAdviceLength = 600;
 
 struct Details {
     bool found = false;
@@ -27,5 +29,12 @@ bool readable(const QString &path);
 // The record whose header names this oil (the whole name, without regard to case).
 // Nothing found when the file is missing, unreadable, too big or not text.
 Details find(const QString &path, const QString &oilName);
+
+// The general advice that heads the file before its first record: the lines of
+// its opening paragraph after the first (the file's title), joined by blanks.
+// Empty when the file has no such head: the opening paragraph is the record of
+// one of these oils, or a title alone, or longer than MaxAdviceLength; and when
+// the file cannot be read.
+QString generalAdvice(const QString &path, const QStringList &oilNames);
 
 } // namespace QvOilFile

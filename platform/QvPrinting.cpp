@@ -1,5 +1,7 @@
 #include "QvPrinting.h"
 
+#include "QvCups.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -13,8 +15,6 @@
 #include <QPrintEngine>
 #include <QSaveFile>
 #include <QStandardPaths>
-
-#include <cups/cups.h>
 
 #include <cerrno>
 #include <csignal>
@@ -112,6 +112,19 @@ void inBackground(QObject *context, std::function<T()> work, std::function<void(
     }
 }
 
+// The print system's library, loaded by the first call that talks to the print
+// system (QvCups::api()); every call below is made once it has loaded.
+const QvCups::Api &cups()
+{
+    return QvCups::calls();
+}
+
+// Why nothing could be asked of the print system: its library is missing.
+QString noLibrary(const QString &why)
+{
+    return QStringLiteral("The print system's library could not be loaded (%1).").arg(why);
+}
+
 // The libcups calls of one helper thread: no password prompt on a terminal
 // nobody watches, and no end of the program when the server goes away while
 // the job is written (the broken pipe is an error of the write instead).
@@ -120,8 +133,8 @@ public:
     CupsThread()
     {
         // The server as CUPS_SERVER or client.conf name it now.
-        cupsSetServer(nullptr);
-        cupsSetPasswordCB2(
+        cups().setServer(nullptr);
+        cups().setPasswordCB2(
             [](const char *, http_t *, const char *, const char *, void *) -> const char * { return nullptr; },
             nullptr);
         sigset_t pipe;
@@ -148,7 +161,7 @@ private:
 
 // An IPP message, freed however the exchange ends.
 struct IppFree {
-    void operator()(ipp_t *ipp) const { ippDelete(ipp); }
+    void operator()(ipp_t *ipp) const { cups().ippDelete(ipp); }
 };
 using Ipp = std::unique_ptr<ipp_t, IppFree>;
 
@@ -156,18 +169,18 @@ using Ipp = std::unique_ptr<ipp_t, IppFree>;
 class CupsOptions {
 public:
     CupsOptions() = default;
-    ~CupsOptions() { cupsFreeOptions(m_count, m_options); }
+    ~CupsOptions() { cups().freeOptions(m_count, m_options); }
     CupsOptions(const CupsOptions &) = delete;
     CupsOptions &operator=(const CupsOptions &) = delete;
 
     void add(const QByteArray &name, const QByteArray &value)
     {
-        m_count = cupsAddOption(name.constData(), value.constData(), m_count, &m_options);
+        m_count = cups().addOption(name.constData(), value.constData(), m_count, &m_options);
     }
     void encodeInto(ipp_t *request) const
     {
-        cupsEncodeOptions2(request, m_count, m_options, IPP_TAG_OPERATION);
-        cupsEncodeOptions2(request, m_count, m_options, IPP_TAG_JOB);
+        cups().encodeOptions2(request, m_count, m_options, IPP_TAG_OPERATION);
+        cups().encodeOptions2(request, m_count, m_options, IPP_TAG_JOB);
     }
 
 private:
@@ -203,23 +216,24 @@ public:
         : m_timeoutMs(timeoutMs)
     {
         m_clock.start();
-        m_http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, timeoutMs, nullptr);
+        m_http = cups().httpConnect2(
+            cups().server(), cups().ippPort(), nullptr, AF_UNSPEC, cups().encryption(), 1, timeoutMs, nullptr);
         if (!m_http) {
             const int error = errno;
             // A server that takes no connection in time hangs; one that refuses it is not there.
             m_timedOut = error == ETIMEDOUT || m_clock.elapsed() >= m_timeoutMs;
             m_error = QString::fromLocal8Bit(std::strerror(error));
-            if (const char *last = cupsLastErrorString(); last && *last && cupsLastError() != IPP_STATUS_OK)
+            if (const char *last = cups().lastErrorString(); last && *last && cups().lastError() != IPP_STATUS_OK)
                 m_error = QString::fromLocal8Bit(last);
             return;
         }
         // Each silent quarter second asks whether the time is up.
-        httpSetTimeout(m_http, qMin(0.25, timeoutMs / 1000.0), &CupsConnection::stillWaiting, this);
+        cups().httpSetTimeout(m_http, qMin(0.25, timeoutMs / 1000.0), &CupsConnection::stillWaiting, this);
     }
     ~CupsConnection()
     {
         if (m_http)
-            httpClose(m_http);
+            cups().httpClose(m_http);
     }
     CupsConnection(const CupsConnection &) = delete;
     CupsConnection &operator=(const CupsConnection &) = delete;
@@ -246,7 +260,7 @@ private:
 
 QString serverName()
 {
-    const char *server = cupsServer();
+    const char *server = cups().server();
     return server ? QString::fromLocal8Bit(server) : QString();
 }
 
@@ -257,20 +271,20 @@ QString unreachable(const QString &why)
 
 QString lastError()
 {
-    const char *text = cupsLastErrorString();
-    return text && *text ? QString::fromUtf8(text) : QString::fromUtf8(ippErrorString(cupsLastError()));
+    const char *text = cups().lastErrorString();
+    return text && *text ? QString::fromUtf8(text) : QString::fromUtf8(cups().ippErrorString(cups().lastError()));
 }
 
 const char *text(ipp_t *response, const char *name)
 {
-    ipp_attribute_t *a = ippFindAttribute(response, name, IPP_TAG_ZERO);
-    return a ? ippGetString(a, 0, nullptr) : nullptr;
+    ipp_attribute_t *a = cups().ippFindAttribute(response, name, IPP_TAG_ZERO);
+    return a ? cups().ippGetString(a, 0, nullptr) : nullptr;
 }
 
 int number(ipp_t *response, const char *name)
 {
-    ipp_attribute_t *a = ippFindAttribute(response, name, IPP_TAG_ZERO);
-    return a ? ippGetInteger(a, 0) : 0;
+    ipp_attribute_t *a = cups().ippFindAttribute(response, name, IPP_TAG_ZERO);
+    return a ? cups().ippGetInteger(a, 0) : 0;
 }
 
 QPageSize pageSizeOf(const Printers::Paper &paper)
@@ -477,19 +491,20 @@ QByteArray queueUri(const QString &printer)
 {
     const QByteArray name = printer.section(QLatin1Char('/'), 0, 0).toUtf8();
     char uri[HTTP_MAX_URI];
-    httpAssembleURIf(
-        HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/printers/%s", name.constData());
+    cups().httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", cups().ippPort(),
+        "/printers/%s", name.constData());
     return QByteArray(uri);
 }
 
 Ipp printJobRequest(const PrintJob &job, const QByteArray &uri)
 {
-    Ipp request(ippNewRequest(IPP_OP_PRINT_JOB));
+    Ipp request(cups().ippNewRequest(IPP_OP_PRINT_JOB));
     const QByteArray title = job.title.toUtf8();
-    ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
-    ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
-    ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, title.constData());
-    ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, CUPS_FORMAT_PDF);
+    cups().ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
+    cups().ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cups().user());
+    cups().ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, title.constData());
+    cups().ippAddString(
+        request.get(), IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, CUPS_FORMAT_PDF);
     // The instance's own settings came with the printer dialog's choices.
     CupsOptions options;
     for (const auto &[option, value] : job.options)
@@ -502,22 +517,22 @@ Ipp printJobRequest(const PrintJob &job, const QByteArray &uri)
 Ipp jobStateRequest(const QByteArray &uri, int jobId)
 {
     static const char *const wanted[] = { "job-state", "job-state-reasons", "job-hold-until" };
-    Ipp request(ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES));
-    ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
-    ippAddInteger(request.get(), IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", jobId);
-    ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
-    ippAddStrings(request.get(), IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", int(std::size(wanted)),
-        nullptr, wanted);
+    Ipp request(cups().ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES));
+    cups().ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
+    cups().ippAddInteger(request.get(), IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", jobId);
+    cups().ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cups().user());
+    cups().ippAddStrings(request.get(), IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+        int(std::size(wanted)), nullptr, wanted);
     return request;
 }
 
 Ipp printerStateRequest(const QByteArray &uri)
 {
     static const char *const wanted[] = { "printer-state", "printer-state-message", "printer-state-reasons" };
-    Ipp request(ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES));
-    ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
-    ippAddStrings(request.get(), IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", int(std::size(wanted)),
-        nullptr, wanted);
+    Ipp request(cups().ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES));
+    cups().ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
+    cups().ippAddStrings(request.get(), IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+        int(std::size(wanted)), nullptr, wanted);
     return request;
 }
 
@@ -525,14 +540,14 @@ Ipp printerStateRequest(const QByteArray &uri)
 Ipp exchange(const CupsConnection &connection, Ipp request, const char *resource, int document = -1)
 {
     if (document >= 0)
-        return Ipp(cupsDoIORequest(connection.http(), request.release(), resource, document, -1));
-    return Ipp(cupsDoRequest(connection.http(), request.release(), resource));
+        return Ipp(cups().doIORequest(connection.http(), request.release(), resource, document, -1));
+    return Ipp(cups().doRequest(connection.http(), request.release(), resource));
 }
 
 bool hasKeyword(ipp_t *response, const char *name, const char *keyword)
 {
-    ipp_attribute_t *a = ippFindAttribute(response, name, IPP_TAG_ZERO);
-    return a && ippContainsString(a, keyword);
+    ipp_attribute_t *a = cups().ippFindAttribute(response, name, IPP_TAG_ZERO);
+    return a && cups().ippContainsString(a, keyword);
 }
 
 // Whether the accepted job waits, and why: a hold the user chose, a stopped printer, or both.
@@ -554,8 +569,13 @@ void readWaiting(JobResult &result, int stateOnCreation, ipp_t *job, ipp_t *prin
 
 JobResult sendJob(const PrintJob &job, int timeoutMs)
 {
-    const CupsThread thread;
     JobResult result;
+    if (QString why; !QvCups::api(&why)) {
+        result.outcome = JobResult::Outcome::Unreachable;
+        result.reason = noLibrary(why);
+        return result;
+    }
+    const CupsThread thread;
     const CupsConnection connection(timeoutMs);
     http_t *http = connection.http();
     if (!http) {
@@ -569,9 +589,9 @@ JobResult sendJob(const PrintJob &job, int timeoutMs)
             result.reason = QStringLiteral("The print system at %1 did not answer within %2 seconds.")
                                 .arg(serverName())
                                 .arg(timeoutMs / 1000.0);
-        } else if (httpError(http) != 0 && otherwise != JobResult::Outcome::Refused) {
+        } else if (cups().httpError(http) != 0 && otherwise != JobResult::Outcome::Refused) {
             result.outcome = JobResult::Outcome::Unreachable;
-            result.reason = unreachable(QString::fromLocal8Bit(std::strerror(httpError(http))));
+            result.reason = unreachable(QString::fromLocal8Bit(std::strerror(cups().httpError(http))));
         } else {
             result.outcome = otherwise;
             result.reason = lastError();
@@ -589,7 +609,7 @@ JobResult sendJob(const PrintJob &job, int timeoutMs)
     const QByteArray uri = queueUri(job.printer);
     const QByteArray resource = "/printers/" + job.printer.section(QLatin1Char('/'), 0, 0).toUtf8();
     const Ipp accepted = exchange(connection, printJobRequest(job, uri), resource.constData(), document.fd());
-    if (!accepted || cupsLastError() > IPP_STATUS_OK_CONFLICTING)
+    if (!accepted || cups().lastError() > IPP_STATUS_OK_CONFLICTING)
         return failed(accepted ? JobResult::Outcome::Refused : JobResult::Outcome::Unreachable);
     result.outcome = JobResult::Outcome::Printing;
     result.jobId = number(accepted.get(), "job-id");
@@ -631,12 +651,14 @@ void askPrintSystem(QObject *context, std::function<void(bool answers, const QSt
     inBackground<Answer>(
         context,
         [timeout] {
+            if (QString why; !QvCups::api(&why))
+                return Answer(false, noLibrary(why));
             const CupsThread thread;
             const CupsConnection connection(timeout);
             if (!connection.http())
                 return Answer(false, unreachable(connection.error()));
-            const Ipp response = exchange(connection, Ipp(ippNewRequest(IPP_OP_CUPS_GET_DEFAULT)), "/");
-            if (response || cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND)
+            const Ipp response = exchange(connection, Ipp(cups().ippNewRequest(IPP_OP_CUPS_GET_DEFAULT)), "/");
+            if (response || cups().lastError() == IPP_STATUS_ERROR_NOT_FOUND)
                 return Answer(true, QString());
             if (connection.timedOut())
                 return Answer(false, QStringLiteral("The print system at %1 does not answer.").arg(serverName()));
@@ -649,9 +671,9 @@ namespace {
 Ipp printersRequest()
 {
     static const char *const wanted[] = { "printer-name", "media-default" };
-    Ipp request(ippNewRequest(IPP_OP_CUPS_GET_PRINTERS));
-    ippAddStrings(request.get(), IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", int(std::size(wanted)),
-        nullptr, wanted);
+    Ipp request(cups().ippNewRequest(IPP_OP_CUPS_GET_PRINTERS));
+    cups().ippAddStrings(request.get(), IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+        int(std::size(wanted)), nullptr, wanted);
     return request;
 }
 
@@ -664,31 +686,36 @@ void readPrinters(ipp_t *response, Printers &printers)
         if (name.isEmpty())
             return;
         printers.names << name;
-        if (const pwg_media_t *paper = media ? pwgMediaForPWG(media) : nullptr)
+        if (const pwg_media_t *paper = media ? cups().pwgMediaForPWG(media) : nullptr)
             printers.defaultPaper.insert(name,
                 { QString::fromUtf8(paper->ppd ? paper->ppd : paper->pwg),
                     QSizeF(paper->width / 100.0, paper->length / 100.0) });
         name.clear();
         media = nullptr;
     };
-    for (ipp_attribute_t *a = ippFirstAttribute(response); a; a = ippNextAttribute(response)) {
-        const char *attribute = ippGetName(a);
-        if (!attribute || ippGetGroupTag(a) != IPP_TAG_PRINTER) {
+    for (ipp_attribute_t *a = cups().ippFirstAttribute(response); a; a = cups().ippNextAttribute(response)) {
+        const char *attribute = cups().ippGetName(a);
+        if (!attribute || cups().ippGetGroupTag(a) != IPP_TAG_PRINTER) {
             endOfGroup();
             continue;
         }
         if (std::strcmp(attribute, "printer-name") == 0)
-            name = QString::fromUtf8(ippGetString(a, 0, nullptr));
+            name = QString::fromUtf8(cups().ippGetString(a, 0, nullptr));
         else if (std::strcmp(attribute, "media-default") == 0)
-            media = ippGetString(a, 0, nullptr);
+            media = cups().ippGetString(a, 0, nullptr);
     }
     endOfGroup();
 }
 
 Printers askForPrinters(int timeoutMs)
 {
-    const CupsThread thread;
     Printers printers;
+    if (QString why; !QvCups::api(&why)) {
+        printers.answer = Printers::Answer::Absent;
+        printers.why = noLibrary(why);
+        return printers;
+    }
+    const CupsThread thread;
     const CupsConnection connection(timeoutMs);
     const auto silent = [&] {
         printers.answer = Printers::Answer::Silent;
@@ -707,7 +734,7 @@ Printers askForPrinters(int timeoutMs)
     const Ipp response = exchange(connection, printersRequest(), "/");
     // Any answer will do, no printer at all included: the print system is there and answers.
     if (response) {
-        if (cupsLastError() <= IPP_STATUS_OK_CONFLICTING)
+        if (cups().lastError() <= IPP_STATUS_OK_CONFLICTING)
             readPrinters(response.get(), printers);
         return printers;
     }

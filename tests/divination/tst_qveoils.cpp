@@ -1,12 +1,14 @@
 // Essential oils: the oil table, the three columns for each element, the
 // compass and direction pictures, the details of a clicked oil from the oils
-// file, the file read as outside input (small fixtures), the element details
-// and the web page.
+// file and the general advice that heads it, the file read as outside input
+// (small fixtures), the element details and the web page.
 #include <QtTest>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QRegularExpression>
+
+#include <memory>
 
 #include "QvControls.h"
 #include "QvEOils.h"
@@ -331,8 +333,8 @@ private slots:
     }
 
     // Every shipped record words its uses as traditional aromatherapy use: no
-    // remedy wording, and no use offered in pregnancy, which the file's own
-    // advice leaves to a practitioner.
+    // remedy wording, no use offered in pregnancy, which the file's own advice
+    // leaves to a practitioner, and a use for children only in low dilution.
     void shippedNotesAreTraditionalUses()
     {
         QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
@@ -347,25 +349,115 @@ private slots:
             const QString remedy = remedyClause(d.aroma + QLatin1Char('.') + d.details);
             QVERIFY2(remedy.isEmpty(), qPrintable(name + ": " + remedy));
             QVERIFY2(!uses.contains(QStringLiteral("pregnan"), Qt::CaseInsensitive), qPrintable(name + ": " + uses));
+            // A use for children is one in low dilution.
+            if (uses.contains(QStringLiteral("children"), Qt::CaseInsensitive))
+                QVERIFY2(uses.contains(QStringLiteral("low dilution")), qPrintable(name + ": " + uses));
         }
     }
 
-    // Where the notes show, a line of its own says what they are, clear of
-    // the name, aroma and details and of the link below.
-    void panelSaysTraditionalUses()
+    // The general advice that heads the notes file, before the first record:
+    // the lines of its opening paragraph after the title. A file that opens with
+    // a record, a title alone, an advice too long to show whole and a file that
+    // is not read have none.
+    void generalAdvice_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QString>("advice");
+        QTest::newRow("title and advice") << QByteArray("Notes - one record per oil\nDilute first.\nNever by mouth.\n\n"
+                                                        "Lemon - Citrus limon\nAroma: Sharp\n")
+                                          << "Dilute first. Never by mouth.";
+        QTest::newRow("CR line ends, blanks trimmed")
+            << QByteArray("Notes\r  Dilute first.  \rNever by mouth.\r\rLemon - Citrus limon\r")
+            << "Dilute first. Never by mouth.";
+        QTest::newRow("opens with an oil's record")
+            << QByteArray("LEMON - Citrus limon\nAroma: Sharp\nUses: Cleansing.\n") << "";
+        QTest::newRow("title alone") << QByteArray("Notes\n\nLemon - Citrus limon\nAroma: Sharp\n") << "";
+        QTest::newRow("opens with an empty line") << QByteArray("\nNotes\nDilute first.\n") << "";
+        QTest::newRow("too long to show whole") << QByteArray("Notes\n"
+            + QByteArray(QvOilFile::MaxAdviceLength / 2, 'a') + "\n" + QByteArray(QvOilFile::MaxAdviceLength / 2, 'b')
+            + "\n") << "";
+        QTest::newRow("empty file") << QByteArray() << "";
+    }
+    void generalAdvice()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(QString, advice);
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
+        QCOMPARE(QvOilFile::generalAdvice(write(env, "test.oil", data), { QStringLiteral("Lemon") }), advice);
+    }
+
+    // The shipped file opens with the general rules of safe use; the window's own
+    // advice, for a notes file without them, says the same.
+    void shippedAdviceHoldsTheRules()
     {
         QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
+        const QString shipped = QvOilFile::generalAdvice(
+            QvSystem::programFile(QStringLiteral("essential.oil")), { QStringLiteral("Lemon") });
+        for (const char *rule :
+            { "dilute essential oils in a carrier oil before use on the skin", "never take them by mouth",
+                "Patch test a new oil first", "away from the eyes", "out of the reach of children",
+                "advice before use in pregnancy", "traditional aromatherapy uses, not medical advice" })
+            QVERIFY2(shipped.contains(QLatin1String(rule)), rule);
+        QvSystem::setProgramDir(env.dir());
+        write(env, "essential.oil", "Lemon - Citrus limon\nAroma: Sharp\nUses: Cleansing.\n");
+        QvEOils w;
+        QCOMPARE(text(&w, "OilAdvice"), shipped);
+    }
+
+    // Where the notes are read, the general advice shows whole (the file's own, or
+    // the window's when the file has none or is a pipe), inside the detail panel
+    // and clear of the name, aroma and details and of the lines below.
+    void panelShowsTheAdvice_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("advice");
+        QTest::newRow("shipped notes") << "shipped"
+                                       << "";
+        QTest::newRow("advice of the file's own") << "own"
+                                                  << "Dilute first. Never by mouth.";
+        QTest::newRow("a pipe in place of the notes") << "pipe"
+                                                      << "";
+    }
+    void panelShowsTheAdvice()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, advice);
+        QvWindowTestEnv env(QvWindowTestEnv::Opening::Registered);
+        const QString shipped = QvOilFile::generalAdvice(
+            QvSystem::programFile(QStringLiteral("essential.oil")), { QStringLiteral("Lemon") });
+        if (advice.isEmpty())
+            advice = shipped;
+        std::unique_ptr<QvPipeWatch> watch;
+        if (file != QLatin1String("shipped")) {
+            QvSystem::setProgramDir(env.dir());
+            const QString path = env.file(QStringLiteral("essential.oil"));
+            if (file == QLatin1String("pipe")) {
+                QVERIFY(qvMakePipe(path));
+                watch = std::make_unique<QvPipeWatch>(path);
+            } else {
+                write(env, "essential.oil", "Notes\nDilute first.\nNever by mouth.\n\nNeroli - Citrus aurantium\n");
+            }
+        }
         PreferredElement = 4;
         QvEOils w;
         w.show();
-        clickOil(&w, 0, QStringLiteral("Neroli"));
-        qvSaveScreenshot(&w, QStringLiteral("eoils"));
-        auto *note = qvControl<QLabel>(&w, "UsesNote");
+        if (watch)
+            QVERIFY2(!watch->stuck(), "the window opened the pipe");
+        if (file == QLatin1String("shipped")) {
+            clickOil(&w, 0, QStringLiteral("Neroli"));
+            qvSaveScreenshot(&w, QStringLiteral("eoils"));
+        }
+        auto *note = qvControl<QLabel>(&w, "OilAdvice");
         QVERIFY(note->isVisible());
-        QCOMPARE(note->text(), QStringLiteral("These are traditional aromatherapy uses, not medical advice."));
+        QCOMPARE(note->text(), advice);
+        QVERIFY(note->wordWrap());
+        QVERIFY2(note->heightForWidth(note->width()) <= note->height(),
+            qPrintable(
+                QStringLiteral("needs %1, has %2").arg(note->heightForWidth(note->width())).arg(note->height())));
         QVERIFY(qvControl(&w, "Label17")->geometry().contains(note->geometry()));
-        for (const char *other : { "Label18", "Label19", "Label20", "Label16", "Label21" })
+        for (const char *other : { "Label18", "Label19", "Label20", "Label16", "Label21", "Image5" })
             QVERIFY2(!qvControl(&w, other)->geometry().intersects(note->geometry()), other);
+        QVERIFY(w.rect().contains(qvControl(&w, "Label16")->geometry()));
     }
 
     // The detail panel shows every shipped record whole: the Latin name, the

@@ -2,8 +2,9 @@
 // queues on Letter and A4 paper. A report printed from the print dialog
 // arrives with its title, on the printer's paper, with the text of the PDF
 // file route; a queue that refuses, a stopped printer, a daemon gone or hung
-// are told to the user while the window goes on answering, and the drawn
-// report can still be saved as a PDF file.
+// and the print system's library missing are told to the user while the
+// window goes on answering, and the drawn report can still be saved as a PDF
+// file.
 #include <QtTest>
 #include <QLabel>
 #include <QPointer>
@@ -25,6 +26,7 @@
 #include <QRegularExpression>
 
 #include "QvCodes.h"
+#include "QvCups.h"
 #include "QvGlobal.h"
 #include "QvMainAccess.h"
 #include "QvPeople.h"
@@ -231,6 +233,7 @@ private slots:
             QApplication::restoreOverrideCursor();
         m_person.reset();
         QvPrinting::setTestMode(false);
+        QvCups::setLibraryFile({});
         m_cups.reset();
         m_env.reset();
     }
@@ -315,6 +318,10 @@ private slots:
         QTest::newRow("daemon hanging") << "hang"
                                         << "Printing Error\nThe report may not print:\nThe print system at "
                                         << "cups.sock did not answer within 8 seconds." << false;
+        QTest::newRow("print system's library missing")
+            << "library"
+            << "Printing Error\nThe report was not printed:\nThe print system's library could not be loaded ("
+            << "libcups-missing.so.2" << false;
     }
     void printSystemFails()
     {
@@ -332,6 +339,8 @@ private slots:
             QVERIFY(m_cups->command(QStringLiteral("cupsdisable"), { "-r", "Out of paper", "letter" }));
         else if (fault == QLatin1String("stop"))
             m_cups->stop();
+        else if (fault == QLatin1String("library"))
+            QvCups::setLibraryFile("libcups-missing.so.2");
         else
             m_cups->freezeAtMost(4 * HangMs);
         // The saved file is offered when the printer fails.
@@ -412,20 +421,27 @@ private slots:
     void noPrinterBeforeTheDialog_data()
     {
         QTest::addColumn<bool>("daemonUp");
+        QTest::addColumn<bool>("library");
         QTest::addColumn<QString>("status");
         QTest::addColumn<QString>("tip");
-        QTest::newRow("print system down") << false << "No Print System : Print Saves a PDF"
+        QTest::newRow("print system down") << false << true << "No Print System : Print Saves a PDF"
                                            << "No print system answers at ";
-        QTest::newRow("no printer") << true << "No Printer : Print Saves a PDF"
+        QTest::newRow("no printer") << true << true << "No Printer : Print Saves a PDF"
                                     << "The print system has no printer.";
+        QTest::newRow("print system's library missing")
+            << true << false << "No Print System : Print Saves a PDF"
+            << "The print system's library could not be loaded (libcups-missing.so.2";
     }
     void noPrinterBeforeTheDialog()
     {
         QFETCH(bool, daemonUp);
+        QFETCH(bool, library);
         QFETCH(QString, status);
         QFETCH(QString, tip);
         if (!daemonUp)
             m_cups->stop();
+        if (!library)
+            QvCups::setLibraryFile("libcups-missing.so.2");
         QvPrint *dialog = openDialog();
         auto *line = qvControl<QLabel>(dialog, "Label2");
         QTRY_COMPARE(line->text(), status);

@@ -1,7 +1,8 @@
 // The install: `cmake --install` into a temporary prefix lays out the program's
 // folder, the command, the desktop entry and the icons, and the installed
 // command starts the program to its main window as a user who cannot write to
-// the program's folder, keeping the directory in the per-user data folder.
+// the program's folder (without loading the print system's library on the way),
+// keeping the directory in the per-user data folder.
 
 #include <QDirIterator>
 #include <QFile>
@@ -290,6 +291,11 @@ private slots:
         QVERIFY2(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0, qPrintable(said));
         QVERIFY2(out.contains(QLatin1String("main window painted: Pelmora - The Vestamor Software : Edition 1.01E")),
             qPrintable(QStringLiteral("the main window never painted") + said));
+        // The print system's library, with the score of libraries it needs, is loaded by
+        // printing when it first talks to the print system: start-up does without it.
+        const QString libraries = out.section(QStringLiteral("libraries loaded: "), 1).section(u'\n', 0, 0);
+        QVERIFY2(libraries.contains(QLatin1String("libQt6Widgets.so")), qPrintable(said));
+        QVERIFY2(!libraries.contains(QLatin1String("libcups.so")), qPrintable(libraries));
 
         // The shutdown saved the directory in the user's data folder and wrote nothing beside the program.
         const QFileInfo saved(QDir(userData).filePath(QStringLiteral("qvnames.dat")));
