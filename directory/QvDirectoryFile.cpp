@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDir>
+#include <QFileInfo>
 
 #include "QvProgramEnd.h"
 #include "QvPeople.h"
@@ -81,7 +82,9 @@ bool SaveDirectory(QWidget *parent)
         return true;
     }
     QvMessage::warn(QStringLiteral("The Directory of Names could not be saved to ") + native(report.path)
-            + QStringLiteral(".\n") + report.error + QStringLiteral("\nThe file as it was before is unchanged."),
+            + QStringLiteral(".\n") + report.error
+            + (QFileInfo(report.path).isFile() ? QStringLiteral("\nThe file as it was before is unchanged.")
+                                               : QStringLiteral("\nNo file was written there.")),
         QStringLiteral("Feng Shui Error"), parent);
     return false;
 }

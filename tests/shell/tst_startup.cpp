@@ -835,7 +835,7 @@ private slots:
         QCOMPARE(boxes[0].text,
             QStringLiteral("The Directory of Names could not be saved to ")
                 + QDir(user).filePath(QStringLiteral("qvnames.dat")) + QStringLiteral(".\n") + reason
-                + QStringLiteral("\nThe file as it was before is unchanged."));
+                + QStringLiteral("\nNo file was written there."));
     }
 
     void runTimeErrorTakesTheFailurePath()
