@@ -372,29 +372,12 @@ private slots:
         SaveSettingInt(QStringLiteral("LotteryMax"), 40);
         const QString lock = SettingsLockFile(env.settingsFile());
         QCOMPARE(lock, env.settingsFile() + QStringLiteral(".lock"));
-        if (kind == QLatin1String("pipe"))
-            QVERIFY(qvMakePipe(lock));
-        else if (kind == QLatin1String("folder"))
-            QVERIFY(QDir().mkdir(lock));
-        else
-            QVERIFY(QFile::link(env.file(QStringLiteral("nowhere/lock")), lock));
-        if (kind != QLatin1String("dangling link")) {
-            const struct timespec times[2] = { { 0, UTIME_OMIT }, { ::time(nullptr) - 3600, 0 } };
-            QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(lock).constData(), times, 0) == 0);
-        }
-        std::unique_ptr<QvPipeWatch> pipeWatch;
-        std::unique_ptr<QvLockWatch> lockWatch;
-        if (kind == QLatin1String("pipe"))
-            pipeWatch = std::make_unique<QvPipeWatch>(lock);
-        else
-            lockWatch = std::make_unique<QvLockWatch>(lock);
+        QvBadLock bad(kind, lock);
+        QVERIFY(bad.made());
 
         SaveSettingInt(QStringLiteral("LotteryNum"), 7);
         QVERIFY(SaveSettings({ { QStringLiteral("ShowHint"), QStringLiteral("0") } }));
-        if (pipeWatch)
-            QVERIFY2(!pipeWatch->stuck(), "the save opened the pipe");
-        if (lockWatch)
-            QVERIFY2(!lockWatch->stuck(), "the save waited on the lock file");
+        QVERIFY2(!bad.stuck(), "the save was held by the lock file");
         QCOMPARE(GetSettingInt(QStringLiteral("LotteryNum"), 6), qint16(7));
         QCOMPARE(GetSettingInt(QStringLiteral("ShowHint"), -1), qint16(0));
         QCOMPARE(GetSettingInt(QStringLiteral("LotteryMax"), 49), qint16(40));

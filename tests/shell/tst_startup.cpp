@@ -561,18 +561,8 @@ private slots:
         p.savePeople(2);
         SaveSettingInt(QStringLiteral("ShowName"), -1);
         const QString lock = SettingsLockFile(p.env.settingsFile());
-        if (kind == QLatin1String("pipe"))
-            QVERIFY(qvMakePipe(lock));
-        else
-            QVERIFY(QDir().mkdir(lock));
-        const struct timespec times[2] = { { 0, UTIME_OMIT }, { ::time(nullptr) - 3600, 0 } };
-        QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(lock).constData(), times, 0) == 0);
-        std::unique_ptr<QvPipeWatch> pipeWatch;
-        std::unique_ptr<QvLockWatch> lockWatch;
-        if (kind == QLatin1String("pipe"))
-            pipeWatch = std::make_unique<QvPipeWatch>(lock);
-        else
-            lockWatch = std::make_unique<QvLockWatch>(lock);
+        QvBadLock bad(kind, lock);
+        QVERIFY(bad.made());
 
         QVERIFY(p.start());
         QCOMPARE(ShowName, qint16(-1));
@@ -584,10 +574,7 @@ private slots:
         PersonCount = 3;
         ShowHint = 0;
         p.window->close();
-        if (pipeWatch)
-            QVERIFY2(!pipeWatch->stuck(), "the exit opened the pipe");
-        if (lockWatch)
-            QVERIFY2(!lockWatch->stuck(), "the exit waited on the folder");
+        QVERIFY2(!bad.stuck(), "the exit was held by the lock file");
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].title, QStringLiteral("Feng Shui Warning"));
         QCOMPARE(boxes[0].text,

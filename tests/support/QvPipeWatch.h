@@ -5,12 +5,10 @@
 // empty file, a writer's output is drained), and tells the test that the pipe
 // had been opened, so the test fails instead of hanging.
 
+#include "QvWatch.h"
+
 #include <QFile>
 #include <QString>
-
-#include <atomic>
-#include <chrono>
-#include <thread>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -22,68 +20,46 @@ inline bool qvMakePipe(const QString &path)
     return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
 }
 
-class QvPipeWatch {
+class QvPipeWatch : public QvWatch {
 public:
     explicit QvPipeWatch(const QString &path, std::chrono::milliseconds wait = std::chrono::seconds(2))
-        : m_path(QFile::encodeName(path))
-        , m_thread([this, wait] { watch(wait); })
+        : QvWatch(path)
     {
+        start(wait);
     }
-    ~QvPipeWatch() { stop(); }
-    QvPipeWatch(const QvPipeWatch &) = delete;
-    QvPipeWatch &operator=(const QvPipeWatch &) = delete;
-
-    // Ends the watch; true when something had opened the pipe.
-    bool stuck()
-    {
-        stop();
-        return m_stuck;
-    }
+    ~QvPipeWatch() override { stop(); }
 
 private:
-    void stop()
+    void free() override
     {
-        m_done = true;
-        if (m_thread.joinable())
-            m_thread.join();
-    }
-    void watch(std::chrono::milliseconds wait)
-    {
-        const auto until = std::chrono::steady_clock::now() + wait;
-        int drain = -1;
-        while (!m_done) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            if (std::chrono::steady_clock::now() < until)
-                continue;
-            // Only a pipe: once it is set aside, its name may be taken by a regular file (a lock).
-            struct stat st;
-            const bool pipe = ::stat(m_path.constData(), &st) == 0 && S_ISFIFO(st.st_mode);
-            if (pipe && drain < 0) {
-                // Opening the writing end without blocking succeeds only while a reader has it open.
-                const int fd = ::open(m_path.constData(), O_WRONLY | O_NONBLOCK);
-                if (fd >= 0) {
-                    ::close(fd);
-                    m_stuck = true;
-                }
-                // Then the reading end, held until the end so a writer never meets a closed pipe.
-                drain = ::open(m_path.constData(), O_RDONLY | O_NONBLOCK);
-            } else if (pipe) {
-                // A reader that opens the pipe again (a store that reopens its file for
-                // every value) is let go too; our own reading end makes this open succeed.
-                const int fd = ::open(m_path.constData(), O_WRONLY | O_NONBLOCK);
-                if (fd >= 0)
-                    ::close(fd);
-            }
-            char buffer[4096];
-            while (drain >= 0 && ::read(drain, buffer, sizeof buffer) > 0)
+        // Only a pipe: once it is set aside, its name may be taken by a regular file (a lock).
+        struct stat st;
+        const bool pipe = ::stat(m_path.constData(), &st) == 0 && S_ISFIFO(st.st_mode);
+        if (pipe && m_drain < 0) {
+            // Opening the writing end without blocking succeeds only while a reader has it open.
+            const int fd = ::open(m_path.constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                ::close(fd);
                 m_stuck = true;
+            }
+            // Then the reading end, held until the end so a writer never meets a closed pipe.
+            m_drain = ::open(m_path.constData(), O_RDONLY | O_NONBLOCK);
+        } else if (pipe) {
+            // A reader that opens the pipe again (a store that reopens its file for
+            // every value) is let go too; our own reading end makes this open succeed.
+            const int fd = ::open(m_path.constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
         }
-        if (drain >= 0)
-            ::close(drain);
+        char buffer[4096];
+        while (m_drain >= 0 && ::read(m_drain, buffer, sizeof buffer) > 0)
+            m_stuck = true;
+    }
+    void end() override
+    {
+        if (m_drain >= 0)
+            ::close(m_drain);
     }
 
-    const QByteArray m_path;
-    std::atomic<bool> m_done { false };
-    std::atomic<bool> m_stuck { false };
-    std::thread m_thread;
+    int m_drain = -1; // the watch thread's own
 };
