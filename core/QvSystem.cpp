@@ -147,9 +147,7 @@ QString folderProblem(const QString &dir)
     QString why;
     if (!makeFolder(dir, &why))
         return QStringLiteral("the folder ") + shown + QStringLiteral(" could not be made (") + why + QLatin1Char(')');
-    if (canWriteIn(dir))
-        return QString();
-    // Again, by hand, for the system's reason (QTemporaryFile does not keep it).
+    // Made by hand rather than as canWriteIn does: QTemporaryFile keeps the system's reason to itself.
     QByteArray probe = QFile::encodeName(QDir(dir).filePath(QStringLiteral(".quorvale-XXXXXX")));
     const int fd = ::mkostemp(probe.data(), O_CLOEXEC);
     if (fd >= 0) {
@@ -157,8 +155,9 @@ QString folderProblem(const QString &dir)
         ::unlink(probe.constData());
         return QString();
     }
+    const int error = errno;
     return QStringLiteral("no file can be made in the folder ") + shown + QStringLiteral(" (")
-        + QString::fromLocal8Bit(std::strerror(errno)) + QLatin1Char(')');
+        + QString::fromLocal8Bit(std::strerror(error)) + QLatin1Char(')');
 }
 
 QStringList dataDirs()

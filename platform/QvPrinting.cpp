@@ -269,6 +269,14 @@ QString unreachable(const QString &why)
     return QStringLiteral("No print system answers at %1 (%2).").arg(serverName(), why);
 }
 
+// A print system that stayed silent for the whole of the time it was given.
+QString silentFor(int timeoutMs)
+{
+    return QStringLiteral("The print system at %1 did not answer within %2 seconds.")
+        .arg(serverName())
+        .arg(timeoutMs / 1000.0);
+}
+
 QString lastError()
 {
     const char *text = cups().lastErrorString();
@@ -586,9 +594,7 @@ JobResult sendJob(const PrintJob &job, int timeoutMs)
     const auto failed = [&](JobResult::Outcome otherwise) {
         if (connection.timedOut()) {
             result.outcome = JobResult::Outcome::NoAnswer;
-            result.reason = QStringLiteral("The print system at %1 did not answer within %2 seconds.")
-                                .arg(serverName())
-                                .arg(timeoutMs / 1000.0);
+            result.reason = silentFor(timeoutMs);
         } else if (cups().httpError(http) != 0 && otherwise != JobResult::Outcome::Refused) {
             result.outcome = JobResult::Outcome::Unreachable;
             result.reason = unreachable(QString::fromLocal8Bit(std::strerror(cups().httpError(http))));
@@ -719,9 +725,7 @@ Printers askForPrinters(int timeoutMs)
     const CupsConnection connection(timeoutMs);
     const auto silent = [&] {
         printers.answer = Printers::Answer::Silent;
-        printers.why = QStringLiteral("The print system at %1 did not answer within %2 seconds.")
-                           .arg(serverName())
-                           .arg(timeoutMs / 1000.0);
+        printers.why = silentFor(timeoutMs);
         return printers;
     };
     if (!connection.http()) {

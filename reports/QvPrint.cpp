@@ -195,26 +195,12 @@ void QvPrint::reject()
     // Asking for the printers may be given up: its answer is then not taken.
     if (m_asking) {
         m_asking = false;
-        waitCursor(false);
+        m_hourglass.restore();
     }
     QvDialog::reject();
 }
 
-QvPrint::~QvPrint()
-{
-    waitCursor(false);
-}
-
-void QvPrint::waitCursor(bool on)
-{
-    if (on == m_waitCursor)
-        return;
-    m_waitCursor = on;
-    if (on)
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    else
-        QApplication::restoreOverrideCursor();
-}
+QvPrint::~QvPrint() = default;
 
 bool QvPrint::FillPrinterFonts()
 {
@@ -260,7 +246,7 @@ void QvPrint::setupPrinter()
     m_status->setText(QStringLiteral("Asking for Printers : Please Wait"));
     m_status->setToolTip(QString());
     qvSetForeColour(m_status, Red);
-    waitCursor(true);
+    m_hourglass.show();
     QvPrinting::askPrinters(this, [this, ask](const QvPrinting::Printers &printers) {
         if (m_asking && ask == m_askNumber)
             printersAnswered(printers);
@@ -271,7 +257,7 @@ void QvPrint::printersAnswered(const QvPrinting::Printers &printers)
 {
     const bool asked = m_asking;
     m_asking = false;
-    waitCursor(false);
+    m_hourglass.restore();
     m_print->setEnabled(true);
     m_setup->setEnabled(true);
     if (printers.answer == QvPrinting::Printers::Answer::Silent) {
@@ -305,7 +291,7 @@ void QvPrint::backToIdle()
     m_print->setEnabled(true);
     m_setup->setEnabled(true);
     m_cancel->setEnabled(true);
-    waitCursor(false);
+    m_hourglass.restore();
 }
 
 void QvPrint::printingFailed(const QString &description)
@@ -348,7 +334,7 @@ void QvPrint::printReport()
         backToIdle();
         return;
     }
-    waitCursor(true);
+    m_hourglass.show();
     try {
         QvReportFrame frame(*canvas, QvReportStores::standard(), PrintFont);
         (*report)(frame, QvReportSource(QvWindows::callerOf(this)));
@@ -435,7 +421,7 @@ void QvPrint::jobAnswered(const QvPrinting::JobResult &result)
     using Outcome = QvPrinting::JobResult::Outcome;
     m_sending = false;
     m_document.reset();
-    waitCursor(false);
+    m_hourglass.restore();
     const QString printer = m_printer->printerName();
     if (result.outcome == Outcome::Printing) {
         accept();
@@ -479,7 +465,7 @@ void QvPrint::jobAnswered(const QvPrinting::JobResult &result)
         return;
     }
     // The page drawn for the printer is saved as it is.
-    waitCursor(true);
+    m_hourglass.show();
     m_askForFile = true;
     printToFile(*m_page);
 }
@@ -496,9 +482,9 @@ void QvPrint::printToFile(const QvReportCanvas &canvas)
     const auto draw = [&](QPainter &painter) { canvas.replay(painter, m_printer->resolution() / 1440.0); };
     for (;;) {
         if (file.isEmpty()) {
-            waitCursor(false);
+            m_hourglass.restore();
             file = QvPrinting::choosePdfFile(this, name);
-            waitCursor(true);
+            m_hourglass.show();
             if (file.isEmpty()) {
                 backToIdle();
                 return;
@@ -507,17 +493,17 @@ void QvPrint::printToFile(const QvReportCanvas &canvas)
         QString why;
         if (QvPrinting::writePdf(*m_printer, file, draw, why, m_title)) {
             m_askForFile = false;
-            waitCursor(false);
+            m_hourglass.restore();
             accept();
             return;
         }
-        waitCursor(false);
+        m_hourglass.restore();
         QvMessage::beep();
         const QvMessage::Answer answer = QvMessage::show(QStringLiteral("Printing Error\nThe file \"%1\" could not be "
                                                                         "written:\n%2\nChoose another file?")
                                                              .arg(QDir::toNativeSeparators(file), why),
             QvMessage::Icon::Exclamation, QStringLiteral("Feng Shui Error"), QvMessage::Buttons::YesNo, this);
-        waitCursor(true);
+        m_hourglass.show();
         if (answer != QvMessage::Answer::Yes) {
             backToIdle();
             return;

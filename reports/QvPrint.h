@@ -3,6 +3,7 @@
 // report of PrintChoice printed from the window that opened this dialog.
 
 #include "QvDialog.h"
+#include "QvWaitCursor.h"
 
 #include <QPrinter>
 
@@ -44,8 +45,6 @@ public slots:
 
 private:
     void backToIdle();
-    // The hourglass while this dialog works; set and restored once each, whatever the path.
-    void waitCursor(bool on);
     void printersAnswered(const QvPrinting::Printers &printers);
     void printingFailed(const QString &description);
     void printToFile(const QvReportCanvas &canvas);
@@ -72,7 +71,8 @@ private:
     bool m_asking = false;
     // Which ask the dialog waits for: an answer to an earlier one is not taken.
     int m_askNumber = 0;
-    bool m_waitCursor = false;
+    // The hourglass while this dialog works.
+    QvHourglass m_hourglass;
     // The status line as it was before the printers were asked for.
     QString m_statusBefore;
     QString m_statusTipBefore;

@@ -10,6 +10,24 @@
 #include "QvReportPictures.h"
 #include "QvRuntime.h"
 
+namespace {
+// The largest n below count for which fits(n) holds, fits holding for 0 and,
+// once it fails, for no larger n: found by halving, since a name may be 400 characters.
+template <typename Fits> qsizetype longestFitting(qsizetype count, Fits fits)
+{
+    qsizetype lo = 0;
+    qsizetype hi = count - 1;
+    while (lo < hi) {
+        const qsizetype mid = (lo + hi + 1) / 2;
+        if (fits(mid))
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    return lo;
+}
+} // namespace
+
 const QString QvReportFrame::ReportFooterText = QStringLiteral("Feng Shui Consultation and Reference");
 
 const QvReportStores &QvReportStores::standard()
@@ -107,17 +125,9 @@ QString QvReportFrame::elided(const QString &text, double width) const
     if (textWidth(text) <= width)
         return text;
     const QString dots = QStringLiteral("…");
-    // The longest head that fits with the dots, found by halving: a name may be 400 characters.
-    qsizetype lo = 0;
-    qsizetype hi = text.size() - 1;
-    while (lo < hi) {
-        const qsizetype mid = (lo + hi + 1) / 2;
-        if (textWidth(text.left(mid).trimmed() + dots) <= width)
-            lo = mid;
-        else
-            hi = mid - 1;
-    }
-    return text.left(lo).trimmed() + dots;
+    const qsizetype keep
+        = longestFitting(text.size(), [&](qsizetype n) { return textWidth(text.left(n).trimmed() + dots) <= width; });
+    return text.left(keep).trimmed() + dots;
 }
 
 int QvReportFrame::lineCount(const QString &text, double width, int limit) const
@@ -134,16 +144,9 @@ QString QvReportFrame::withName(
     if (lineCount(head + name + tail, width, lines) <= lines)
         return head + name + tail;
     const QString dots = QStringLiteral("…");
-    qsizetype lo = 0;
-    qsizetype hi = name.size() - 1;
-    while (lo < hi) {
-        const qsizetype mid = (lo + hi + 1) / 2;
-        if (lineCount(head + name.left(mid).trimmed() + dots + tail, width, lines) <= lines)
-            lo = mid;
-        else
-            hi = mid - 1;
-    }
-    return head + name.left(lo).trimmed() + dots + tail;
+    const qsizetype keep = longestFitting(name.size(),
+        [&](qsizetype n) { return lineCount(head + name.left(n).trimmed() + dots + tail, width, lines) <= lines; });
+    return head + name.left(keep).trimmed() + dots + tail;
 }
 
 void QvReportFrame::picture(const QImage &image, double x, double y)

@@ -15,6 +15,7 @@
 #include "QvSettingsFile.h"
 #include "QvSystem.h"
 #include "QvTables.h"
+#include "QvWaitCursor.h"
 #include "Quorvale.h"
 
 using namespace QvGlobal;
@@ -22,29 +23,6 @@ using namespace QvGlobal;
 namespace QvStartup {
 
 namespace {
-
-// The hourglass, shown once and restored once whatever path start-up takes.
-class Hourglass {
-public:
-    void show()
-    {
-        if (!m_on && qApp) {
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-            m_on = true;
-        }
-    }
-    void restore()
-    {
-        if (m_on) {
-            QApplication::restoreOverrideCursor();
-            m_on = false;
-        }
-    }
-    ~Hourglass() { restore(); }
-
-private:
-    bool m_on = false;
-};
 
 void readSettings()
 {
@@ -188,7 +166,8 @@ bool start(Quorvale &w, const Options &options)
     if (!QvInstance::acquireFolder(QvSystem::dataDir()))
         return false;
 
-    Hourglass hourglass;
+    // Shown once and restored once whatever path start-up takes.
+    QvHourglass hourglass;
     hourglass.show();
     try {
         InitSettings();
