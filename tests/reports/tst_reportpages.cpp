@@ -232,23 +232,20 @@ private slots:
             { "flying star", Report::FlyingStar, { "South", "North" } },
             { "mah jong", Report::MahJong, {} },
         };
-        // A PDF file fills the sheet; a printer keeps a quarter inch at the sides and half an inch at top and foot.
-        const struct {
+        struct Paper {
             const char *name;
             QPageSize::PageSizeId size;
             QMarginsF margins;
-        } papers[] = {
+        };
+        // A PDF file fills the sheet; a printer keeps a quarter inch at the sides and half an inch at top and foot.
+        const Paper papers[] = {
             { "A4", QPageSize::A4, { 0, 0, 0, 0 } },
             { "Letter", QPageSize::Letter, { 0, 0, 0, 0 } },
             { "A4 printer", QPageSize::A4, { 18, 36, 18, 36 } },
             { "Letter printer", QPageSize::Letter, { 18, 36, 18, 36 } },
         };
         // Smaller sheets: the page prints smaller, evenly.
-        const struct {
-            const char *name;
-            QPageSize::PageSizeId size;
-            QMarginsF margins;
-        } smallPapers[] = {
+        const Paper smallPapers[] = {
             { "A5", QPageSize::A5, { 0, 0, 0, 0 } },
             { "A5 printer", QPageSize::A5, { 18, 36, 18, 36 } },
             { "Statement", QPageSize::Statement, { 0, 0, 0, 0 } },
