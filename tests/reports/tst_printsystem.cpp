@@ -39,6 +39,7 @@
 #include "QvTestCups.h"
 #include "QvTestSupport.h"
 #include "QvWindowTest.h"
+#include "QvWindowTest.h"
 
 using namespace QvGlobal;
 using namespace QvPdfRead;
@@ -567,6 +568,7 @@ private slots:
         QVERIFY(!qvControl(dialog, "Command2")->isEnabled());
         QVERIFY(qvControl(dialog, "Command3")->isEnabled());
         QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        qvSaveScreenshot(dialog, QStringLiteral("print-asking"));
         QTRY_VERIFY_WITH_TIMEOUT(!dialog->asking(), 5 * HangMs);
         m_cups->freeze(false);
         QVERIFY2(watch.longestGapMs() < LongestStallMs,
@@ -586,6 +588,7 @@ private slots:
             qPrintable(QString::number(watch.sendingMs())));
         QCOMPARE(status->text(), QStringLiteral("The Print System Does Not Answer"));
         QVERIFY(fits(status, status->text()));
+        qvSaveScreenshot(dialog, QStringLiteral("print-silent"));
         QCOMPARE(QvMessage::beepCount(), 1);
         const auto boxes = QvMessage::recorded();
         QCOMPARE(boxes.size(), 1);
