@@ -22,7 +22,19 @@ if [ ${#missing[@]} -gt 0 ]; then
   # Another installation running on the machine holds apt's locks: wait for it
   # a few minutes rather than fail at once.
   WAIT=(-o DPkg::Lock::Timeout=600 -o Acquire::Retries=3)
-  $SUDO apt-get "${WAIT[@]}" update -qq
+  # The package lists have a lock of their own, which DPkg::Lock::Timeout does not cover:
+  # while another package manager holds it, apt-get update fails at once. Try again for
+  # up to ten minutes.
+  waited=0
+  until out=$(LC_ALL=C $SUDO apt-get "${WAIT[@]}" update -qq 2>&1); do
+    if ! grep -q "Could not get lock" <<<"$out" || [ "$waited" -ge 600 ]; then
+      echo "$out" >&2
+      exit 1
+    fi
+    sleep 5
+    waited=$((waited + 5))
+  done
+  [ -z "$out" ] || echo "$out"
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get "${WAIT[@]}" install -y -qq --no-install-recommends "${missing[@]}"
   # A name apt resolves to another package would send every run back here.
   mapfile -t still < <(missing_of "${missing[@]}")
