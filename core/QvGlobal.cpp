@@ -325,13 +325,14 @@ qint64 milliseconds(const struct timespec &t)
 }
 
 // A store that has read the file takes it for unchanged while its size and
-// its time, to the millisecond, stay the same: a file of the same size
-// written within the same millisecond as the one before is dated one later.
+// its time, to the millisecond, stay the same; file times step by a few
+// milliseconds, and saves follow each other faster on a disk in memory. So a
+// new file is dated later than the one before, by a millisecond when need be:
+// it never has the time of any file a store may have read.
 void keepTimesApart(const QByteArray &name, const struct stat &before)
 {
     struct stat now;
-    if (::stat(name.constData(), &now) != 0 || now.st_size != before.st_size
-        || milliseconds(now.st_mtim) != milliseconds(before.st_mtim))
+    if (::stat(name.constData(), &now) != 0 || milliseconds(now.st_mtim) > milliseconds(before.st_mtim))
         return;
     const qint64 later = milliseconds(before.st_mtim) + 1;
     const struct timespec times[2]

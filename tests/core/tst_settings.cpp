@@ -558,13 +558,21 @@ private slots:
     }
 
     // The values saved one after another read back, each as saved: the store
-    // that read the file before knows a new one by its size and time.
+    // that read the file before knows a new one by its size and time. On a
+    // disk in memory a save takes less than the file times' step. Between two
+    // reads, a value of another size is saved and not read.
     void quickSavesReadBack()
     {
         QvTestEnv env;
+        const QString folder = env.file(QStringLiteral("memory"));
+        QVERIFY(QDir().mkpath(folder));
+        QvSmallDisk disk(folder, 1024 * 1024);
+        QVERIFY2(disk.error().isEmpty(), qPrintable(disk.error()));
+        SetSettingsFile(QDir(folder).filePath(QStringLiteral("settings.ini")));
         for (int i = 0; i < 200; ++i) {
             SaveSettingInt(QStringLiteral("LotteryNum"), static_cast<qint16>(i % 10));
             QCOMPARE(GetSettingInt(QStringLiteral("LotteryNum"), -1), qint16(i % 10));
+            SaveSettingInt(QStringLiteral("LotteryNum"), 42);
         }
     }
 
