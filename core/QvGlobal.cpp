@@ -328,11 +328,15 @@ qint64 milliseconds(const struct timespec &t)
 // its time, to the millisecond, stay the same; file times step by a few
 // milliseconds, and saves follow each other faster on a disk in memory. So a
 // new file is dated later than the one before, by a millisecond when need be:
-// it never has the time of any file a store may have read.
+// it never has the time of any file a store may have read. (One dated far
+// ahead, by a clock set back since, is left as the system dates it.)
 void keepTimesApart(const QByteArray &name, const struct stat &before)
 {
     struct stat now;
-    if (::stat(name.constData(), &now) != 0 || milliseconds(now.st_mtim) > milliseconds(before.st_mtim))
+    if (::stat(name.constData(), &now) != 0)
+        return;
+    const qint64 behind = milliseconds(before.st_mtim) - milliseconds(now.st_mtim);
+    if (behind < 0 || behind > 1000)
         return;
     const qint64 later = milliseconds(before.st_mtim) + 1;
     const struct timespec times[2]
