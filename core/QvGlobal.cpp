@@ -526,9 +526,10 @@ void RemoveSettingsLeftovers()
         // The store's temporary file, and the lock of a save's link: regular files.
         const bool temporary
             = S_ISREG(st.st_mode) && (letters(rest) || (rest.endsWith(u".lock") && letters(rest.chopped(5))));
-        // A save's link, to the settings file beside it.
-        const bool link
-            = S_ISLNK(st.st_mode) && letters(rest) && QFile::symLinkTarget(it.filePath()) == info.absoluteFilePath();
+        // A save's link, to the settings file beside it by its name.
+        char target[256];
+        const ssize_t size = S_ISLNK(st.st_mode) ? ::readlink(path.constData(), target, sizeof target) : -1;
+        const bool link = size > 0 && letters(rest) && QByteArray(target, size) == QFile::encodeName(info.fileName());
         if (temporary || link)
             found.append(it.filePath());
     }
