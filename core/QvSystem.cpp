@@ -140,7 +140,7 @@ bool makeFolder(const QString &dir, QString *why)
     }
 }
 
-QString folderProblem(const QString &dir)
+QString folderProblem(const QString &dir, qint64 bytes)
 {
     // Named as a user would (without HOME, "//.config" is what the system gives).
     const QString shown = QDir::cleanPath(dir);
@@ -150,13 +150,28 @@ QString folderProblem(const QString &dir)
     // Made by hand rather than as canWriteIn does: QTemporaryFile keeps the system's reason to itself.
     QByteArray probe = QFile::encodeName(QDir(dir).filePath(QStringLiteral(".quorvale-XXXXXX")));
     const int fd = ::mkostemp(probe.data(), O_CLOEXEC);
-    if (fd >= 0) {
-        ::close(fd);
-        ::unlink(probe.constData());
-        return QString();
+    if (fd < 0) {
+        const int error = errno;
+        return QStringLiteral("no file can be made in the folder ") + shown + QStringLiteral(" (")
+            + QString::fromLocal8Bit(std::strerror(error)) + QLatin1Char(')');
     }
-    const int error = errno;
-    return QStringLiteral("no file can be made in the folder ") + shown + QStringLiteral(" (")
+    int error = 0;
+    const QByteArray block(static_cast<qsizetype>(qMin<qint64>(bytes, 64 * 1024)), '\n');
+    for (qint64 written = 0; written < bytes && error == 0;) {
+        const ssize_t n
+            = ::write(fd, block.constData(), static_cast<size_t>(qMin<qint64>(block.size(), bytes - written)));
+        if (n > 0)
+            written += n;
+        else if (n == 0)
+            error = EIO;
+        else if (errno != EINTR)
+            error = errno;
+    }
+    ::close(fd);
+    ::unlink(probe.constData());
+    if (error == 0)
+        return QString();
+    return QStringLiteral("the folder ") + shown + QStringLiteral(" has no room for the file (")
         + QString::fromLocal8Bit(std::strerror(error)) + QLatin1Char(')');
 }
 

@@ -50,8 +50,10 @@ bool canWriteIn(const QString &dir);
 bool makeFolder(const QString &dir, QString *why = nullptr);
 // Why nothing can be saved in a folder, which is made first when missing:
 // "the folder D could not be made (reason)" or "no file can be made in the
-// folder D (reason)"; empty when a file can be made there.
-QString folderProblem(const QString &dir);
+// folder D (reason)"; empty when a file can be made there. Given a size, the
+// probe also writes that many bytes: an empty file can be made on a full disk,
+// and then it is "the folder D has no room for the file (reason)".
+QString folderProblem(const QString &dir, qint64 bytes = 0);
 // Full paths in those folders.
 QString programFile(const QString &name);
 QString dataFile(const QString &name);

@@ -178,6 +178,8 @@ bool start(Quorvale &w, const Options &options)
             w.setGeometry(screen->availableGeometry());
         w.setWindowState(w.windowState() | Qt::WindowMaximized);
 
+        // Before the store opens: what a save killed half-way left beside the file.
+        RemoveSettingsLeftovers();
         readSettings();
         if (const QList<SettingsFileReport> setAside = TakeSettingsFileReports(); !setAside.isEmpty()) {
             hourglass.restore();
@@ -265,6 +267,10 @@ bool start(Quorvale &w, const Options &options)
 
 void shutdown(Quorvale &w)
 {
+    // The end waits for the settings' lock a second at most, the directory's
+    // save and every settings save together: it ends within two seconds
+    // whoever holds the lock.
+    const SettingsSaveDeadline deadline(std::chrono::seconds(1));
     // The people first: no trouble with the settings may cost them.
     SaveDirectory(&w);
     // One write of the settings file for all of them.

@@ -2,9 +2,11 @@
 #include <QtTest>
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <ctime>
 #include <memory>
+#include <thread>
 
 #include "QvGlobal.h"
 #include "QvLockWatch.h"
@@ -13,6 +15,14 @@
 #include "QvTestSupport.h"
 
 using namespace QvGlobal;
+
+namespace {
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+} // namespace
 
 class TestSettings : public QObject {
     Q_OBJECT
@@ -285,6 +295,9 @@ private slots:
         // What a run under sudo leaves: the file root's, mode 644, in the user's own folder.
         QTest::newRow("a read-only file") << "read-only file"
                                           << "the file %1/settings.ini cannot be written (Permission denied)";
+        // An empty file can still be made there: the reason is found by writing.
+        QTest::newRow("a full disk") << "full disk"
+                                     << "the folder %1 has no room for the file (No space left on device)";
     }
     void failedSaveIsKeptOnceWithItsReason()
     {
@@ -301,10 +314,17 @@ private slots:
             folder = env.file(QStringLiteral("config"));
             QVERIFY(QDir().mkpath(folder));
         }
+        std::unique_ptr<QvSmallDisk> disk;
+        if (kind == QLatin1String("full disk")) {
+            disk = std::make_unique<QvSmallDisk>(folder);
+            QVERIFY2(disk->error().isEmpty(), qPrintable(disk->error()));
+        }
         const QString file = QDir(folder).filePath(QStringLiteral("settings.ini"));
         SetSettingsFile(file);
         if (kind != QLatin1String("file in the way"))
             QSettings(file, QSettings::IniFormat).setValue(QStringLiteral("Quorvale/LotteryMax"), 40);
+        if (disk)
+            QVERIFY(disk->fill());
         if (kind == QLatin1String("read-only")) {
             readOnly = std::make_unique<QvReadOnlyFolder>(folder);
             QVERIFY(readOnly->active());
@@ -330,7 +350,7 @@ private slots:
         CheckSettingsWritable();
         QCOMPARE(TakeSettingsSaveFailure(), QString());
         // What is stored still reads.
-        if (readOnly)
+        if (readOnly || disk)
             QCOMPARE(GetSettingInt(QStringLiteral("LotteryMax"), 49), qint16(40));
 
         // The next run finds it at its start, before any save.
@@ -389,6 +409,232 @@ private slots:
         struct stat kept { };
         QVERIFY(::lstat(QFile::encodeName(reports[0].keptAs).constData(), &kept) == 0);
         QCOMPARE(TakeSettingsSaveFailure(), QString());
+    }
+
+    // A lock file the store cannot take, of the kinds a user meets. The
+    // store waits for such a one without a limit; a save waits for it a few
+    // seconds, is skipped, and keeps why, to be told once; later saves of the
+    // run do not wait again. Start-up sees it too (once the run is told, no
+    // save waits for it), except one the user's own program holds, which it
+    // takes for the moment it is. Tests run as root: a read-only folder drops
+    // root's right to write past permission bits, so a file of another user
+    // is one the test cannot write, as a user cannot.
+    void lockThatCannotBeTaken_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("folder"); // "writable", "read-only" or "full"
+        QTest::addColumn<QString>("reason"); // %1 the lock file, %2 its folder, %3 the other user, %4 the program
+        QTest::addColumn<QString>("atStart"); // what start-up says; empty: nothing
+        const QString folderShut = QStringLiteral("no file can be made in the folder %2 (Permission denied)");
+        const QString diskFull = QStringLiteral("the folder %2 has no room for the file (No space left on device)");
+        // A run as root that has ended, in the user's own folder.
+        QTest::newRow("left by another user")
+            << "left by another user"
+            << "writable"
+            << "the lock file %1, left by the user %3, cannot be removed (Permission denied)"
+            << "the lock file %1, left by the user %3, cannot be removed (Permission denied)";
+        QTest::newRow("left by another user, in a folder the user cannot write")
+            << "left by another user"
+            << "read-only"
+            << "the lock file %1, left by the user %3, cannot be removed (Permission denied)" << folderShut;
+        QTest::newRow("left by a crash, in a read-only folder")
+            << "left by a crash"
+            << "read-only" << QStringLiteral("the lock file %1 cannot be removed: ") + folderShut << folderShut;
+        QTest::newRow("left by a crash, on a full disk")
+            << "left by a crash"
+            << "full" << QStringLiteral("the lock file %1 cannot be removed: ") + diskFull << diskFull;
+        // A copy the root user runs now.
+        QTest::newRow("held by another user")
+            << "held by another user"
+            << "writable"
+            << "the lock file %1 is held by the program %4 (process %5) of the user %3"
+            << "the lock file %1 is held by the program %4 (process %5) of the user %3";
+        QTest::newRow("held by the user's own program")
+            << "held by the user's own program"
+            << "writable"
+            << "the lock file %1 is held by the program %4 (process %5)" << QString();
+    }
+    void lockThatCannotBeTaken()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, folder);
+        QFETCH(QString, reason);
+        QFETCH(QString, atStart);
+        QvTestEnv env;
+        const QString dir = env.file(QStringLiteral("config"));
+        QVERIFY(QDir().mkpath(dir));
+        std::unique_ptr<QvSmallDisk> disk;
+        if (folder == QLatin1String("full")) {
+            disk = std::make_unique<QvSmallDisk>(dir);
+            QVERIFY2(disk->error().isEmpty(), qPrintable(disk->error()));
+        }
+        const QString file = QDir(dir).filePath(QStringLiteral("settings.ini"));
+        SetSettingsFile(file);
+        SaveSettingInt(QStringLiteral("LotteryMax"), 40);
+        const QByteArray stored = readFile(file);
+        QVERIFY(stored.contains("LotteryMax=40"));
+        const QString lock = SettingsLockFile(file);
+        QvStuckLock stuck(kind, lock);
+        QVERIFY(stuck.made());
+        if (disk)
+            QVERIFY(disk->fill());
+        // The folder read-only, or one of no other use, so that the lock's own bits hold for the test.
+        const QString elsewhere = env.file(QStringLiteral("elsewhere"));
+        QVERIFY(QDir().mkpath(elsewhere));
+        QvReadOnlyFolder readOnly(folder == QLatin1String("read-only") ? dir : elsewhere);
+        QVERIFY(readOnly.active());
+        const auto expected = [&](const QString &text) {
+            return QString(text)
+                .replace(QLatin1String("%1"), lock)
+                .replace(QLatin1String("%2"), dir)
+                .replace(QLatin1String("%3"), QString::fromLocal8Bit(::getpwuid(QvStuckLock::OtherUser)->pw_name))
+                .replace(QLatin1String("%4"), QFileInfo(QCoreApplication::applicationFilePath()).fileName())
+                .replace(QLatin1String("%5"), QString::number(QCoreApplication::applicationPid()));
+        };
+
+        QElapsedTimer timer;
+        timer.start();
+        SaveSettingInt(QStringLiteral("LotteryNum"), 7);
+        const qint64 firstSave = timer.restart();
+        QVERIFY(!SaveSettings({ { QStringLiteral("ShowHint"), QStringLiteral("0") } }));
+        const qint64 secondSave = timer.elapsed();
+        QCOMPARE(TakeSettingsSaveFailure(), expected(reason));
+        QCOMPARE(readFile(file), stored);
+        // The first waited its few seconds; the second did not wait again.
+        QVERIFY2(firstSave >= SettingsLockWait.count() / 2, qPrintable(QString::number(firstSave)));
+        QVERIFY2(secondSave < SettingsLockWait.count() / 2, qPrintable(QString::number(secondSave)));
+        QCOMPARE(GetSettingInt(QStringLiteral("LotteryMax"), 49), qint16(40));
+
+        // The next run sees it as it starts.
+        InitSettings();
+        CheckSettingsWritable();
+        QCOMPARE(TakeSettingsSaveFailure(), expected(atStart));
+        if (!atStart.isEmpty()) {
+            timer.restart();
+            QVERIFY(!SaveSettings({ { QStringLiteral("ShowHint"), QStringLiteral("0") } }));
+            QVERIFY2(timer.elapsed() < SettingsLockWait.count() / 2, qPrintable(QString::number(timer.elapsed())));
+            QCOMPARE(TakeSettingsSaveFailure(), QString());
+        }
+        QVERIFY2(!stuck.stuck(), "a save waited on the lock file until it was removed");
+        QCOMPARE(readFile(file), stored);
+    }
+
+    // A lock the save can take is taken: one left by a crash (the store
+    // removes it), and one another copy of the program holds for a moment.
+    void lockThatCanBeTaken_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("left by a crash") << "left by a crash";
+        QTest::newRow("held for a moment") << "held for a moment";
+    }
+    void lockThatCanBeTaken()
+    {
+        QFETCH(QString, kind);
+        QvTestEnv env;
+        SaveSettingInt(QStringLiteral("LotteryMax"), 40);
+        const QString lock = SettingsLockFile(env.settingsFile());
+        std::unique_ptr<QvStuckLock> left;
+        std::thread copy;
+        if (kind == QLatin1String("left by a crash")) {
+            left = std::make_unique<QvStuckLock>(kind, lock);
+            QVERIFY(left->made());
+        } else {
+            QLockFile *held = new QLockFile(lock);
+            QVERIFY(held->tryLock(0));
+            copy = std::thread([held] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                delete held;
+            });
+        }
+        SaveSettingInt(QStringLiteral("LotteryNum"), 7);
+        if (copy.joinable())
+            copy.join();
+        if (left)
+            QVERIFY2(!left->stuck(), "the save waited on the lock file until it was removed");
+        QCOMPARE(TakeSettingsSaveFailure(), QString());
+        QCOMPARE(GetSettingInt(QStringLiteral("LotteryNum"), 6), qint16(7));
+        QCOMPARE(GetSettingInt(QStringLiteral("LotteryMax"), 49), qint16(40));
+        QVERIFY(!QFileInfo::exists(lock));
+    }
+
+    // The values saved one after another read back, each as saved: the store
+    // that read the file before knows a new one by its size and time. On a
+    // disk in memory a save takes less than the file times' step. Between two
+    // reads, a value of another size is saved and not read.
+    void quickSavesReadBack()
+    {
+        QvTestEnv env;
+        const QString folder = env.file(QStringLiteral("memory"));
+        QVERIFY(QDir().mkpath(folder));
+        QvSmallDisk disk(folder, 1024 * 1024);
+        QVERIFY2(disk.error().isEmpty(), qPrintable(disk.error()));
+        SetSettingsFile(QDir(folder).filePath(QStringLiteral("settings.ini")));
+        for (int i = 0; i < 200; ++i) {
+            SaveSettingInt(QStringLiteral("LotteryNum"), static_cast<qint16>(i % 10));
+            QCOMPARE(GetSettingInt(QStringLiteral("LotteryNum"), -1), qint16(i % 10));
+            SaveSettingInt(QStringLiteral("LotteryNum"), 42);
+        }
+    }
+
+    // A save killed half-way leaves the store's new file ("settings.ini."
+    // and six letters), or the link a save writes through and that link's
+    // lock file. Each goes at the next start, before the store opens;
+    // nothing of another name or kind does, nor anything while a save runs.
+    void leftoversOfAKilledSave_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind"); // "file", "link", "link elsewhere", "folder"
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("the store's new file") << "settings.ini.AbCdEf"
+                                              << "file" << true;
+        QTest::newRow("a save's link") << "settings.ini.QwErTy"
+                                       << "link" << true;
+        QTest::newRow("the lock of a save's link") << "settings.ini.QwErTy.lock"
+                                                   << "file" << true;
+        QTest::newRow("while a save runs") << "settings.ini.AbCdEf"
+                                           << "file while saving" << false;
+        QTest::newRow("a copy set aside") << "settings.ini.bak"
+                                          << "file" << false;
+        QTest::newRow("the settings' lock") << "settings.ini.lock"
+                                            << "file" << false;
+        QTest::newRow("five letters") << "settings.ini.AbCdE"
+                                      << "file" << false;
+        QTest::newRow("seven letters") << "settings.ini.AbCdEfG"
+                                       << "file" << false;
+        QTest::newRow("a digit") << "settings.ini.AbC1Ef"
+                                 << "file" << false;
+        QTest::newRow("another file's") << "other.ini.AbCdEf"
+                                        << "file" << false;
+        QTest::newRow("after a copy set aside") << "settings.ini.AbCdEf.bak"
+                                                << "file" << false;
+        QTest::newRow("a link to another file") << "settings.ini.QwErTy"
+                                                << "link elsewhere" << false;
+        QTest::newRow("a folder") << "settings.ini.AbCdEf"
+                                  << "folder" << false;
+    }
+    void leftoversOfAKilledSave()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        QFETCH(bool, removed);
+        QvTestEnv env;
+        SaveSettingInt(QStringLiteral("LotteryMax"), 40);
+        const QString path = env.file(name);
+        if (kind == QLatin1String("link"))
+            QVERIFY(QFile::link(QStringLiteral("settings.ini"), path));
+        else if (kind == QLatin1String("link elsewhere"))
+            QVERIFY(QFile::link(QStringLiteral("other.ini"), path));
+        else if (kind == QLatin1String("folder"))
+            QVERIFY(QDir().mkdir(path));
+        else
+            QVERIFY(QFile::copy(env.settingsFile(), path));
+        QLockFile saving(SettingsLockFile(env.settingsFile()));
+        if (kind == QLatin1String("file while saving"))
+            QVERIFY(saving.tryLock(0));
+        RemoveSettingsLeftovers();
+        struct stat st;
+        QCOMPARE(::lstat(QFile::encodeName(path).constData(), &st) != 0, removed);
+        QCOMPARE(GetSettingInt(QStringLiteral("LotteryMax"), 49), qint16(40));
     }
 
     // One that cannot be set aside (its folder is read-only): the settings

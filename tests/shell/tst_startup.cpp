@@ -12,6 +12,7 @@
 #include <csignal>
 #include <ctime>
 #include <memory>
+#include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -629,6 +630,169 @@ private slots:
         ClearPeople();
         QCOMPARE(LoadNames().status, NamesFileReport::Read);
         QCOMPARE(FirstName(0), QStringLiteral("Changed"));
+    }
+
+    // The lock file of the settings is one the exit's save cannot take, of
+    // each kind a user meets. Start-up says so once where it can see it; the
+    // exit saves the directory, waits for the lock a second at most (the save
+    // of the directory's place in the settings and the settings' own
+    // together), and tells why once, unless start-up did. The figure
+    // for the exit is two seconds, against a wait without end: its watch
+    // fails an exit that waits until it removes the lock.
+    void exitWithASettingsLockThatCannotBeTaken_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("folder"); // "writable", "read-only" or "full"
+        QTest::addColumn<QString>("atStart"); // %1 the lock file, %2 its folder, %3 the other user, %4 the program
+        QTest::addColumn<QString>("atExit");
+        const QString folderShut = QStringLiteral("no file can be made in the folder %2 (Permission denied)");
+        QTest::newRow("left by another user")
+            << "left by another user"
+            << "writable"
+            << "the lock file %1, left by the user %3, cannot be removed (Permission denied)" << QString();
+        QTest::newRow("left by another user, in a folder the user cannot write")
+            << "left by another user"
+            << "read-only" << folderShut << QString();
+        QTest::newRow("left by a crash, in a read-only folder") << "left by a crash"
+                                                                << "read-only" << folderShut << QString();
+        QTest::newRow("left by a crash, on a full disk")
+            << "left by a crash"
+            << "full"
+            << "the folder %2 has no room for the file (No space left on device)" << QString();
+        QTest::newRow("held by another user")
+            << "held by another user"
+            << "writable"
+            << "the lock file %1 is held by the program %4 (process %5) of the user %3" << QString();
+        QTest::newRow("held by the user's own program")
+            << "held by the user's own program"
+            << "writable" << QString() << "the lock file %1 is held by the program %4 (process %5)";
+    }
+    void exitWithASettingsLockThatCannotBeTaken()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, folder);
+        QFETCH(QString, atStart);
+        QFETCH(QString, atExit);
+        Program p(QDateTime(QDate(2026, 6, 15), QTime(10, 30)), {});
+        const QString config = p.env.file(QStringLiteral("config"));
+        QVERIFY(QDir().mkpath(config));
+        std::unique_ptr<QvSmallDisk> disk;
+        if (folder == QLatin1String("full")) {
+            disk = std::make_unique<QvSmallDisk>(config);
+            QVERIFY2(disk->error().isEmpty(), qPrintable(disk->error()));
+        }
+        const QString file = QDir(config).filePath(QStringLiteral("settings.ini"));
+        SetSettingsFile(file);
+        // Two folders for the directory, as installed: the exit records in the settings where it saved it.
+        QVERIFY(p.installWithPeople(p.env.file(QStringLiteral("program")), p.env.file(QStringLiteral("user")), 1));
+        const QByteArray stored = [&] {
+            QFile f(file);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        QVERIFY(stored.contains("NumUsers=1"));
+        const QString lock = SettingsLockFile(file);
+        QvStuckLock stuck(kind, lock, std::chrono::seconds(15));
+        QVERIFY(stuck.made());
+        if (disk)
+            QVERIFY(disk->fill());
+        const QString elsewhere = p.env.file(QStringLiteral("elsewhere"));
+        QVERIFY(QDir().mkpath(elsewhere));
+        QvReadOnlyFolder readOnly(folder == QLatin1String("read-only") ? config : elsewhere);
+        QVERIFY(readOnly.active());
+        const auto expected = [&](const QString &text) {
+            return QString(text)
+                .replace(QLatin1String("%1"), lock)
+                .replace(QLatin1String("%2"), config)
+                .replace(QLatin1String("%3"), QString::fromLocal8Bit(::getpwuid(QvStuckLock::OtherUser)->pw_name))
+                .replace(QLatin1String("%4"), QFileInfo(QCoreApplication::applicationFilePath()).fileName())
+                .replace(QLatin1String("%5"), QString::number(QCoreApplication::applicationPid()));
+        };
+
+        QVERIFY(p.start());
+        QList<QvMessage::Record> boxes = QvMessage::recorded();
+        QCOMPARE(boxes.size(), atStart.isEmpty() ? 0 : 1);
+        if (!atStart.isEmpty()) {
+            QCOMPARE(boxes[0].title, QStringLiteral("Feng Shui Warning"));
+            QCOMPARE(boxes[0].text,
+                QStringLiteral("Changes to the settings cannot be saved: ") + expected(atStart)
+                    + QStringLiteral(".\nThe program starts with its settings as they are; changes made to them in "
+                                     "this session will be lost when it ends."));
+        }
+        QvMessage::clearRecorded();
+        FirstName(0) = QStringLiteral("Changed");
+        ShowHint = 0;
+        QElapsedTimer timer;
+        timer.start();
+        p.window->close();
+        const qint64 exit = timer.elapsed();
+        QVERIFY2(!stuck.stuck(), "the exit waited on the lock file until it was removed");
+        QVERIFY2(exit < 2000, qPrintable(QStringLiteral("the exit took %1 ms").arg(exit)));
+        boxes = QvMessage::recorded();
+        QCOMPARE(boxes.size(), atExit.isEmpty() ? 0 : 1);
+        if (!atExit.isEmpty()) {
+            QCOMPARE(boxes[0].title, QStringLiteral("Feng Shui Error"));
+            QCOMPARE(boxes[0].text,
+                QStringLiteral("The settings could not be saved: ") + expected(atExit)
+                    + QStringLiteral(".\nChanges made to them in this session are lost."));
+        }
+        QFile settings(file);
+        QVERIFY(settings.open(QIODevice::ReadOnly));
+        QCOMPARE(settings.readAll(), stored);
+        ClearPeople();
+        QCOMPARE(LoadNames().status, NamesFileReport::Read);
+        QCOMPARE(FirstName(0), QStringLiteral("Changed"));
+    }
+
+    // A full disk at the exit: the directory's box and the settings' box
+    // both name the system's reason.
+    void fullDiskAtTheExit()
+    {
+        Program p;
+        const QString folder = p.env.file(QStringLiteral("disk"));
+        QVERIFY(QDir().mkpath(folder));
+        QvSmallDisk disk(folder);
+        QVERIFY2(disk.error().isEmpty(), qPrintable(disk.error()));
+        QvSystem::setDataDir(folder);
+        SetSettingsFile(QDir(folder).filePath(QStringLiteral("settings.ini")));
+        p.savePeople(2);
+        QVERIFY(p.start());
+        QVERIFY(QvMessage::recorded().isEmpty());
+        FirstName(1) = QStringLiteral("Changed");
+        ShowHint = 0;
+        QVERIFY(disk.fill());
+        p.window->close();
+        const QList<QvMessage::Record> boxes = QvMessage::recorded();
+        QCOMPARE(boxes.size(), 2);
+        QCOMPARE(boxes[0].title, QStringLiteral("Feng Shui Error"));
+        QVERIFY2(boxes[0].text.contains(QStringLiteral("No space left on device")), qPrintable(boxes[0].text));
+        QCOMPARE(boxes[1].title, QStringLiteral("Feng Shui Error"));
+        QCOMPARE(boxes[1].text,
+            QStringLiteral("The settings could not be saved: the folder ") + folder
+                + QStringLiteral(" has no room for the file (No space left on device).\nChanges made to them in "
+                                 "this session are lost."));
+    }
+
+    // What a settings save killed half-way left beside the settings file is
+    // gone once the program has started; a copy set aside is kept.
+    void leftoversOfAKilledSaveGoAtStart()
+    {
+        Program p;
+        p.savePeople(1);
+        const QString file = p.env.settingsFile();
+        const QString temporary = file + QStringLiteral(".KxWqPz");
+        const QString link = file + QStringLiteral(".RtYuIo");
+        const QString kept = file + QStringLiteral(".bak");
+        QVERIFY(QFile::copy(file, temporary));
+        QVERIFY(QFile::link(QFileInfo(file).fileName(), link));
+        QVERIFY(QFile::copy(file, link + QStringLiteral(".lock")));
+        QVERIFY(QFile::copy(file, kept));
+        QVERIFY(p.start());
+        QVERIFY(QvMessage::recorded().isEmpty());
+        QVERIFY(!QFileInfo::exists(temporary));
+        QVERIFY(!QFileInfo(link).isSymLink());
+        QVERIFY(!QFileInfo::exists(link + QStringLiteral(".lock")));
+        QVERIFY(QFileInfo(kept).isFile());
+        QCOMPARE(PersonCount, qint16(1));
     }
 
     // The settings turn unwritable during a session: the exit saves the

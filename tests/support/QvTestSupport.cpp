@@ -6,8 +6,12 @@
 
 #include <fcntl.h>
 #include <linux/capability.h>
+#include <sys/mount.h>
 #include <sys/syscall.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include "QvGlobal.h"
 
@@ -101,4 +105,39 @@ bool QvReadOnlyFolder::active() const
     ::close(fd);
     ::unlink(probe.constData());
     return false;
+}
+
+QvSmallDisk::QvSmallDisk(const QString &dir, qint64 bytes)
+    : m_dir(dir)
+{
+    const QByteArray options = "size=" + QByteArray::number(bytes) + ",mode=0755";
+    if (::mount("tmpfs", QFile::encodeName(dir).constData(), "tmpfs", 0, options.constData()) != 0)
+        m_error = QString::fromLocal8Bit(std::strerror(errno));
+}
+
+QvSmallDisk::~QvSmallDisk()
+{
+    if (m_error.isEmpty())
+        ::umount2(QFile::encodeName(m_dir).constData(), MNT_DETACH);
+}
+
+bool QvSmallDisk::fill()
+{
+    const QByteArray name = QFile::encodeName(QDir(m_dir).filePath(QStringLiteral(".filler")));
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    const QByteArray block(4096, 'x');
+    int error = 0;
+    for (qsizetype size = block.size(); size > 0 && error == 0;) {
+        if (::write(fd, block.constData(), static_cast<size_t>(size)) < 0) {
+            // Down to a single byte, so that no room at all is left.
+            if (errno == ENOSPC && size > 1)
+                size /= 2;
+            else if (errno != EINTR)
+                error = errno;
+        }
+    }
+    ::close(fd);
+    return error == ENOSPC;
 }

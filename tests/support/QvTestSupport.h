@@ -37,3 +37,21 @@ private:
     QString m_dir;
     QFileDevice::Permissions m_was;
 };
+
+// A small disk of its own mounted on a folder while it lives (a tmpfs: the
+// tests run as root), to be filled: a full disk as a user meets it.
+class QvSmallDisk {
+public:
+    explicit QvSmallDisk(const QString &dir, qint64 bytes = 64 * 1024);
+    ~QvSmallDisk();
+    QvSmallDisk(const QvSmallDisk &) = delete;
+    QvSmallDisk &operator=(const QvSmallDisk &) = delete;
+    // Empty when mounted; otherwise why it could not be.
+    QString error() const { return m_error; }
+    // Takes the room left with a file of its own; true once not a byte more can be written.
+    bool fill();
+
+private:
+    QString m_dir;
+    QString m_error;
+};
