@@ -52,6 +52,16 @@ bool makeFolder(const QString &dir, QString *why = nullptr);
 // "the folder D could not be made (reason)" or "no file can be made in the
 // folder D (reason)"; empty when a file can be made there.
 QString folderProblem(const QString &dir);
+// A free name beside path: path.<suffix>, then path.<suffix>2, path.<suffix>3
+// and so on (empty when all of them up to 99 are taken).
+QString freeName(const QString &path, const QString &suffix);
+// Renames from to to, never over anything at to (false, errno EEXIST, when
+// something is there, a link that leads nowhere included).
+bool renameNoReplace(const QString &from, const QString &to);
+// Sets aside what is at path (a link itself, not what it leads to): renamed to
+// path.bak, or .bak2, .bak3 and so on, never over an earlier one, never
+// deleted. False, with the system's reason, when it cannot be.
+bool setAside(const QString &path, QString *keptAs, QString *why);
 // Full paths in those folders.
 QString programFile(const QString &name);
 QString dataFile(const QString &name);
