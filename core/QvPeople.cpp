@@ -832,7 +832,7 @@ NamesFileReport saveIn(const QString &folder, const QByteArray &data, bool &fold
         report.leftAlone = path;
         report.leftAloneWhy = look.found == Found::Odd ? QStringLiteral("is ") + look.what
             : path == g_session.file ? QStringLiteral("has been changed by another program since it was read")
-                                     : QStringLiteral("has been written by another program meanwhile");
+                                     : QStringLiteral("is not the one this session read");
         for (int attempt = 0; attempt < 3 && !placed; ++attempt) {
             const QString beside = QvSystem::freeName(path, QStringLiteral("new"));
             if (beside.isEmpty()) {

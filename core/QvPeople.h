@@ -90,7 +90,8 @@ struct NamesFileReport {
     // were saved beside it, in path, instead.
     QString leftAlone;
     // Why, as a sentence goes on after the file's name: "has been changed by
-    // another program since it was read", "is a named pipe, not a file".
+    // another program since it was read", "is not the one this session read",
+    // "is a named pipe, not a file".
     QString leftAloneWhy;
     // A failed save: why no file can be saved where the directory lives, in
     // the words start-up uses (empty when the failure is of another kind).

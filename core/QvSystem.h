@@ -36,11 +36,11 @@ void clearFixedRandom();
 QString programDir();
 // The per-user data folder, where the program writes when its own folder is read-only.
 QString userDataDir();
-// Where the program writes (qvnames.dat, scratch files): the program's folder when
+// A folder the program can write scratch files to: the program's folder when
 // a file can be made in it, otherwise the per-user data folder (created).
+// (Where the directory lives is decided by PlaceNames, in QvPeople.h.)
 QString dataDir();
-// Every folder dataDir() may be, the program's folder first: what was saved in
-// either of them is looked for at start-up.
+// The folders the directory may live in, the program's folder first.
 QStringList dataDirs();
 // Whether a new file can be made in a folder, found by making one: permission
 // bits alone do not say it (root ignores them, a read-only mount does not).

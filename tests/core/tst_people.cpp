@@ -898,13 +898,64 @@ private slots:
         QCOMPARE(names(), QStringList({ "Anna", "Boris" }));
     }
 
+    // Where the directory is saved holds a file this run did not read (it
+    // read the other folder's): that file is left as it is, and the people
+    // are saved beside it.
+    void fileNotReadIsLeftAlone_data()
+    {
+        QTest::addColumn<bool>("turnsReadOnly");
+        QTest::addColumn<QString>("leftIn");
+        QTest::newRow("a file appears beside the program") << false << "program";
+        QTest::newRow("the program's folder turns read-only, the per-user folder has a file") << true << "user";
+    }
+    void fileNotReadIsLeftAlone()
+    {
+        QFETCH(bool, turnsReadOnly);
+        QFETCH(QString, leftIn);
+        QvTestEnv env;
+        const QString program = env.file(QStringLiteral("program"));
+        const QString user = env.file(QStringLiteral("user"));
+        QVERIFY(QDir().mkpath(program));
+        QVERIFY(QDir().mkpath(user));
+        realFolders(program, user);
+        const QString inProgram = QDir(program).filePath(QStringLiteral("qvnames.dat"));
+        const QString inUser = QDir(user).filePath(QStringLiteral("qvnames.dat"));
+        writeAll(inUser, record("Uma"));
+        if (turnsReadOnly)
+            writeAll(inProgram, record("Pam"));
+        QCOMPARE(LoadNames().path, turnsReadOnly ? inProgram : inUser);
+        store(1, { QStringLiteral("New"), {}, {}, {}, QDate(1980, 1, 1), QStringLiteral("M"), 3 });
+        PersonCount = 2;
+        if (!turnsReadOnly)
+            writeAll(inProgram, record("Theirs"));
+        const QByteArray programBefore = readAll(inProgram);
+        std::unique_ptr<QvReadOnlyFolder> lock;
+        if (turnsReadOnly)
+            lock = std::make_unique<QvReadOnlyFolder>(program);
+        const NamesFileReport saved = SaveNames();
+        lock.reset();
+        QCOMPARE(saved.status, NamesFileReport::Saved);
+        const QString left = leftIn == QLatin1String("program") ? inProgram : inUser;
+        QCOMPARE(saved.leftAlone, left);
+        QCOMPARE(saved.leftAloneWhy, QStringLiteral("is not the one this session read"));
+        QCOMPARE(saved.path, left + QStringLiteral(".new"));
+        QVERIFY(!saved.movedToUserFolder);
+        QCOMPARE(readAll(inProgram), programBefore);
+        QCOMPARE(readAll(inUser), record("Uma"));
+        ClearPeople();
+        QCOMPARE(ReadNamesData(readAll(saved.path)).status, NamesFileReport::Read);
+        QCOMPARE(names().last(), QStringLiteral("New"));
+    }
+
     // Whether the session changed the directory: what a save would write
     // against what was read or last saved, whatever the file's encoding.
     void changedSinceReadOrSaved()
     {
         QvTestEnv env;
         // An older version's file, in the single-byte code page.
-        writeAll(NamesFilePath(), "N0Ren\xe9e\r\nL0X\r\nD001-Feb-1960\r\nS0F\r\nH04\r\n");
+        writeAll(NamesFilePath(),
+            "N0Ren\xe9"
+            "e\r\nL0X\r\nD001-Feb-1960\r\nS0F\r\nH04\r\n");
         QCOMPARE(LoadNames().status, NamesFileReport::Read);
         QVERIFY(!NamesChanged());
         Surname(0) = QStringLiteral("Y");
