@@ -675,12 +675,14 @@ private slots:
         QCOMPARE(FirstName(0), QStringLiteral("Changed"));
     }
 
-    // The program's folder turns read-only, writable and read-only again,
-    // with a settings file the user cannot write (as a run under sudo leaves
-    // it), so that nothing of this can be kept in the settings. While it can
-    // be written the directory beside the program is read and saved; while it
-    // cannot, the per-user one. Each session's people are on disk where the
-    // README says, and no exit writes over a file its start did not read.
+    // The program's folder turns read-only, writable and read-only again.
+    // Its first read-only session can still write the settings; from then on
+    // the settings file cannot be written (as a run under sudo leaves it),
+    // so that nothing of where the directory was saved could be brought up
+    // to date there. While the program's folder can be written the
+    // directory beside the program is read and saved; while it cannot, the
+    // per-user one. Each session's people are on disk where the README
+    // says, and no exit writes over a file its start did not read.
     void programFolderReadOnlyInTurn()
     {
         Program p(QDateTime(QDate(2026, 6, 15), QTime(10, 30)), {});
@@ -709,10 +711,6 @@ private slots:
                         out << QString::fromUtf8(line.mid(2).trimmed());
             return out;
         };
-        QVERIFY(p.start());
-        p.window->close();
-        QvReadOnlyFolder readOnlySettings(config);
-        QVERIFY(readOnlySettings.active());
 
         struct Session {
             bool readOnly;
@@ -723,10 +721,17 @@ private slots:
             { false, "First", {} },
             { true, "Second", { "First" } },
             { false, "Third", { "First" } },
-            { true, "Fourth", { "First", "Second" } },
-            { false, "Fifth", { "First", "Third" } },
+            { false, "Fourth", { "First", "Third" } },
+            { true, "Fifth", { "First", "Second" } },
+            { false, "Sixth", { "First", "Third", "Fourth" } },
         };
+        std::unique_ptr<QvReadOnlyFolder> readOnlySettings;
         for (const Session &session : sessions) {
+            const bool settingsReadOnly = qstrcmp(session.added, "Third") == 0 || readOnlySettings;
+            if (settingsReadOnly && !readOnlySettings) {
+                readOnlySettings = std::make_unique<QvReadOnlyFolder>(config);
+                QVERIFY(readOnlySettings->active());
+            }
             p.window = std::make_unique<Quorvale>();
             QvInstance::release();
             QvMessage::clearRecorded();
@@ -738,9 +743,10 @@ private slots:
                 readOnly = std::make_unique<QvReadOnlyFolder>(program);
             QVERIFY(p.start());
             QList<QvMessage::Record> boxes = QvMessage::recorded();
-            QCOMPARE(boxes.size(), 1);
-            QVERIFY2(boxes[0].text.startsWith(QStringLiteral("Changes to the settings cannot be saved")),
-                qPrintable(boxes[0].text));
+            QCOMPARE(boxes.size(), settingsReadOnly ? 1 : 0);
+            if (settingsReadOnly)
+                QVERIFY2(boxes[0].text.startsWith(QStringLiteral("Changes to the settings cannot be saved")),
+                    qPrintable(boxes[0].text));
             QCOMPARE(names(), QStringList { "First0" } + session.shown);
             const QString inOther = session.readOnly ? inProgram : inUser;
             const QByteArray otherBefore = [&] {
@@ -766,10 +772,6 @@ private slots:
             QFile f(inOther);
             QCOMPARE(f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray(), otherBefore);
         }
-        // Nothing of where it lives went into the settings.
-        QFile settings(QDir(config).filePath(QStringLiteral("settings.ini")));
-        QVERIFY(settings.open(QIODevice::ReadOnly));
-        QVERIFY(!settings.readAll().contains("NamesFile"));
     }
 
     // Two copies on one home: A in a folder the user can write, B installed
@@ -857,6 +859,11 @@ private slots:
         QVERIFY(QFile::rename(inProgram, inUser));
         QvOddFile odd(kind, inProgram);
         QVERIFY(odd.made());
+        // An empty directory would ask for the first person again and again.
+        QvWindows::setOpenHook([](const QString &name) {
+            if (name == QLatin1String("QvNames"))
+                QvProgramEnd::request();
+        });
         QVERIFY(p.start());
         QCOMPARE(names(), QStringList { "First0" });
         QList<QvMessage::Record> boxes = QvMessage::recorded();
