@@ -229,6 +229,11 @@ QString namesIn(const QString &folder)
     return QDir(folder).filePath(kNamesFile);
 }
 
+QString systemError(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
 enum class Found { Nothing, File, Odd };
 struct Look {
     Found found = Found::Nothing;
@@ -255,13 +260,15 @@ Look lookAt(const QString &path)
     if (!S_ISREG(st.st_mode))
         return { Found::Odd, QStringLiteral("not a regular file") };
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        return { Found::Odd,
-            QStringLiteral("a file that cannot be read (") + QString::fromLocal8Bit(std::strerror(errno))
-                + QLatin1Char(')') };
-    }
+    if (fd < 0)
+        return { Found::Odd, QStringLiteral("a file that cannot be read (%1)").arg(systemError(errno)) };
     ::close(fd);
     return { Found::File, QString() };
+}
+
+QString programUnwritable(const QString &program)
+{
+    return QStringLiteral("the program's folder (%1) cannot be written to").arg(QDir::cleanPath(program));
 }
 
 QString stuckPhrase(const NamesOddFile &odd)
@@ -290,9 +297,8 @@ NamesPlace planNames(const QStringList &folders, const QHash<QString, NamesOddFi
         place.folder = user;
         QvSystem::makeFolder(user);
         candidates << namesIn(user) << programFile;
-        place.programProblem = stuck.contains(programFile) ? stuckPhrase(stuck.value(programFile))
-                                                           : QStringLiteral("the program's folder (")
-                + QDir::cleanPath(program) + QStringLiteral(") cannot be written to");
+        place.programProblem
+            = stuck.contains(programFile) ? stuckPhrase(stuck.value(programFile)) : programUnwritable(program);
     }
     for (const QString &path : std::as_const(candidates)) {
         const Look look = lookAt(path);
@@ -336,11 +342,6 @@ bool sessionCurrent()
     return g_session.decided && g_session.place.folders == QvSystem::dataDirs();
 }
 
-QString systemError(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
 // A new file in folder holding data, named as a save's temporary file
 // ("qvnames.dat." and six letters or digits), which a later start removes
 // should this run be killed before it is renamed into place. It takes the
@@ -364,8 +365,9 @@ QString writeTemporary(const QString &folder, const QByteArray &data, const stru
         why = systemError(errno);
         return QString();
     }
-    if (replacing) [[maybe_unused]]
-        const int kept = ::fchmod(fd, replacing->st_mode & 07777);
+    // The permissions of the file it replaces (should that fail, the usual ones).
+    if (replacing)
+        ::fchmod(fd, replacing->st_mode & 07777);
     // A short write (a file-size limit, a full disk) is tried again for the
     // rest, so that the failure itself gives the system's reason.
     int error = 0;
@@ -887,8 +889,7 @@ NamesFileReport SaveNames()
         // the per-user folder holds the directory from now on.
         place.folder = place.folders.at(1);
         QvSystem::makeFolder(place.folder);
-        place.programProblem = QStringLiteral("the program's folder (") + QDir::cleanPath(program)
-            + QStringLiteral(") cannot be written to");
+        place.programProblem = programUnwritable(program);
         report = saveIn(place.folder, data, folderFailed);
     }
     if (copied)

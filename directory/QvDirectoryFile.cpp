@@ -54,8 +54,11 @@ QString damagedText(const NamesFileReport &r)
 // directory is read from instead.
 QString oddFilesText(const NamesPlace &place)
 {
+    const QString saved = namesIn(place.folder);
+    bool savedInTheWay = false;
     QStringList lines;
     for (const NamesOddFile &odd : place.oddFiles) {
+        savedInTheWay = savedInTheWay || (odd.keptAs.isEmpty() && odd.path == saved);
         const QString head
             = QStringLiteral("The Directory of Names (") + native(odd.path) + QStringLiteral(") is ") + odd.what;
         lines << (odd.keptAs.isEmpty()
@@ -66,12 +69,12 @@ QString oddFilesText(const NamesPlace &place)
     QString then = place.readPath.isEmpty()
         ? QStringLiteral("The directory starts empty.")
         : QStringLiteral("The directory is read from ") + native(place.readPath) + QStringLiteral(" instead.");
-    // Where it will be saved, unless the save says so itself as the
-    // directory moves to the per-user folder, or nothing can be saved.
-    const QString saved = namesIn(place.folder);
+    // Where it will be saved, unless the save says so itself (as the
+    // directory moves to the per-user folder, or beside what stays in the
+    // way), or nothing can be saved.
     const bool moveTold = place.folders.size() > 1 && place.folder != place.folders.first()
         && place.readPath == namesIn(place.folders.first());
-    if (saved != place.readPath && !moveTold && NamesUnsavable(place).isEmpty())
+    if (saved != place.readPath && !moveTold && !savedInTheWay && NamesUnsavable(place).isEmpty())
         then += QStringLiteral(" It will be saved in ") + native(saved) + QLatin1Char('.');
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n') + then;
 }
