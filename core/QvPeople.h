@@ -151,11 +151,11 @@ QString NamesUnsavable(const NamesPlace &place);
 constexpr int MaxFieldLength = 400;
 
 // The largest directory file read, far above any real one (201 people of a
-// few hundred bytes each); a larger file, or one that is no regular file, is
-// damaged and not read.
+// few hundred bytes each); a larger file is damaged and not read.
 constexpr qint64 MaxNamesFileSize = 16 * 1024 * 1024;
 
-// Where the directory lives this run (as decided now, before a start).
+// Where the directory lives: as this run decided, or before a start as the
+// folders would decide now.
 QString NamesFilePath(); // qvnames.dat where the next save goes
 QString NamesBackupPath(); // qvnames.bak beside it
 
@@ -170,7 +170,9 @@ NamesFileReport LoadNames();
 // PersonCount - 1, atomically: on failure the old file stays as it was. Only
 // the file this run read (the same file, unchanged since) or one that did not
 // exist is written; anything else found there is left as it is, and the
-// people are saved beside it (qvnames.dat.new, .new2, ...).
+// people are saved beside it (qvnames.dat.new, .new2, ...). A program's
+// folder that can no longer be written to sends the save to the per-user
+// folder, as the next start would decide.
 NamesFileReport SaveNames();
 // Whether the people differ from what was read or last saved.
 bool NamesChanged();

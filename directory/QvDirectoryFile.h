@@ -8,9 +8,9 @@ namespace QvGlobal {
 struct NamesPlace;
 }
 
-// Start-up: reads the directory where place says (PlaceNames decided it), whatever the
-// stored NumUsers says (lost settings must not make the next exit overwrite
-// the file), with askWhenMissing = (NumUsers > 0). Each is told once, in a
+// Start-up: reads the directory where place says (PlaceNames decided it),
+// whatever the stored NumUsers says (lost settings must not make the next exit
+// overwrite the file), with askWhenMissing = (NumUsers > 0). Each is told once, in a
 // "Feng Shui Warning": what was set aside on the way (or could not be), and
 // where the directory is read from instead; that changes cannot be saved,
 // when no file can be made where the directory lives; a damaged file, naming
