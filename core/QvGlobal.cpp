@@ -85,17 +85,6 @@ bool occupied(const QByteArray &path)
     return ::lstat(path.constData(), &st) == 0;
 }
 
-// A free name beside path: path.bak, then path.bak2, path.bak3 and so on.
-QString freeBackupName(const QString &path)
-{
-    for (int n = 1; n <= 99; ++n) {
-        const QString name = path + QStringLiteral(".bak") + (n > 1 ? QString::number(n) : QString());
-        if (!occupied(QFile::encodeName(name)))
-            return name;
-    }
-    return QString();
-}
-
 // Sets aside a settings file the store must not open: a named pipe would block
 // its open() for good, a link to a device never end, a directory or a link
 // that leads nowhere take no write. The same for the lock file the store takes
@@ -120,17 +109,11 @@ bool settingsFileUsable(const QString &path, bool lockFile = false)
     report.path = path;
     report.tooLarge = tooLarge;
     report.lockFile = lockFile;
-    report.keptAs = freeBackupName(path);
-    if (report.keptAs.isEmpty()) {
-        report.error = QStringLiteral("no free name beside it");
-    } else if (::rename(name.constData(), QFile::encodeName(report.keptAs).constData()) != 0) {
-        report.error = QString::fromLocal8Bit(std::strerror(errno));
-    } else {
+    if (QvSystem::setAside(path, &report.keptAs, &report.error)) {
         g_stuck.removeAll(path);
         g_setAside.append(report);
         return true;
     }
-    report.keptAs.clear();
     if (!g_stuck.contains(path)) {
         g_stuck.append(path);
         g_setAside.append(report);

@@ -5,13 +5,17 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QHash>
+#include <QRandomGenerator>
 #include <QStringDecoder>
 
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "QvCalendar.h"
 
@@ -30,14 +34,47 @@ namespace {
 
 const QString kNamesFile = QStringLiteral("qvnames.dat");
 const QString kBackupFile = QStringLiteral("qvnames.bak");
-// The setting that records where the directory was last saved.
-const QString kRecordKey = QStringLiteral("NamesFile");
 
-// Set when a damaged file could not be copied aside at load: the next save
-// must make the copy first, or leave the file alone.
-bool g_backupPending = false;
-// The file the directory was last read from or saved to (empty: none yet).
-QString g_loadedFrom;
+// A file as it was when this run read or wrote it: another file in its
+// place, or the same file written since, is not this run's to replace.
+struct FileIdentity {
+    bool valid = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    struct timespec modified = {};
+
+    static FileIdentity of(const struct stat &st)
+    {
+        FileIdentity id;
+        id.valid = true;
+        id.device = st.st_dev;
+        id.inode = st.st_ino;
+        id.size = st.st_size;
+        id.modified = st.st_mtim;
+        return id;
+    }
+    bool matches(const struct stat &st) const
+    {
+        return valid && st.st_dev == device && st.st_ino == inode && st.st_size == size
+            && st.st_mtim.tv_sec == modified.tv_sec && st.st_mtim.tv_nsec == modified.tv_nsec;
+    }
+};
+
+// What this run decided and read, kept in memory for its saves.
+struct Session {
+    bool decided = false;
+    NamesPlace place;
+    // The file last read or written, and what it was then.
+    QString file;
+    FileIdentity identity;
+    // The people as read or last saved, as a save would write them.
+    QByteArray asSaved;
+    // A damaged file could not be copied aside at load: the next save must
+    // make the copy first, or leave the file alone.
+    bool backupPending = false;
+};
+Session g_session;
 
 void clearSlot(int i)
 {
@@ -168,9 +205,8 @@ bool isSaveLeftover(QStringView name)
     const QLatin1StringView prefix("qvnames.dat.");
     if (name.size() != prefix.size() + 6 || !name.startsWith(prefix))
         return false;
-    return std::all_of(name.begin() + prefix.size(), name.end(), [](QChar c) {
-        return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
-    });
+    return std::all_of(name.begin() + prefix.size(), name.end(),
+        [](QChar c) { return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); });
 }
 
 void removeSaveLeftovers(const QString &folder)
@@ -188,45 +224,174 @@ void removeSaveLeftovers(const QString &folder)
         QFile::remove(path);
 }
 
-// The directory file to read. A read-only program folder's file never wins
-// over the per-user file, which only our own saves write: a record naming it
-// may be stale, written before a save to the per-user folder whose own record
-// could not be written. Otherwise, where there is a choice, the one the last
-// save wrote, as recorded in the settings: a file's date says when some
-// machine wrote it, not which copy is the user's (a shared folder, a clock
-// ahead, a copied file). Without a record (a first start, lost settings) the
-// dates decide. Empty when there is none.
-QString namesFileToRead()
+QString namesIn(const QString &folder)
 {
-    const QStringList folders = QvSystem::dataDirs();
-    QStringList found;
-    for (const QString &folder : folders) {
-        const QString path = QDir(folder).filePath(kNamesFile);
-        if (QFileInfo::exists(path))
-            found.append(path);
+    return QDir(folder).filePath(kNamesFile);
+}
+
+QString systemError(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+enum class Found { Nothing, File, Odd };
+struct Look {
+    Found found = Found::Nothing;
+    QString what; // for Odd, as NamesOddFile::what
+};
+
+// What is at a directory file's path, without ever blocking on it: only a
+// regular file is opened, and without waiting, should it have turned into
+// something else since it was looked at.
+Look lookAt(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st;
+    if (::lstat(name.constData(), &st) != 0)
+        return {};
+    if (::stat(name.constData(), &st) != 0)
+        return { Found::Odd, QStringLiteral("a link that leads nowhere") };
+    if (S_ISDIR(st.st_mode))
+        return { Found::Odd, QStringLiteral("a folder, not a file") };
+    if (S_ISFIFO(st.st_mode))
+        return { Found::Odd, QStringLiteral("a named pipe, not a file") };
+    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode))
+        return { Found::Odd, QStringLiteral("a device, not a file") };
+    if (!S_ISREG(st.st_mode))
+        return { Found::Odd, QStringLiteral("not a regular file") };
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return { Found::Odd, QStringLiteral("a file that cannot be read (%1)").arg(systemError(errno)) };
+    ::close(fd);
+    return { Found::File, QString() };
+}
+
+QString programUnwritable(const QString &program)
+{
+    return QStringLiteral("the program's folder (%1) cannot be written to").arg(QDir::cleanPath(program));
+}
+
+QString stuckPhrase(const NamesOddFile &odd)
+{
+    return odd.path + QStringLiteral(" is ") + odd.what + QStringLiteral(" and could not be renamed (") + odd.error
+        + QLatin1Char(')');
+}
+
+// The place as the folders are now, should what is in the way be set aside,
+// except what could not be (stuck, by path). Nothing is changed on disk but
+// the per-user folder, made when it is where the directory lives.
+NamesPlace planNames(const QStringList &folders, const QHash<QString, NamesOddFile> &stuck)
+{
+    NamesPlace place;
+    place.folders = folders;
+    const QString program = folders.value(0);
+    const QString user = folders.value(1);
+    const QString programFile = namesIn(program);
+    QStringList candidates;
+    if (user.isEmpty() || (!stuck.contains(programFile) && QvSystem::canWriteIn(program))) {
+        place.folder = program;
+        candidates << programFile;
+        if (!user.isEmpty())
+            candidates << namesIn(user);
+    } else {
+        place.folder = user;
+        QvSystem::makeFolder(user);
+        candidates << namesIn(user) << programFile;
+        place.programProblem
+            = stuck.contains(programFile) ? stuckPhrase(stuck.value(programFile)) : programUnwritable(program);
     }
-    if (found.size() < 2)
-        return found.value(0);
-    const QString saveFolder = QvSystem::dataDir();
-    const QString savesGo = QDir(saveFolder).filePath(kNamesFile);
-    if (!samePath(saveFolder, folders.first()) && found.contains(savesGo))
-        return savesGo;
-    const QString recorded = GetSettingStr(kRecordKey, QString());
-    for (const QString &path : std::as_const(found)) {
-        if (samePath(path, recorded))
-            return path;
-    }
-    QString newest;
-    QDateTime newestTime;
-    for (const QString &path : std::as_const(found)) {
-        const QDateTime t = QFileInfo(path).lastModified().toUTC();
-        // On a tie, the one where saves go now.
-        if (newest.isEmpty() || t > newestTime || (t == newestTime && path == savesGo)) {
-            newest = path;
-            newestTime = t;
+    for (const QString &path : std::as_const(candidates)) {
+        const Look look = lookAt(path);
+        if (look.found == Found::File) {
+            place.readPath = path;
+            break;
         }
+        if (look.found == Found::Odd)
+            place.oddFiles.append(stuck.value(path, NamesOddFile { path, look.what, QString(), QString() }));
     }
-    return newest;
+    return place;
+}
+
+// Sets aside what the plan found in the way. False when the program's folder
+// was chosen and what is in its file's place cannot be set aside: then it
+// cannot take the directory, and the place is decided again without it.
+bool settleNames(NamesPlace &place, QHash<QString, NamesOddFile> &stuck)
+{
+    for (qsizetype i = 0; i < place.oddFiles.size();) {
+        NamesOddFile &odd = place.oddFiles[i];
+        if (!odd.error.isEmpty() || QvSystem::setAside(odd.path, &odd.keptAs, &odd.error)) {
+            ++i;
+            continue;
+        }
+        // Gone meanwhile (another copy set it aside): nothing is in the way.
+        if (lookAt(odd.path).found == Found::Nothing) {
+            place.oddFiles.removeAt(i);
+            continue;
+        }
+        stuck.insert(odd.path, odd);
+        if (place.folders.size() > 1 && place.folder == place.folders.first() && odd.path == namesIn(place.folder))
+            return false;
+        ++i;
+    }
+    return true;
+}
+
+// Whether a start has decided the place for the folders as they are set.
+bool sessionCurrent()
+{
+    return g_session.decided && g_session.place.folders == QvSystem::dataDirs();
+}
+
+// A new file in folder holding data, named as a save's temporary file
+// ("qvnames.dat." and six letters or digits), which a later start removes
+// should this run be killed before it is renamed into place. It takes the
+// permissions of the file it is to replace. Empty, with the system's
+// reason, when it cannot be written in full.
+QString writeTemporary(const QString &folder, const QByteArray &data, const struct stat *replacing, QString &why)
+{
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray name;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        QString suffix(6, QLatin1Char('x'));
+        for (QChar &c : suffix)
+            c = QLatin1Char(letters[QRandomGenerator::global()->bounded(62)]);
+        name = QFile::encodeName(QDir(folder).filePath(kNamesFile + QLatin1Char('.') + suffix));
+        fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0) {
+        why = systemError(errno);
+        return QString();
+    }
+    // The permissions of the file it replaces (should that fail, the usual ones).
+    if (replacing)
+        ::fchmod(fd, replacing->st_mode & 07777);
+    // A short write (a file-size limit, a full disk) is tried again for the
+    // rest, so that the failure itself gives the system's reason.
+    int error = 0;
+    qsizetype written = 0;
+    while (written < data.size() && error == 0) {
+        const ssize_t n = ::write(fd, data.constData() + written, size_t(data.size() - written));
+        if (n > 0)
+            written += n;
+        else if (n == 0)
+            error = ENOSPC;
+        else if (errno != EINTR)
+            error = errno;
+    }
+    // On the disk before it replaces anything.
+    if (error == 0 && ::fsync(fd) != 0 && errno != EINVAL)
+        error = errno;
+    if (::close(fd) != 0 && error == 0 && errno != EINTR)
+        error = errno;
+    if (error != 0) {
+        ::unlink(name.constData());
+        why = systemError(error);
+        return QString();
+    }
+    return QFile::decodeName(name);
 }
 
 bool copyAside(const QString &from, const QString &to)
@@ -279,8 +444,7 @@ void ClearPeople()
     for (int i = 0; i <= PersonSlotMax; ++i)
         clearSlot(i);
     PersonCount = 0;
-    g_backupPending = false;
-    g_loadedFrom.clear();
+    g_session = Session();
 }
 
 void CopyPerson(int from, int to)
@@ -310,13 +474,53 @@ void RemovePerson(int person)
         --CurrentPerson;
 }
 
+NamesPlace PlaceNames(const std::function<bool(const QString &folder)> &hold)
+{
+    const QStringList folders = QvSystem::dataDirs();
+    QHash<QString, NamesOddFile> stuck;
+    // A second round at most: the program's folder is left out in the first
+    // that finds it cannot take the directory.
+    NamesPlace place;
+    for (int round = 0; round <= folders.size(); ++round) {
+        place = planNames(folders, stuck);
+        if (hold && !hold(place.folder)) {
+            place.held = false;
+            return place;
+        }
+        if (settleNames(place, stuck))
+            break;
+    }
+    return place;
+}
+
+QString NamesUnsavable(const NamesPlace &place)
+{
+    const QString why = QvSystem::folderProblem(place.folder);
+    if (why.isEmpty())
+        return QString();
+    return place.programProblem.isEmpty() ? why : place.programProblem + QStringLiteral(", and ") + why;
+}
+
+namespace {
+// Where the directory lives: as this run decided, or as the folders would decide now.
+QString namesFolder()
+{
+    return sessionCurrent() ? g_session.place.folder : planNames(QvSystem::dataDirs(), {}).folder;
+}
+} // namespace
+
 QString NamesFilePath()
 {
-    return QvSystem::dataFile(kNamesFile);
+    return namesIn(namesFolder());
 }
 QString NamesBackupPath()
 {
-    return QvSystem::dataFile(kBackupFile);
+    return QDir(namesFolder()).filePath(kBackupFile);
+}
+
+bool NamesChanged()
+{
+    return NamesFileData() != g_session.asSaved;
 }
 
 NamesFileReport ReadNamesData(const QByteArray &data)
@@ -483,23 +687,22 @@ QByteArray NamesFileData()
     return out.toUtf8();
 }
 
-NamesFileReport LoadNames()
+NamesFileReport LoadNames(const NamesPlace &place)
 {
-    g_backupPending = false;
-    g_loadedFrom.clear();
-    for (const QString &folder : QvSystem::dataDirs())
-        removeSaveLeftovers(folder);
-    const QString path = namesFileToRead();
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.exists()) {
-        PersonCount = 0;
-        NamesFileReport report;
+    g_session = Session();
+    g_session.decided = true;
+    g_session.place = place;
+    // Only where the directory lives, which this run holds: another copy may
+    // be saving in the other folder right now.
+    removeSaveLeftovers(place.folder);
+    PersonCount = 0;
+    NamesFileReport report;
+    const QString path = place.readPath;
+    if (path.isEmpty()) {
         report.status = NamesFileReport::Missing;
         return report;
     }
-    g_loadedFrom = path;
 
-    NamesFileReport report;
     const auto refuse = [&report](const QString &why) {
         PersonCount = 0;
         report = NamesFileReport();
@@ -512,58 +715,163 @@ NamesFileReport LoadNames()
                    .arg(MaxNamesFileSize / (1024 * 1024)));
         report.tooLarge = true;
     };
-    QFile file(path);
-    // Only a regular file: a named pipe put in its place would block start-up,
-    // and a link to a device such as /dev/zero would never end.
-    if (!info.isFile()) {
+    // Opened without waiting and read only as a regular file: a named pipe
+    // put in its place since it was looked at would block start-up, and a
+    // device such as /dev/zero would never end.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    struct stat st;
+    if (fd < 0) {
+        refuse(systemError(errno));
+    } else if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
         refuse(QStringLiteral("it is not a regular file"));
-    } else if (info.size() > MaxNamesFileSize) {
-        refuseTooLarge();
-    } else if (file.open(QIODevice::ReadOnly)) {
-        // No more than the cap, should the file grow meanwhile.
-        const QByteArray data = QvSystem::readAtMost(file, MaxNamesFileSize);
-        const bool readFailed = file.error() != QFileDevice::NoError;
-        const QString why = file.errorString();
-        file.close();
-        if (data.size() > MaxNamesFileSize) {
+    } else {
+        g_session.file = path;
+        g_session.identity = FileIdentity::of(st);
+        QFile file;
+        if (st.st_size > MaxNamesFileSize) {
+            ::close(fd);
             refuseTooLarge();
+        } else if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+            ::close(fd);
+            refuse(file.errorString());
         } else {
-            report = ReadNamesData(data);
-            if (readFailed) {
-                report.status = NamesFileReport::Damaged;
-                report.error = why;
+            // No more than the cap, should the file grow meanwhile.
+            const QByteArray data = QvSystem::readAtMost(file, MaxNamesFileSize);
+            const bool readFailed = file.error() != QFileDevice::NoError;
+            const QString why = file.errorString();
+            file.close();
+            if (data.size() > MaxNamesFileSize) {
+                refuseTooLarge();
+            } else {
+                report = ReadNamesData(data);
+                if (readFailed) {
+                    report.status = NamesFileReport::Damaged;
+                    report.error = why;
+                }
             }
         }
-    } else {
-        refuse(file.errorString());
     }
     report.path = path;
+    g_session.asSaved = NamesFileData();
 
     if (report.status == NamesFileReport::Damaged) {
-        // Keep the file as it was before a save can replace it, beside the
-        // file the save will write.
-        const QString backup = NamesBackupPath();
+        // Keep the file as it was before a save can replace it, where the
+        // directory lives.
+        const QString backup = QDir(place.folder).filePath(kBackupFile);
         if (copyAside(path, backup))
             report.backupPath = backup;
         else
-            g_backupPending = true;
+            g_session.backupPending = true;
     }
     return report;
 }
 
-NamesFileReport SaveNames()
+NamesFileReport LoadNames()
+{
+    return LoadNames(PlaceNames());
+}
+
+namespace {
+// Writes data to qvnames.dat in folder: over the file this run read or last
+// wrote, unchanged since, or where there is none; anything else there is
+// left as it is and the data goes beside it. folderFailed: the failure is
+// that no file can be made in the folder.
+NamesFileReport saveIn(const QString &folder, const QByteArray &data, bool &folderFailed)
 {
     NamesFileReport report;
-    const QStringList folders = QvSystem::dataDirs();
-    const QString folder = QvSystem::dataDir();
-    const QString path = QDir(folder).filePath(kNamesFile);
-    const QString backup = QDir(folder).filePath(kBackupFile);
+    const QString path = namesIn(folder);
     report.path = path;
-    if (g_backupPending) {
-        if (copyAside(g_loadedFrom, backup)) {
-            g_backupPending = false;
-            report.backupPath = backup;
-        } else if (samePath(g_loadedFrom, path)) {
+    folderFailed = false;
+    // A link to the file read stays a link: the file it leads to is replaced.
+    const QByteArray name = QFile::encodeName(path);
+    struct stat there;
+    struct stat followed;
+    const bool occupied = ::lstat(name.constData(), &there) == 0;
+    const bool ours = occupied && ::stat(name.constData(), &followed) == 0 && S_ISREG(followed.st_mode)
+        && g_session.identity.matches(followed);
+    const QString target = ours && S_ISLNK(there.st_mode) ? QFileInfo(path).canonicalFilePath() : path;
+
+    QString why;
+    const QString temporary = writeTemporary(QFileInfo(target).absolutePath(), data, ours ? &followed : nullptr, why);
+    if (temporary.isEmpty()) {
+        report.status = NamesFileReport::Failed;
+        report.error = why;
+        // "No such file or directory" would hide the cause: the folder that
+        // could not be made or cannot be written, and why.
+        if (QString problem = QvSystem::folderProblem(folder); !problem.isEmpty()) {
+            problem[0] = problem[0].toUpper();
+            report.error = problem;
+            folderFailed = true;
+        }
+        return report;
+    }
+    const QByteArray temporaryName = QFile::encodeName(temporary);
+    const auto fail = [&](int error) {
+        ::unlink(temporaryName.constData());
+        report.status = NamesFileReport::Failed;
+        report.error = systemError(error);
+        return report;
+    };
+
+    bool placed = false;
+    if (ours) {
+        // Once more at the last moment: another program may have written it meanwhile.
+        struct stat now;
+        if (::stat(name.constData(), &now) == 0 && g_session.identity.matches(now)) {
+            if (::rename(temporaryName.constData(), QFile::encodeName(target).constData()) != 0)
+                return fail(errno);
+            placed = true;
+        }
+    } else if (!occupied) {
+        placed = QvSystem::renameNoReplace(temporary, path);
+        if (!placed && errno != EEXIST)
+            return fail(errno);
+    }
+    if (!placed) {
+        // Not this run's file: it stays as it is, and the people go beside it.
+        const Look look = lookAt(path);
+        report.leftAlone = path;
+        report.leftAloneWhy = look.found == Found::Odd ? QStringLiteral("is ") + look.what
+            : path == g_session.file ? QStringLiteral("has been changed by another program since it was read")
+                                     : QStringLiteral("is not the one this session read");
+        for (int attempt = 0; attempt < 3 && !placed; ++attempt) {
+            const QString beside = QvSystem::freeName(path, QStringLiteral("new"));
+            if (beside.isEmpty()) {
+                errno = EEXIST;
+                break;
+            }
+            placed = QvSystem::renameNoReplace(temporary, beside);
+            if (placed)
+                report.path = beside;
+            else if (errno != EEXIST)
+                break;
+        }
+        if (!placed)
+            return fail(errno);
+    }
+    report.status = NamesFileReport::Saved;
+    return report;
+}
+} // namespace
+
+NamesFileReport SaveNames()
+{
+    if (!sessionCurrent()) {
+        g_session = Session();
+        g_session.decided = true;
+        g_session.place = PlaceNames();
+    }
+    NamesPlace &place = g_session.place;
+    const QString backup = QDir(place.folder).filePath(kBackupFile);
+    bool copied = false;
+    if (g_session.backupPending) {
+        if (copyAside(place.readPath, backup)) {
+            g_session.backupPending = false;
+            copied = true;
+        } else if (place.readPath == namesIn(place.folder)) {
+            NamesFileReport report;
+            report.path = place.readPath;
             report.status = NamesFileReport::Failed;
             report.error = QStringLiteral("No copy of the damaged file could be kept in ") + backup;
             return report;
@@ -573,55 +881,34 @@ NamesFileReport SaveNames()
     }
 
     const QByteArray data = NamesFileData();
-    QSaveFile file(path);
-    // Unbuffered, so that a short write (a full disk) is seen before the commit.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        report.status = NamesFileReport::Failed;
-        report.error = file.errorString();
-        // "No such file or directory" would hide the cause: the folder that
-        // could not be made or cannot be written, and why.
-        if (QString why = QvSystem::folderProblem(folder); !why.isEmpty()) {
-            why[0] = why[0].toUpper();
-            report.error = why;
-        }
+    bool folderFailed = false;
+    NamesFileReport report = saveIn(place.folder, data, folderFailed);
+    const QString program = place.folders.first();
+    if (folderFailed && place.folders.size() > 1 && place.folder == program) {
+        // The program's folder can no longer be written to: as at a start,
+        // the per-user folder holds the directory from now on.
+        place.folder = place.folders.at(1);
+        QvSystem::makeFolder(place.folder);
+        place.programProblem = programUnwritable(program);
+        report = saveIn(place.folder, data, folderFailed);
+    }
+    if (copied)
+        report.backupPath = backup;
+    if (report.status != NamesFileReport::Saved) {
+        if (folderFailed)
+            report.unsavable = NamesUnsavable(place);
         return report;
     }
-    // A short write (a file-size limit, a full disk) is tried again for the
-    // rest, so that the failure itself reports the system's reason.
-    qint64 written = 0;
-    while (written < data.size()) {
-        errno = 0;
-        const qint64 n = file.write(data.constData() + written, data.size() - written);
-        if (n <= 0) {
-            const int why = errno;
-            report.status = NamesFileReport::Failed;
-            report.error = file.error() != QFileDevice::NoError ? file.errorString()
-                : why != 0                                      ? QString::fromLocal8Bit(std::strerror(why))
-                           : QStringLiteral("the file could not be written in full");
-            file.cancelWriting();
-            file.commit();
-            return report;
-        }
-        written += n;
-    }
-    if (!file.commit()) {
-        report.status = NamesFileReport::Failed;
-        report.error = file.errorString();
-        return report;
-    }
-    report.status = NamesFileReport::Saved;
-    // The directory the user worked with was in the program's folder, which
-    // can no longer take it: it lives in the per-user folder from now on,
-    // which the user hears of once, as it moves. A user who never had one
-    // there has nothing to hear.
-    report.movedToUserFolder = folders.size() > 1 && !samePath(folder, folders.first())
-        && samePath(g_loadedFrom, QDir(folders.first()).filePath(kNamesFile));
-    g_loadedFrom = path;
-    // The next start reads this file, whatever the dates of the two say. A
-    // record that cannot be written is kept as the run's settings trouble, for
-    // the user to hear of.
-    if (folders.size() > 1 && !samePath(GetSettingStr(kRecordKey, QString()), path))
-        SaveSettingStr(kRecordKey, path);
+    // The user hears once, as it happens, that the directory read from the
+    // program's folder now lives in the per-user folder. A user who never
+    // had one there has nothing to hear.
+    report.movedToUserFolder = report.leftAlone.isEmpty() && place.folders.size() > 1 && place.folder != program
+        && g_session.file == namesIn(program);
+    g_session.file = report.path;
+    struct stat saved;
+    g_session.identity
+        = ::stat(QFile::encodeName(report.path).constData(), &saved) == 0 ? FileIdentity::of(saved) : FileIdentity();
+    g_session.asSaved = data;
     return report;
 }
 

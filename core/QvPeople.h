@@ -12,6 +12,9 @@
 #include <QByteArray>
 #include <QDate>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 namespace QvGlobal {
 
@@ -78,37 +81,101 @@ struct NamesFileReport {
     // regular file, not readable), so the directory starts empty.
     bool refused = false;
     bool tooLarge = false;
-    // The directory the user worked with was in the program's folder, which
-    // can no longer be written: this save moved it to the per-user folder.
+    // This run read the program folder's file and, the program's folder not
+    // taking it, saved the directory in the per-user folder: from now on the
+    // per-user file is read, for as long as that is so.
     bool movedToUserFolder = false;
+    // Where the directory lives held a file this run had not read (another
+    // program wrote it, or it appeared): it was left as it is, and the people
+    // were saved beside it, in path, instead.
+    QString leftAlone;
+    // Why, as a sentence goes on after the file's name: "has been changed by
+    // another program since it was read", "is not the one this session read",
+    // "is a named pipe, not a file".
+    QString leftAloneWhy;
+    // A failed save: why no file can be saved where the directory lives, in
+    // the words start-up uses (empty when the failure is of another kind).
+    QString unsavable;
 };
+
+// What stood in a directory file's place and was no file the program could
+// read: a folder, a named pipe, a device, a link that leads nowhere, a file
+// that cannot be read.
+struct NamesOddFile {
+    QString path;
+    // What it is, as a sentence goes on after "is": "a named pipe, not a file".
+    QString what;
+    // Its new name once set aside; empty when it could not be renamed.
+    QString keptAs;
+    // Why it could not be renamed.
+    QString error;
+};
+
+// Where this run's directory lives, decided once at start-up from the
+// folders as they are on disk; nothing of it is kept in the settings.
+// A program folder that can take the file (a file can be made there, and
+// its qvnames.dat is absent, a file, or something that can be set aside)
+// holds the directory: its own file is read, or while it has none the
+// per-user folder's. Otherwise the per-user folder holds it: its own file
+// is read, or while it has none the program folder's. Anything but a
+// readable file in the way is set aside (qvnames.dat.bak, .bak2, ...).
+struct NamesPlace {
+    // The folders it was decided from, the program's first.
+    QStringList folders;
+    // Where the directory lives this run: saves go to qvnames.dat there.
+    QString folder;
+    // The file to read; empty when there is none (the directory starts empty).
+    QString readPath;
+    // Why the program's folder does not hold the directory, as a phrase:
+    // "the program's folder (P) cannot be written to"; empty when it does.
+    QString programProblem;
+    // What was set aside, or could not be, on the way to the file read.
+    QList<NamesOddFile> oddFiles;
+    // False when the hold refused the folder: then nothing was changed on disk.
+    bool held = true;
+};
+
+// Decides where the directory lives this run and sets aside what is in the
+// way. hold, when given, is called with the folder chosen before anything
+// on disk is changed (start-up takes that folder's instance lock there); when
+// it refuses, the decision stops with held false.
+NamesPlace PlaceNames(const std::function<bool(const QString &folder)> &hold = {});
+
+// Why changes to the directory cannot be saved where it lives, as a phrase
+// ("no file can be made in the folder F (Permission denied)", after why the
+// program's folder does not hold it); empty when they can be.
+QString NamesUnsavable(const NamesPlace &place);
 
 // The longest value a line of the file may hold, beyond any real entry; the
 // add dialog takes no more. A longer one makes the file damaged.
 constexpr int MaxFieldLength = 400;
 
 // The largest directory file read, far above any real one (201 people of a
-// few hundred bytes each); a larger file, or one that is no regular file, is
-// damaged and not read.
+// few hundred bytes each); a larger file is damaged and not read.
 constexpr qint64 MaxNamesFileSize = 16 * 1024 * 1024;
 
-// The directory lives in the program's folder while a file can be made there,
-// otherwise in the per-user data folder.
+// Where the directory lives: as this run decided, or before a start as the
+// folders would decide now.
 QString NamesFilePath(); // qvnames.dat where the next save goes
 QString NamesBackupPath(); // qvnames.bak beside it
 
-// Reads qvnames.dat into the arrays and sets PersonCount. When both folders
-// have one: never a read-only program folder's over the per-user one, record
-// or no record; otherwise the file the last save wrote, as SaveNames records
-// it in the settings, and without a record the newer file. Temporary files left by a save that was
-// killed are removed first. A damaged file is copied to qvnames.bak (beside where the
-// next save goes) before anything can overwrite it.
+// Reads the directory where place says into the arrays and sets PersonCount;
+// this run's saves then go where place says. Temporary files left by a save
+// that was killed are removed first. A damaged file is copied to qvnames.bak
+// (where the directory lives) before anything can overwrite it.
+NamesFileReport LoadNames(const NamesPlace &place);
+// The same where PlaceNames() decides now.
 NamesFileReport LoadNames();
-// Replaces qvnames.dat with the people 0 to PersonCount - 1, atomically: on
-// failure the old file stays as it was. A read-only program folder's file is
-// never touched: the save goes to the per-user folder. Where a save goes is
-// recorded in the settings (NamesFile) for the next start.
+// Replaces qvnames.dat where the directory lives with the people 0 to
+// PersonCount - 1, atomically: on failure the old file stays as it was. Only
+// the file this run read (the same file, unchanged since) or one that did not
+// exist is written; anything else found there is left as it is, and the
+// people are saved beside it (qvnames.dat.new, .new2, ...). A program's
+// folder that can no longer be written to sends the save to the per-user
+// folder, as the next start would decide.
 NamesFileReport SaveNames();
+// Whether the people differ from what was read or last saved.
+bool NamesChanged();
 
 // The reading and writing themselves, without the file (tests, benchmarks).
 // ReadNamesData fills the arrays and PersonCount; the report says Read or Damaged.

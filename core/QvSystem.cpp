@@ -8,6 +8,7 @@
 #include <elf.h>
 #include <fcntl.h>
 #include <link.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -173,6 +174,57 @@ QString folderProblem(const QString &dir, qint64 bytes)
         return QString();
     return QStringLiteral("the folder ") + shown + QStringLiteral(" has no room for the file (")
         + QString::fromLocal8Bit(std::strerror(error)) + QLatin1Char(')');
+}
+
+QString freeName(const QString &path, const QString &suffix)
+{
+    for (int n = 1; n <= 99; ++n) {
+        const QString name = path + QLatin1Char('.') + suffix + (n > 1 ? QString::number(n) : QString());
+        struct stat st;
+        if (::lstat(QFile::encodeName(name).constData(), &st) != 0 && errno == ENOENT)
+            return name;
+    }
+    return QString();
+}
+
+bool renameNoReplace(const QString &from, const QString &to)
+{
+    const QByteArray a = QFile::encodeName(from);
+    const QByteArray b = QFile::encodeName(to);
+    if (::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    // A file system that cannot rename without replacing: look first.
+    struct stat st;
+    if (::lstat(b.constData(), &st) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return ::rename(a.constData(), b.constData()) == 0;
+}
+
+bool setAside(const QString &path, QString *keptAs, QString *why)
+{
+    // Another name may be taken between the look and the rename: try the next.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const QString name = freeName(path, QStringLiteral("bak"));
+        if (name.isEmpty()) {
+            if (why)
+                *why = QStringLiteral("no free name beside it");
+            return false;
+        }
+        if (renameNoReplace(path, name)) {
+            if (keptAs)
+                *keptAs = name;
+            return true;
+        }
+        if (errno != EEXIST)
+            break;
+    }
+    if (why)
+        *why = QString::fromLocal8Bit(std::strerror(errno));
+    return false;
 }
 
 QStringList dataDirs()

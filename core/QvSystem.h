@@ -36,11 +36,11 @@ void clearFixedRandom();
 QString programDir();
 // The per-user data folder, where the program writes when its own folder is read-only.
 QString userDataDir();
-// Where the program writes (qvnames.dat, scratch files): the program's folder when
+// A folder the program can write scratch files to: the program's folder when
 // a file can be made in it, otherwise the per-user data folder (created).
+// (Where the directory lives is decided by PlaceNames, in QvPeople.h.)
 QString dataDir();
-// Every folder dataDir() may be, the program's folder first: what was saved in
-// either of them is looked for at start-up.
+// The folders the directory may live in, the program's folder first.
 QStringList dataDirs();
 // Whether a new file can be made in a folder, found by making one: permission
 // bits alone do not say it (root ignores them, a read-only mount does not).
@@ -54,6 +54,16 @@ bool makeFolder(const QString &dir, QString *why = nullptr);
 // probe also writes that many bytes: an empty file can be made on a full disk,
 // and then it is "the folder D has no room for the file (reason)".
 QString folderProblem(const QString &dir, qint64 bytes = 0);
+// A free name beside path: path.<suffix>, then path.<suffix>2, path.<suffix>3
+// and so on (empty when all of them up to 99 are taken).
+QString freeName(const QString &path, const QString &suffix);
+// Renames from to to, never over anything at to (false, errno EEXIST, when
+// something is there, a link that leads nowhere included).
+bool renameNoReplace(const QString &from, const QString &to);
+// Sets aside what is at path (a link itself, not what it leads to): renamed to
+// path.bak, or .bak2, .bak3 and so on, never over an earlier one, never
+// deleted. False, with the system's reason, when it cannot be.
+bool setAside(const QString &path, QString *keptAs, QString *why);
 // Full paths in those folders.
 QString programFile(const QString &name);
 QString dataFile(const QString &name);

@@ -5,9 +5,9 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "QvProgramEnd.h"
 #include "QvPeople.h"
 #include "QvPlatform.h"
+#include "QvProgramEnd.h"
 #include "QvSystem.h"
 
 using namespace QvGlobal;
@@ -16,6 +16,11 @@ namespace {
 QString native(const QString &path)
 {
     return QDir::toNativeSeparators(path);
+}
+
+QString namesIn(const QString &folder)
+{
+    return QDir(folder).filePath(QStringLiteral("qvnames.dat"));
 }
 
 QString damagedText(const NamesFileReport &r)
@@ -44,11 +49,54 @@ QString damagedText(const NamesFileReport &r)
             + native(NamesBackupPath()) + QLatin1Char('.');
     return text;
 }
+
+// What stood in the way and was set aside (or could not be), and what the
+// directory is read from instead.
+QString oddFilesText(const NamesPlace &place)
+{
+    const QString saved = namesIn(place.folder);
+    bool savedInTheWay = false;
+    QStringList lines;
+    for (const NamesOddFile &odd : place.oddFiles) {
+        savedInTheWay = savedInTheWay || (odd.keptAs.isEmpty() && odd.path == saved);
+        const QString head
+            = QStringLiteral("The Directory of Names (") + native(odd.path) + QStringLiteral(") is ") + odd.what;
+        lines << (odd.keptAs.isEmpty()
+                ? head + QStringLiteral(" and could not be renamed: ") + odd.error
+                    + QStringLiteral(". It is left as it is.")
+                : head + QStringLiteral(", so it has been renamed to ") + native(odd.keptAs) + QLatin1Char('.'));
+    }
+    QString then = place.readPath.isEmpty()
+        ? QStringLiteral("The directory starts empty.")
+        : QStringLiteral("The directory is read from ") + native(place.readPath) + QStringLiteral(" instead.");
+    // Where it will be saved, unless the save says so itself (as the
+    // directory moves to the per-user folder, or beside what stays in the
+    // way), or nothing can be saved.
+    const bool moveTold = place.folders.size() > 1 && place.folder != place.folders.first()
+        && place.readPath == namesIn(place.folders.first());
+    if (saved != place.readPath && !moveTold && !savedInTheWay && NamesUnsavable(place).isEmpty())
+        then += QStringLiteral(" It will be saved in ") + native(saved) + QLatin1Char('.');
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n') + then;
+}
+
+// The one text of both start-up and the exit when nothing can be saved.
+void warnUnsavable(const QString &why, QWidget *parent)
+{
+    QvMessage::warn(QStringLiteral("Changes to the Directory of Names cannot be saved: ") + why
+            + QStringLiteral(".\nPeople added or changed in this session will be lost when the program ends."),
+        QStringLiteral("Feng Shui Warning"), parent);
+}
 } // namespace
 
-void LoadDirectory(bool askWhenMissing, QWidget *parent)
+void LoadDirectory(const NamesPlace &place, bool askWhenMissing, QWidget *parent)
 {
-    const NamesFileReport report = LoadNames();
+    if (!place.oddFiles.isEmpty())
+        QvMessage::warn(oddFilesText(place), QStringLiteral("Feng Shui Warning"), parent);
+    // Before anyone is added, not only when the exit fails to save.
+    if (const QString why = NamesUnsavable(place); !why.isEmpty())
+        warnUnsavable(why, parent);
+
+    const NamesFileReport report = LoadNames(place);
     if (report.status == NamesFileReport::Damaged)
         QvMessage::warn(damagedText(report), QStringLiteral("Feng Shui Warning"), parent);
     if (report.status != NamesFileReport::Missing || !askWhenMissing)
@@ -69,22 +117,49 @@ void LoadDirectory(bool askWhenMissing, QWidget *parent)
     }
 }
 
+void LoadDirectory(bool askWhenMissing, QWidget *parent)
+{
+    LoadDirectory(PlaceNames(), askWhenMissing, parent);
+}
+
 bool SaveDirectory(QWidget *parent)
 {
     const NamesFileReport report = SaveNames();
     if (report.status == NamesFileReport::Saved) {
+        if (!report.leftAlone.isEmpty()) {
+            QvMessage::warn(QStringLiteral("The Directory of Names (") + native(report.leftAlone) + QStringLiteral(") ")
+                    + report.leftAloneWhy
+                    + QStringLiteral(", so it has been left as it is.\nThe people of this session have been saved in ")
+                    + native(report.path)
+                    + QStringLiteral(" instead. To use them, rename that file to qvnames.dat before the program is "
+                                     "started again."),
+                QStringLiteral("Feng Shui Warning"), parent);
+        }
         // Once, as the directory moves: every later save and start finds it there.
-        if (report.movedToUserFolder)
-            QvMessage::show(QStringLiteral("The program's folder (") + native(QvSystem::programDir())
+        if (report.movedToUserFolder) {
+            const QString program = native(QvSystem::programDir());
+            QvMessage::show(QStringLiteral("The program's folder (") + program
                     + QStringLiteral(") cannot be written to, so the Directory of Names has been saved in ")
-                    + native(report.path) + QStringLiteral(" instead.\nIt will be read from there from now on."),
+                    + native(report.path)
+                    + QStringLiteral(" instead.\nIt is read from there for as long as the program's folder cannot "
+                                     "be written to; once it can, the program reads the directory beside it again "
+                                     "and leaves this copy as it is."),
                 QvMessage::Icon::Information, QStringLiteral("Feng Shui Message"), QvMessage::Buttons::Ok, parent);
+        }
         return true;
+    }
+    // No file can be made where the directory lives, as start-up said if it
+    // was so then: told again, in the same words, only when the session
+    // changed something that is now lost.
+    if (!report.unsavable.isEmpty()) {
+        if (NamesChanged())
+            warnUnsavable(report.unsavable, parent);
+        return false;
     }
     QvMessage::warn(QStringLiteral("The Directory of Names could not be saved to ") + native(report.path)
             + QStringLiteral(".\n") + report.error
-            + (QFileInfo(report.path).isFile() ? QStringLiteral("\nThe file as it was before is unchanged.")
-                                               : QStringLiteral("\nNo file was written there.")),
+            + (QFileInfo(report.path).isFile() ? QStringLiteral(".\nThe file as it was before is unchanged.")
+                                               : QStringLiteral(".\nNo file was written there.")),
         QStringLiteral("Feng Shui Error"), parent);
     return false;
 }

@@ -11,6 +11,7 @@
 #include "QvGlobal.h"
 #include "QvHelpers.h"
 #include "QvOilFile.h"
+#include "QvPeople.h"
 #include "QvPlatform.h"
 #include "QvSettingsFile.h"
 #include "QvSystem.h"
@@ -85,24 +86,6 @@ void tellSettingsNotSaved(const QString &why, bool atStart, QWidget *parent)
             QStringLiteral("Feng Shui Error"), parent);
 }
 
-// Nowhere to save the directory: the user hears why before adding anyone,
-// not only when the exit fails to save.
-void tellDirectoryUnsavable(QWidget *parent)
-{
-    const QString folder = QvSystem::dataDir();
-    const QString why = QvSystem::folderProblem(folder);
-    if (why.isEmpty())
-        return;
-    const QString program = QvSystem::programDir();
-    const bool moved = QDir(folder) != QDir(program);
-    QvMessage::warn(QStringLiteral("Changes to the Directory of Names cannot be saved: ")
-            + (moved ? QStringLiteral("the program's folder (") + QDir::toNativeSeparators(program)
-                        + QStringLiteral(") cannot be written to, and ")
-                     : QString())
-            + why + QStringLiteral(".\nPeople added or changed in this session will be lost when the program ends."),
-        QStringLiteral("Feng Shui Warning"), parent);
-}
-
 bool ended()
 {
     return QvProgramEnd::requested();
@@ -162,8 +145,10 @@ bool start(Quorvale &w, const Options &options)
     if (!QvInstance::acquire(options.lockDir))
         return false;
     // Each login session has its own instance lock: one on the folder the
-    // directory is saved in refuses a second session on the same directory too.
-    if (!QvInstance::acquireFolder(QvSystem::dataDir()))
+    // directory lives in refuses a second session on the same directory too,
+    // before anything there is changed.
+    const NamesPlace place = PlaceNames([](const QString &folder) { return QvInstance::acquireFolder(folder); });
+    if (!place.held)
         return false;
 
     // Shown once and restored once whatever path start-up takes.
@@ -195,8 +180,8 @@ bool start(Quorvale &w, const Options &options)
 
         HexArchivePath = QvSystem::programFile(QStringLiteral("qvhex.dat"));
         FontArchivePath = QvSystem::programFile(QStringLiteral("qvfont.dat"));
-        // The scratch file is written, so it lives in the writable data folder.
-        ScratchPath = QvSystem::dataFile(QStringLiteral("quorvale.tm2"));
+        // The scratch file is written, so it lives where the directory does.
+        ScratchPath = QDir(place.folder).filePath(QStringLiteral("quorvale.tm2"));
 
         // A pipe or an oversized file in the notes' place counts as no notes: the items stay hidden.
         OilsAvailable
@@ -217,11 +202,9 @@ bool start(Quorvale &w, const Options &options)
         PersonCount = 0;
         FillAllTables();
 
-        tellDirectoryUnsavable(&w);
-
         // The directory is read whenever its file exists: lost or fresh settings
         // must not let the next exit overwrite it with one person.
-        LoadDirectory(GetSettingInt(QStringLiteral("NumUsers"), 0) > 0, &w);
+        LoadDirectory(place, GetSettingInt(QStringLiteral("NumUsers"), 0) > 0, &w);
         if (ended())
             return false;
 
@@ -290,7 +273,6 @@ void shutdown(Quorvale &w)
         { QStringLiteral("LotteryMax"), number(LotteryMax) },
         { QStringLiteral("NumUsers"), number(PersonCount) },
     });
-    // The directory's record of where it was saved is a setting too.
     if (const QString why = TakeSettingsSaveFailure(); !why.isEmpty())
         tellSettingsNotSaved(why, false, &w);
 }

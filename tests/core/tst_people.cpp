@@ -8,6 +8,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include "QvOddFile.h"
 #include "QvPeople.h"
 #include "QvTestSupport.h"
 
@@ -359,6 +360,7 @@ private slots:
         QvTestEnv env;
         const QByteArray old = record("Old");
         writeAll(NamesFilePath(), old);
+        QCOMPARE(LoadNames().status, NamesFileReport::Read);
         for (int i = 0; i < 20; ++i)
             store(i,
                 { QStringLiteral("Person %1").arg(i), QStringLiteral("Surname"), {}, {}, QDate(1980, 1, 1),
@@ -416,49 +418,75 @@ private slots:
         QVERIFY(!QFile::exists(NamesFilePath()));
     }
 
-    void unreadableFileIsNotReplaced()
-    {
-        QvTestEnv env;
-        // A folder where the file should be: it exists but cannot be read or copied.
-        QVERIFY(QDir(env.dir()).mkdir(QStringLiteral("qvnames.dat")));
-        const NamesFileReport r = LoadNames();
-        QCOMPARE(r.status, NamesFileReport::Damaged);
-        QVERIFY(r.backupPath.isEmpty());
-        QCOMPARE(PersonCount, qint16(0));
-        store(0, { QStringLiteral("A"), {}, {}, {}, QDate(1980, 1, 1), QStringLiteral("F"), 3 });
-        PersonCount = 1;
-        QCOMPARE(SaveNames().status, NamesFileReport::Failed);
-        QVERIFY(QFileInfo(NamesFilePath()).isDir());
-    }
-
-    // Something other than a regular file in the file's place is neither read
-    // nor copied (a pipe would block start-up, /dev/zero would never end) nor
-    // replaced by a save.
-    void noRegularFileIsNotRead_data()
+    // Anything but a readable file in the directory's place is set aside:
+    // renamed, as it is (a link stays a link), never over an earlier copy,
+    // never opened (a named pipe would block start-up for good, /dev/zero
+    // never end). The directory starts empty, the next save makes a new
+    // file, and the next start finds nothing to set aside. Where the folder
+    // allows no rename, it is left as it is and nothing replaces it.
+    void oddFileIsSetAside_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::newRow("named pipe") << "pipe";
-        QTest::newRow("link to /dev/zero") << "zero";
+        QTest::addColumn<bool>("readOnly");
+        for (const char *kind :
+            { "folder", "named pipe", "link to /dev/zero", "file that cannot be read", "link that leads nowhere" }) {
+            QTest::newRow(kind) << kind << false;
+            QTest::newRow(qPrintable(QStringLiteral("%1 in a read-only folder").arg(QLatin1String(kind))))
+                << kind << true;
+        }
     }
-    void noRegularFileIsNotRead()
+    void oddFileIsSetAside()
     {
         QFETCH(QString, kind);
+        QFETCH(bool, readOnly);
         QvTestEnv env;
         const QString path = NamesFilePath();
-        if (kind == QLatin1String("pipe"))
-            QVERIFY(mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
-        else
-            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
-        const NamesFileReport r = LoadNames();
-        QCOMPARE(r.status, NamesFileReport::Damaged);
-        QCOMPARE(r.error, QStringLiteral("it is not a regular file"));
+        QvOddFile odd(kind, path);
+        QVERIFY(odd.made());
+        // An earlier copy set aside, the copy of a damaged file, a killed save's leftover.
+        writeAll(path + QStringLiteral(".bak"), record("Earlier"));
+        writeAll(NamesBackupPath(), record("Damaged"));
+        writeAll(path + QStringLiteral(".Ab3xYz"), record("Killed"));
+        const auto was = odd.identity();
+
+        std::unique_ptr<QvReadOnlyFolder> lock;
+        if (readOnly) {
+            lock = std::make_unique<QvReadOnlyFolder>(env.dir());
+            QVERIFY(lock->active());
+        }
+        const NamesPlace place = PlaceNames();
+        const NamesFileReport r = LoadNames(place);
+        QCOMPARE(r.status, NamesFileReport::Missing);
         QCOMPARE(PersonCount, qint16(0));
-        QVERIFY(r.backupPath.isEmpty());
-        QVERIFY(!QFile::exists(NamesBackupPath()));
+        QCOMPARE(place.oddFiles.size(), 1);
+        QCOMPARE(place.oddFiles[0].path, path);
+        QCOMPARE(place.oddFiles[0].what, odd.what());
         store(0, { QStringLiteral("A"), {}, {}, {}, QDate(1980, 1, 1), QStringLiteral("F"), 3 });
         PersonCount = 1;
-        QCOMPARE(SaveNames().status, NamesFileReport::Failed);
-        QVERIFY(!QFileInfo(path).isFile());
+        const NamesFileReport saved = SaveNames();
+        QVERIFY2(!odd.stuck(), "the named pipe was opened");
+        QCOMPARE(readAll(path + QStringLiteral(".bak")), record("Earlier"));
+        QCOMPARE(readAll(NamesBackupPath()), record("Damaged"));
+        if (readOnly) {
+            QVERIFY(place.oddFiles[0].keptAs.isEmpty());
+            QCOMPARE(place.oddFiles[0].error, QStringLiteral("Permission denied"));
+            QCOMPARE(QvOddFile::identityAt(path), was);
+            QCOMPARE(saved.status, NamesFileReport::Failed);
+            return;
+        }
+        const QString kept = path + QStringLiteral(".bak2");
+        QCOMPARE(place.oddFiles[0].keptAs, kept);
+        QCOMPARE(QvOddFile::identityAt(kept), was);
+        QVERIFY(!QFile::exists(path + QStringLiteral(".Ab3xYz")));
+        QCOMPARE(saved.status, NamesFileReport::Saved);
+        QCOMPARE(saved.path, path);
+        QVERIFY(saved.leftAlone.isEmpty());
+        lock.reset();
+        ClearPeople();
+        const NamesPlace next = PlaceNames();
+        QVERIFY(next.oddFiles.isEmpty());
+        QCOMPARE(LoadNames(next).status, NamesFileReport::Read);
+        QCOMPARE(names(), QStringList { "A" });
     }
 
     // The size cap: a file of 16 MB is read, one byte more is no directory.
@@ -661,89 +689,69 @@ private slots:
         QCOMPARE(QFileInfo::exists(env.file(name)), !removed);
     }
 
-    // The program's folder holds the directory while it can be written,
-    // otherwise the per-user folder does. Where both hold a file, a start
-    // reads the one the last save wrote, as recorded in the settings, whatever
-    // the files' dates; without a record the newer one, but never a read-only
-    // folder's over the per-user file. A read-only folder's own file is read
-    // but never replaced, and the user hears of the move only when the
-    // directory read came from the program's folder.
-    void directoryFolders_data()
+    // The folders decide where the directory lives, over two starts: a
+    // program folder that can be written holds it (read there, or while it
+    // has none, from the per-user folder); otherwise the per-user folder
+    // does (read there, or while it has none, from the program's folder).
+    // No file dates and no record left in an older settings file count; a
+    // file that was not read is never written.
+    void directoryPlace_data()
     {
         QTest::addColumn<QString>("inProgram"); // the person in each file ("" none)
         QTest::addColumn<QString>("inUser");
-        QTest::addColumn<int>("programNewerBy"); // seconds
         QTest::addColumn<bool>("readOnly");
-        QTest::addColumn<QString>("recorded"); // the folder of the last save: "program", "user" or "" (no record)
+        QTest::addColumn<int>("userNewerBy"); // seconds
+        QTest::addColumn<QString>("recorded"); // NamesFile in an older settings file: "program", "user" or ""
         QTest::addColumn<QString>("read");
         QTest::addColumn<bool>("savedInUser");
         QTest::addColumn<bool>("moved");
         const int month = 30 * 86400;
-        QTest::newRow("read-only folder: its file is read, the save goes to the user's") << "Pam"
-                                                                                         << "" << 0 << true << ""
-                                                                                         << "Pam" << true << true;
-        QTest::newRow("read-only folder, the user's file newer") << "Pam"
-                                                                 << "Uma" << -60 << true << ""
-                                                                 << "Uma" << true << false;
-        QTest::newRow("read-only folder, its file newer, no record: the user's") << "Pam"
-                                                                                 << "Uma" << 60 << true << ""
-                                                                                 << "Uma" << true << false;
-        QTest::newRow("read-only folder, its file dated a month ahead, no record: the user's")
-            << "Pam"
-            << "Uma" << month << true << ""
-            << "Uma" << true << false;
-        QTest::newRow("read-only folder, its file dated a month ahead, the user's recorded")
-            << "Pam"
-            << "Uma" << month << true << "user"
-            << "Uma" << true << false;
-        // The record may be stale: a later save to the user's folder could not record itself.
-        QTest::newRow("read-only now, last recorded there: the user's file all the same")
-            << "Pam"
-            << "Uma" << -60 << true << "program"
-            << "Uma" << true << false;
-        QTest::newRow("read-only, a stale record of its file, its file dated ahead: the user's")
-            << "Pam"
-            << "Uma" << month << true << "program"
-            << "Uma" << true << false;
-        QTest::newRow("first run in a read-only folder: nothing to tell") << ""
-                                                                          << "" << 0 << true << ""
-                                                                          << "" << true << false;
-        QTest::newRow("read-only folder without a file, the user's file: nothing to tell")
+        QTest::newRow("writable, its own file") << "Pam"
+                                                << "" << false << 0 << ""
+                                                << "Pam" << false << false;
+        QTest::newRow("writable, both: its own") << "Pam"
+                                                 << "Uma" << false << 0 << ""
+                                                 << "Pam" << false << false;
+        QTest::newRow("writable, both, the per-user file dated a month ahead: its own") << "Pam"
+                                                                                        << "Uma" << false << month << ""
+                                                                                        << "Pam" << false << false;
+        QTest::newRow("writable, both, an older record of the per-user file: its own") << "Pam"
+                                                                                       << "Uma" << false << 60 << "user"
+                                                                                       << "Pam" << false << false;
+        QTest::newRow("writable, none there yet: the per-user file, saved beside the program")
             << ""
-            << "Uma" << 0 << true << "user"
-            << "Uma" << true << false;
-        QTest::newRow("writable folder") << "Pam"
-                                         << "" << 0 << false << ""
-                                         << "Pam" << false << false;
-        QTest::newRow("writable again, the user's file newer") << "Pam"
-                                                               << "Uma" << -60 << false << ""
-                                                               << "Uma" << false << false;
-        QTest::newRow("writable, its file newer") << "Pam"
-                                                  << "Uma" << 60 << false << ""
-                                                  << "Pam" << false << false;
-        QTest::newRow("writable, its file dated a month ahead, the user's recorded")
-            << "Pam"
-            << "Uma" << month << false << "user"
+            << "Uma" << false << 0 << ""
             << "Uma" << false << false;
-        QTest::newRow("writable, the user's file newer, its own recorded") << "Pam"
-                                                                           << "Uma" << -60 << false << "program"
-                                                                           << "Pam" << false << false;
-        QTest::newRow("both of one time, writable: the program folder's") << "Pam"
-                                                                          << "Uma" << 0 << false << ""
-                                                                          << "Pam" << false << false;
-        QTest::newRow("both of one time, read-only: the user's") << "Pam"
-                                                                 << "Uma" << 0 << true << ""
-                                                                 << "Uma" << true << false;
-        QTest::newRow("a record of a file since removed: the dates") << "Pam"
-                                                                     << "Uma" << 60 << false << "gone"
-                                                                     << "Pam" << false << false;
+        QTest::newRow("writable, none anywhere") << ""
+                                                 << "" << false << 0 << ""
+                                                 << "" << false << false;
+        QTest::newRow("read-only, its own file: read, saved in the per-user folder") << "Pam"
+                                                                                     << "" << true << 0 << ""
+                                                                                     << "Pam" << true << true;
+        QTest::newRow("read-only, both: the per-user file") << "Pam"
+                                                            << "Uma" << true << 0 << ""
+                                                            << "Uma" << true << false;
+        QTest::newRow("read-only, both, its own dated a month ahead: the per-user file")
+            << "Pam"
+            << "Uma" << true << -month << ""
+            << "Uma" << true << false;
+        QTest::newRow("read-only, both, an older record of its own: the per-user file")
+            << "Pam"
+            << "Uma" << true << -60 << "program"
+            << "Uma" << true << false;
+        QTest::newRow("read-only, only the per-user file") << ""
+                                                           << "Uma" << true << 0 << ""
+                                                           << "Uma" << true << false;
+        QTest::newRow("read-only, none anywhere: nothing to tell") << ""
+                                                                   << "" << true << 0 << ""
+                                                                   << "" << true << false;
     }
-    void directoryFolders()
+    void directoryPlace()
     {
         QFETCH(QString, inProgram);
         QFETCH(QString, inUser);
-        QFETCH(int, programNewerBy);
         QFETCH(bool, readOnly);
+        QFETCH(int, userNewerBy);
         QFETCH(QString, recorded);
         QFETCH(QString, read);
         QFETCH(bool, savedInUser);
@@ -753,68 +761,225 @@ private slots:
         const QString user = env.file(QStringLiteral("user"));
         QVERIFY(QDir().mkpath(program));
         realFolders(program, user);
+        const QString inProgramFile = QDir(program).filePath(QStringLiteral("qvnames.dat"));
+        const QString inUserFile = QDir(user).filePath(QStringLiteral("qvnames.dat"));
         const QDateTime base = QDateTime::currentDateTimeUtc().addSecs(-3600);
-        const auto put = [&](const QString &folder, const QString &who, int age) {
+        const auto put = [&](const QString &path, const QString &who, int age) {
             if (who.isEmpty())
                 return;
-            QVERIFY(QDir().mkpath(folder));
-            const QString path = QDir(folder).filePath(QStringLiteral("qvnames.dat"));
+            QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
             writeAll(path, record(who.toLatin1()));
             QFile f(path);
             QVERIFY(f.open(QIODevice::ReadWrite));
             QVERIFY(f.setFileTime(base.addSecs(age), QFileDevice::FileModificationTime));
         };
-        put(program, inProgram, programNewerBy);
-        put(user, inUser, 0);
-        if (!recorded.isEmpty()) {
-            const QString folder = recorded == QLatin1String("program") ? program
-                : recorded == QLatin1String("user")                     ? user
-                                                                        : env.file(QStringLiteral("gone"));
-            SaveSettingStr(QStringLiteral("NamesFile"), QDir(folder).filePath(QStringLiteral("qvnames.dat")));
-        }
-        const QByteArray programBefore = readAll(QDir(program).filePath(QStringLiteral("qvnames.dat")));
+        put(inProgramFile, inProgram, 0);
+        put(inUserFile, inUser, userNewerBy);
+        if (!recorded.isEmpty())
+            SaveSettingStr(QStringLiteral("NamesFile"), recorded == QLatin1String("user") ? inUserFile : inProgramFile);
+        const QString savedTo = savedInUser ? inUserFile : inProgramFile;
+        const QString other = savedInUser ? inProgramFile : inUserFile;
+        const QByteArray otherBefore = readAll(other);
 
-        QString savedTo;
-        {
-            std::unique_ptr<QvReadOnlyFolder> lock;
-            if (readOnly) {
-                lock = std::make_unique<QvReadOnlyFolder>(program);
-                QVERIFY(lock->active());
-            }
-            const NamesFileReport r = LoadNames();
-            QCOMPARE(r.status, read.isEmpty() ? NamesFileReport::Missing : NamesFileReport::Read);
-            QCOMPARE(names(), read.isEmpty() ? QStringList() : QStringList { read });
-            store(PersonCount, { QStringLiteral("New"), {}, {}, {}, QDate(1980, 1, 1), QStringLiteral("M"), 3 });
+        std::unique_ptr<QvReadOnlyFolder> lock;
+        if (readOnly) {
+            lock = std::make_unique<QvReadOnlyFolder>(program);
+            QVERIFY(lock->active());
+        }
+        for (int start = 0; start < 2; ++start) {
+            ClearPeople();
+            const NamesPlace place = PlaceNames();
+            QCOMPARE(place.folder, savedInUser ? user : program);
+            const NamesFileReport r = LoadNames(place);
+            QStringList expected;
+            if (!read.isEmpty())
+                expected << read;
+            for (int i = 0; i < start; ++i)
+                expected << QStringLiteral("New%1").arg(i);
+            QCOMPARE(r.status, expected.isEmpty() ? NamesFileReport::Missing : NamesFileReport::Read);
+            QCOMPARE(names(), expected);
+            if (start == 1)
+                QCOMPARE(r.path, savedTo);
+            store(PersonCount,
+                { QStringLiteral("New%1").arg(start), {}, {}, {}, QDate(1980, 1, 1), QStringLiteral("M"), 3 });
             PersonCount = static_cast<qint16>(PersonCount + 1);
             const NamesFileReport saved = SaveNames();
             QCOMPARE(saved.status, NamesFileReport::Saved);
-            QCOMPARE(QFileInfo(saved.path).absolutePath(), savedInUser ? user : program);
-            QCOMPARE(saved.movedToUserFolder, moved);
-            savedTo = saved.path;
-            // The save is recorded for the next start.
-            QCOMPARE(GetSettingStr(QStringLiteral("NamesFile"), QString()), saved.path);
-            // Once it is there, the next save of the session says nothing new.
-            QVERIFY(!SaveNames().movedToUserFolder);
-            // Nor does the next start, while the folder stays read-only.
-            ClearPeople();
-            QCOMPARE(LoadNames().path, savedTo);
-            QCOMPARE(names().last(), QStringLiteral("New"));
-            QVERIFY(!SaveNames().movedToUserFolder);
+            QCOMPARE(saved.path, savedTo);
+            QVERIFY(saved.leftAlone.isEmpty());
+            // Told as it moves, once.
+            QCOMPARE(saved.movedToUserFolder, moved && start == 0);
+            // The file not read is never written.
+            QCOMPARE(readAll(other), otherBefore);
         }
-        if (readOnly)
-            QCOMPARE(readAll(QDir(program).filePath(QStringLiteral("qvnames.dat"))), programBefore);
-        // The next start shows what was saved last, wherever it went, whatever
-        // the date of the other file.
+        // Nothing about it is kept in the settings.
+        QCOMPARE(GetSettingStr(QStringLiteral("NamesFile"), QString()),
+            recorded.isEmpty()                      ? QString()
+                : recorded == QLatin1String("user") ? inUserFile
+                                                    : inProgramFile);
+    }
+
+    // A save writes only the file this run read, unchanged since, or where
+    // there was none. Another program's file found there is left as it is,
+    // and the people are saved beside it, in a name taken by nothing else.
+    void saveWritesOnlyTheFileRead_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<QString>("why");
+        QTest::addColumn<QString>("beside");
+        QTest::newRow("unchanged") << ""
+                                   << ""
+                                   << "";
+        QTest::newRow("written again by another program") << "rewritten"
+                                                          << "has been changed by another program since it was read"
+                                                          << "qvnames.dat.new";
+        QTest::newRow("replaced by another file") << "replaced"
+                                                  << "has been changed by another program since it was read"
+                                                  << "qvnames.dat.new";
+        QTest::newRow("replaced, the first free name taken") << "replaced, .new taken"
+                                                             << "has been changed by another program since it was read"
+                                                             << "qvnames.dat.new2";
+        QTest::newRow("removed: a new file") << "removed"
+                                             << ""
+                                             << "";
+        QTest::newRow("a named pipe in its place") << "pipe"
+                                                   << "is a named pipe, not a file"
+                                                   << "qvnames.dat.new";
+    }
+    void saveWritesOnlyTheFileRead()
+    {
+        QFETCH(QString, meanwhile);
+        QFETCH(QString, why);
+        QFETCH(QString, beside);
+        QvTestEnv env;
+        const QString path = NamesFilePath();
+        writeAll(path, record("Anna"));
+        QCOMPARE(LoadNames().status, NamesFileReport::Read);
+        store(1, { QStringLiteral("Boris"), {}, {}, {}, QDate(1980, 1, 1), QStringLiteral("M"), 3 });
+        PersonCount = 2;
+        const QByteArray theirs = record("Theirs") + record("Other");
+        std::unique_ptr<QvPipeWatch> watch;
+        if (meanwhile == QLatin1String("rewritten")) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(theirs);
+        } else if (meanwhile.startsWith(QLatin1String("replaced"))) {
+            writeAll(env.file(QStringLiteral("theirs")), theirs);
+            QVERIFY(::rename(QFile::encodeName(env.file(QStringLiteral("theirs"))).constData(),
+                        QFile::encodeName(path).constData())
+                == 0);
+            if (meanwhile.endsWith(QLatin1String(".new taken")))
+                writeAll(path + QStringLiteral(".new"), "kept");
+        } else if (meanwhile == QLatin1String("removed")) {
+            QVERIFY(QFile::remove(path));
+        } else if (meanwhile == QLatin1String("pipe")) {
+            QVERIFY(QFile::remove(path));
+            QVERIFY(qvMakePipe(path));
+            watch = std::make_unique<QvPipeWatch>(path);
+        }
+        const NamesFileReport saved = SaveNames();
+        QCOMPARE(saved.status, NamesFileReport::Saved);
+        if (watch)
+            QVERIFY2(!watch->stuck(), "the save opened the pipe");
+        if (beside.isEmpty()) {
+            QCOMPARE(saved.path, path);
+            QVERIFY(saved.leftAlone.isEmpty());
+        } else {
+            QCOMPARE(saved.leftAlone, path);
+            QCOMPARE(saved.leftAloneWhy, why);
+            QCOMPARE(saved.path, env.file(beside));
+            if (meanwhile != QLatin1String("pipe"))
+                QCOMPARE(readAll(path), theirs);
+            if (meanwhile.endsWith(QLatin1String(".new taken")))
+                QCOMPARE(readAll(path + QStringLiteral(".new")), QByteArray("kept"));
+        }
         ClearPeople();
-        const NamesFileReport next = LoadNames();
-        QCOMPARE(next.status, NamesFileReport::Read);
-        QCOMPARE(next.path, savedTo);
+        QCOMPARE(ReadNamesData(readAll(saved.path)).status, NamesFileReport::Read);
+        QCOMPARE(names(), QStringList({ "Anna", "Boris" }));
+    }
+
+    // Where the directory is saved holds a file this run did not read (it
+    // read the other folder's): that file is left as it is, and the people
+    // are saved beside it.
+    void fileNotReadIsLeftAlone_data()
+    {
+        QTest::addColumn<bool>("turnsReadOnly");
+        QTest::addColumn<QString>("leftIn");
+        QTest::newRow("a file appears beside the program") << false << "program";
+        QTest::newRow("the program's folder turns read-only, the per-user folder has a file") << true << "user";
+    }
+    void fileNotReadIsLeftAlone()
+    {
+        QFETCH(bool, turnsReadOnly);
+        QFETCH(QString, leftIn);
+        QvTestEnv env;
+        const QString program = env.file(QStringLiteral("program"));
+        const QString user = env.file(QStringLiteral("user"));
+        QVERIFY(QDir().mkpath(program));
+        QVERIFY(QDir().mkpath(user));
+        realFolders(program, user);
+        const QString inProgram = QDir(program).filePath(QStringLiteral("qvnames.dat"));
+        const QString inUser = QDir(user).filePath(QStringLiteral("qvnames.dat"));
+        writeAll(inUser, record("Uma"));
+        if (turnsReadOnly)
+            writeAll(inProgram, record("Pam"));
+        QCOMPARE(LoadNames().path, turnsReadOnly ? inProgram : inUser);
+        store(1, { QStringLiteral("New"), {}, {}, {}, QDate(1980, 1, 1), QStringLiteral("M"), 3 });
+        PersonCount = 2;
+        if (!turnsReadOnly)
+            writeAll(inProgram, record("Theirs"));
+        const QByteArray programBefore = readAll(inProgram);
+        std::unique_ptr<QvReadOnlyFolder> lock;
+        if (turnsReadOnly)
+            lock = std::make_unique<QvReadOnlyFolder>(program);
+        const NamesFileReport saved = SaveNames();
+        lock.reset();
+        QCOMPARE(saved.status, NamesFileReport::Saved);
+        const QString left = leftIn == QLatin1String("program") ? inProgram : inUser;
+        QCOMPARE(saved.leftAlone, left);
+        QCOMPARE(saved.leftAloneWhy, QStringLiteral("is not the one this session read"));
+        QCOMPARE(saved.path, left + QStringLiteral(".new"));
+        QVERIFY(!saved.movedToUserFolder);
+        QCOMPARE(readAll(inProgram), programBefore);
+        QCOMPARE(readAll(inUser), record("Uma"));
+        ClearPeople();
+        QCOMPARE(ReadNamesData(readAll(saved.path)).status, NamesFileReport::Read);
         QCOMPARE(names().last(), QStringLiteral("New"));
     }
 
-    // Settings lost since the last save: without a record, a file dated ahead
-    // in a read-only program folder still does not hide the user's saves.
-    void futureDatedFileWithoutARecord()
+    // Whether the session changed the directory: what a save would write
+    // against what was read or last saved, whatever the file's encoding.
+    void changedSinceReadOrSaved()
+    {
+        QvTestEnv env;
+        // An older version's file, in the single-byte code page.
+        writeAll(NamesFilePath(),
+            "N0Ren\xe9"
+            "e\r\nL0X\r\nD001-Feb-1960\r\nS0F\r\nH04\r\n");
+        QCOMPARE(LoadNames().status, NamesFileReport::Read);
+        QVERIFY(!NamesChanged());
+        Surname(0) = QStringLiteral("Y");
+        QVERIFY(NamesChanged());
+        Surname(0) = QStringLiteral("X");
+        QVERIFY(!NamesChanged());
+        PersonCount = 0;
+        QVERIFY(NamesChanged());
+        PersonCount = 1;
+        Telephone(0) = QStringLiteral("1");
+        QCOMPARE(SaveNames().status, NamesFileReport::Saved);
+        QVERIFY(!NamesChanged());
+        // Nothing read: any person is a change.
+        QvTestEnv fresh;
+        QCOMPARE(LoadNames().status, NamesFileReport::Missing);
+        QVERIFY(!NamesChanged());
+        store(0, { QStringLiteral("A"), {}, {}, {}, QDate(1980, 1, 1), QStringLiteral("F"), 3 });
+        PersonCount = 1;
+        QVERIFY(NamesChanged());
+    }
+
+    // A file dated ahead in a read-only program folder hides none of the
+    // user's saves: once the per-user folder has one, it is the one read.
+    void futureDatedFileInAReadOnlyFolder()
     {
         QvTestEnv env;
         const QString program = env.file(QStringLiteral("program"));
@@ -839,7 +1004,6 @@ private slots:
         const NamesFileReport saved = SaveNames();
         QCOMPARE(saved.status, NamesFileReport::Saved);
         QVERIFY(saved.movedToUserFolder);
-        // The settings are lost; each later start still shows the person added.
         QFile::remove(env.settingsFile());
         for (int start = 0; start < 2; ++start) {
             ClearPeople();
@@ -852,8 +1016,10 @@ private slots:
         QCOMPARE(readAll(inProgram), old);
     }
 
-    // The folder turns read-only during a session: the save goes to the
-    // per-user folder and the next start reads it, not the older file.
+    // The program's folder turns read-only during a session: the save goes
+    // to the per-user folder, as a start would have it, and says so. Writable
+    // again, the program's folder holds the directory once more: its own
+    // file is read, and the per-user file stays as it is, untouched.
     void folderTurnsReadOnly()
     {
         QvTestEnv env;
@@ -862,34 +1028,32 @@ private slots:
         QVERIFY(QDir().mkpath(program));
         realFolders(program, user);
         const QString inProgram = QDir(program).filePath(QStringLiteral("qvnames.dat"));
+        const QString inUser = QDir(user).filePath(QStringLiteral("qvnames.dat"));
         writeAll(inProgram, record("Anna"));
-        // Saved at the last exit, a while ago (file times are coarser than a test's steps).
-        {
-            QFile f(inProgram);
-            QVERIFY(f.open(QIODevice::ReadWrite));
-            QVERIFY(f.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600), QFileDevice::FileModificationTime));
-        }
-        QCOMPARE(LoadNames().status, NamesFileReport::Read);
+        QCOMPARE(LoadNames().path, inProgram);
         store(1, { QStringLiteral("Boris"), {}, {}, {}, QDate(1980, 1, 1), QStringLiteral("M"), 3 });
         PersonCount = 2;
+        QByteArray inUserBefore;
         {
             QvReadOnlyFolder lock(program);
             QVERIFY(lock.active());
             const NamesFileReport saved = SaveNames();
             QCOMPARE(saved.status, NamesFileReport::Saved);
             QVERIFY(saved.movedToUserFolder);
-            QCOMPARE(saved.path, QDir(user).filePath(QStringLiteral("qvnames.dat")));
+            QCOMPARE(saved.path, inUser);
             ClearPeople();
-            QCOMPARE(LoadNames().path, saved.path);
+            QCOMPARE(LoadNames().path, inUser);
             QCOMPARE(names(), QStringList({ "Anna", "Boris" }));
+            inUserBefore = readAll(inUser);
         }
-        // Writable again: still the newer file, and the save goes home.
+        QCOMPARE(readAll(inProgram), record("Anna"));
         ClearPeople();
-        QCOMPARE(LoadNames().status, NamesFileReport::Read);
-        QCOMPARE(names(), QStringList({ "Anna", "Boris" }));
+        QCOMPARE(LoadNames().path, inProgram);
+        QCOMPARE(names(), QStringList { "Anna" });
         const NamesFileReport home = SaveNames();
         QCOMPARE(home.path, inProgram);
         QVERIFY(!home.movedToUserFolder);
+        QCOMPARE(readAll(inUser), inUserBefore);
     }
 
     // A damaged file in a read-only folder is kept byte for byte beside where
@@ -917,8 +1081,9 @@ private slots:
         QCOMPARE(readAll(r.backupPath), original);
     }
 
-    // One that cannot even be copied (here no regular file) does not stop the
-    // saves: they go to the other folder and leave it as it is.
+    // Something that is no file in a read-only folder cannot be set aside:
+    // it does not stop the saves, which go to the per-user folder and leave
+    // it as it is.
     void uncopyableFileInAReadOnlyFolder()
     {
         QvTestEnv env;
@@ -929,9 +1094,12 @@ private slots:
         realFolders(program, user);
         QvReadOnlyFolder lock(program);
         QVERIFY(lock.active());
-        const NamesFileReport r = LoadNames();
-        QCOMPARE(r.status, NamesFileReport::Damaged);
-        QVERIFY(r.backupPath.isEmpty());
+        const NamesPlace place = PlaceNames();
+        QCOMPARE(place.folder, user);
+        QCOMPARE(place.oddFiles.size(), 1);
+        QCOMPARE(place.oddFiles[0].error, QStringLiteral("Permission denied"));
+        const NamesFileReport r = LoadNames(place);
+        QCOMPARE(r.status, NamesFileReport::Missing);
         QCOMPARE(PersonCount, qint16(0));
         store(0, { QStringLiteral("A"), {}, {}, {}, QDate(1980, 1, 1), QStringLiteral("F"), 3 });
         PersonCount = 1;
@@ -941,20 +1109,34 @@ private slots:
         QVERIFY(QFileInfo(path).isDir());
     }
 
-    // Leftovers of a killed save go from both folders.
-    void saveLeftoversInBothFolders()
+    // Leftovers of a killed save go from the folder the directory lives in,
+    // not from the other one, where another copy of the program may be
+    // saving right now.
+    void saveLeftoversWhereTheDirectoryLives_data()
     {
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("the program's folder holds it") << false;
+        QTest::newRow("the per-user folder holds it") << true;
+    }
+    void saveLeftoversWhereTheDirectoryLives()
+    {
+        QFETCH(bool, readOnly);
         QvTestEnv env;
         const QString program = env.file(QStringLiteral("program"));
         const QString user = env.file(QStringLiteral("user"));
         QVERIFY(QDir().mkpath(program));
         QVERIFY(QDir().mkpath(user));
         realFolders(program, user);
-        writeAll(QDir(program).filePath(QStringLiteral("qvnames.dat.k1L2m3")), record("A"));
-        writeAll(QDir(user).filePath(QStringLiteral("qvnames.dat.Q9w8E7")), record("A"));
+        const QString inProgram = QDir(program).filePath(QStringLiteral("qvnames.dat.k1L2m3"));
+        const QString inUser = QDir(user).filePath(QStringLiteral("qvnames.dat.Q9w8E7"));
+        writeAll(inProgram, record("A"));
+        writeAll(inUser, record("A"));
+        std::unique_ptr<QvReadOnlyFolder> lock;
+        if (readOnly)
+            lock = std::make_unique<QvReadOnlyFolder>(program);
         QCOMPARE(LoadNames().status, NamesFileReport::Missing);
-        QCOMPARE(QDir(program).entryList(QDir::Files), QStringList());
-        QCOMPARE(QDir(user).entryList(QDir::Files), QStringList());
+        QCOMPARE(QFile::exists(inProgram), readOnly);
+        QCOMPARE(QFile::exists(inUser), !readOnly);
     }
 
     void removeMovesLaterPeopleDown()

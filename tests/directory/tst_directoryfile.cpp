@@ -10,12 +10,16 @@
 #include "QvDirectoryWindows.h"
 #include "QvProgramEnd.h"
 #include "QvDirectoryFile.h"
+#include "QvOddFile.h"
 #include "QvPeople.h"
 #include "QvPlatform.h"
 #include "QvTestSupport.h"
 #include "QvWindowTest.h"
 
+#include <csignal>
 #include <functional>
+#include <memory>
+#include <sys/resource.h>
 
 using namespace QvGlobal;
 
@@ -130,23 +134,9 @@ private slots:
         QVERIFY(QvMessage::recorded().isEmpty());
     }
 
+    // A save that fails says where, the system's reason and what became of
+    // the file there, every sentence with its full stop.
     void failedSaveIsReported()
-    {
-        QvWindowTestEnv env;
-        QVERIFY(QDir(env.dir()).mkdir(QStringLiteral("qvnames.dat")));
-        FirstName(0) = QStringLiteral("A");
-        BirthDate(0) = QDate(1980, 1, 1);
-        Sex(0) = QStringLiteral("F");
-        PersonCount = 1;
-        QVERIFY(!SaveDirectory());
-        const auto boxes = QvMessage::recorded();
-        QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes[0].title, QStringLiteral("Feng Shui Error"));
-        QVERIFY(boxes[0].text.startsWith(QStringLiteral("The Directory of Names could not be saved")));
-        QVERIFY(QFileInfo(NamesFilePath()).isDir());
-    }
-
-    void readOnlyFolderIsReported()
     {
         QvWindowTestEnv env;
         const QByteArray old = "N0Old\r\nS0M\r\n";
@@ -155,20 +145,86 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(old);
         }
-        FirstName(0) = QStringLiteral("New");
-        BirthDate(0) = QDate(1980, 1, 1);
-        Sex(0) = QStringLiteral("F");
-        PersonCount = 1;
-        bool saved = true;
-        {
-            QvReadOnlyFolder readOnly(env.dir());
-            QVERIFY(readOnly.active());
-            saved = SaveDirectory();
+        LoadDirectory(false);
+        for (int i = 0; i < 20; ++i) {
+            FirstName(i) = QStringLiteral("Person %1").arg(i);
+            BirthDate(i) = QDate(1980, 1, 1);
+            Sex(i) = QStringLiteral("F");
         }
-        QVERIFY(!saved);
+        PersonCount = 20;
+        rlimit saved {};
+        QVERIFY(getrlimit(RLIMIT_FSIZE, &saved) == 0);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = saved;
+        small.rlim_cur = 200;
+        QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
+        const bool written = SaveDirectory();
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldHandler);
+        QVERIFY(!written);
         const auto boxes = QvMessage::recorded();
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].title, QStringLiteral("Feng Shui Error"));
+        QCOMPARE(boxes[0].text,
+            QStringLiteral("The Directory of Names could not be saved to ") + NamesFilePath()
+                + QStringLiteral(".\nFile too large.\nThe file as it was before is unchanged."));
+        QCOMPARE(readAll(NamesFilePath()), old);
+    }
+
+    // When no file can be made where the directory lives, the exit says so
+    // only when the session changed something, in the words and at the level
+    // start-up uses (which says it when it is so at the start).
+    void exitWhenNothingCanBeSaved_data()
+    {
+        QTest::addColumn<bool>("fromTheStart");
+        QTest::addColumn<bool>("changed");
+        QTest::newRow("read-only from the start, a change") << true << true;
+        QTest::newRow("read-only from the start, no change") << true << false;
+        QTest::newRow("read-only since the start, a change") << false << true;
+        QTest::newRow("read-only since the start, no change") << false << false;
+    }
+    void exitWhenNothingCanBeSaved()
+    {
+        QFETCH(bool, fromTheStart);
+        QFETCH(bool, changed);
+        QvWindowTestEnv env;
+        const QByteArray old = "N0Old\r\nS0M\r\n";
+        {
+            QFile f(NamesFilePath());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(old);
+        }
+        const QString words
+            = QStringLiteral("Changes to the Directory of Names cannot be saved: no file can be made in "
+                             "the folder ")
+            + env.dir()
+            + QStringLiteral(" (Permission denied).\nPeople added or changed in this session will be lost when the "
+                             "program ends.");
+        std::unique_ptr<QvReadOnlyFolder> readOnly;
+        if (fromTheStart)
+            readOnly = std::make_unique<QvReadOnlyFolder>(env.dir());
+        LoadDirectory(false);
+        QCOMPARE(PersonCount, qint16(1));
+        QList<QvMessage::Record> boxes = QvMessage::recorded();
+        QCOMPARE(boxes.size(), fromTheStart ? 1 : 0);
+        if (fromTheStart) {
+            QCOMPARE(boxes[0].title, QStringLiteral("Feng Shui Warning"));
+            QCOMPARE(boxes[0].text, words);
+        }
+        QvMessage::clearRecorded();
+        if (changed)
+            FirstName(0) = QStringLiteral("New");
+        if (!readOnly)
+            readOnly = std::make_unique<QvReadOnlyFolder>(env.dir());
+        QVERIFY(readOnly->active());
+        QVERIFY(!SaveDirectory());
+        readOnly.reset();
+        boxes = QvMessage::recorded();
+        QCOMPARE(boxes.size(), changed ? 1 : 0);
+        if (changed) {
+            QCOMPARE(boxes[0].title, QStringLiteral("Feng Shui Warning"));
+            QCOMPARE(boxes[0].text, words);
+        }
         QCOMPARE(readAll(NamesFilePath()), old);
     }
 
@@ -233,7 +289,9 @@ private slots:
             QStringLiteral("The program's folder (") + QDir::toNativeSeparators(program)
                 + QStringLiteral(") cannot be written to, so the Directory of Names has been saved in ")
                 + QDir::toNativeSeparators(inUser)
-                + QStringLiteral(" instead.\nIt will be read from there from now on."));
+                + QStringLiteral(" instead.\nIt is read from there for as long as the program's folder cannot be "
+                                 "written to; once it can, the program reads the directory beside it again and "
+                                 "leaves this copy as it is."));
         QCOMPARE(QvMessage::beepCount(), 0);
         QCOMPARE(readAll(inProgram), old);
         QVERIFY(readAll(inUser).startsWith("N0New\r\n"));
@@ -271,6 +329,174 @@ private slots:
         QVERIFY(QvMessage::recorded().isEmpty());
         QVERIFY(readAll(QDir(user).filePath(QStringLiteral("qvnames.dat"))).startsWith("N0First\r\n"));
         QVERIFY(QDir(program).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    }
+
+    // Anything but a readable file in the directory's place, in either
+    // folder: set aside and told once where its folder allows, read past
+    // (the other folder's copy is read, or none) where it does not; never
+    // opened, and the other folder's copy never written.
+    void oddFileInTheWay_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("where"); // "program" or "user"
+        QTest::addColumn<bool>("copy"); // the other folder holds a readable copy
+        QTest::addColumn<QString>("readOnly"); // the folder that cannot be written: "program", "user" or ""
+        QTest::addColumn<bool>("setAside");
+        QTest::addColumn<QString>("read"); // whose copy is read: "Pam", "Uma" or "" (none)
+        QTest::addColumn<QString>("savedIn");
+        QTest::addColumn<QString>("then"); // the box's last line (%P, %U the two files); "" no box
+        struct Row {
+            const char *name;
+            const char *where;
+            bool copy;
+            const char *readOnly;
+            bool setAside;
+            const char *read;
+            const char *savedIn;
+            const char *then;
+        };
+        const Row rows[] = {
+            { "in the program's folder, a per-user copy", "program", true, "", true, "Uma", "program",
+                "The directory is read from %U instead. It will be saved in %P." },
+            { "in the program's folder, no copy", "program", false, "", true, "", "program",
+                "The directory starts empty. It will be saved in %P." },
+            { "in a read-only program folder, a per-user copy", "program", true, "program", false, "Uma", "user", "" },
+            { "in a read-only program folder, no copy", "program", false, "program", false, "", "user",
+                "The directory starts empty. It will be saved in %U." },
+            { "in the per-user folder, a copy beside the program", "user", true, "", false, "Pam", "program", "" },
+            { "in the per-user folder, no copy", "user", false, "", true, "", "program",
+                "The directory starts empty. It will be saved in %P." },
+            { "in the per-user folder, a copy in a read-only program folder", "user", true, "program", true, "Pam",
+                "user", "The directory is read from %P instead." },
+            { "in the per-user folder, a read-only program folder without", "user", false, "program", true, "", "user",
+                "The directory starts empty. It will be saved in %U." },
+            { "in a read-only per-user folder, no copy", "user", false, "user", false, "", "program",
+                "The directory starts empty. It will be saved in %P." },
+        };
+        for (const char *kind :
+            { "folder", "named pipe", "link to /dev/zero", "file that cannot be read", "link that leads nowhere" }) {
+            for (const Row &r : rows)
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(kind), QLatin1String(r.name))))
+                    << kind << r.where << r.copy << r.readOnly << r.setAside << r.read << r.savedIn << r.then;
+        }
+    }
+    void oddFileInTheWay()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, where);
+        QFETCH(bool, copy);
+        QFETCH(QString, readOnly);
+        QFETCH(bool, setAside);
+        QFETCH(QString, read);
+        QFETCH(QString, savedIn);
+        QFETCH(QString, then);
+        QvWindowTestEnv env;
+        const QString program = env.file(QStringLiteral("program"));
+        const QString user = env.file(QStringLiteral("user"));
+        QVERIFY(QDir().mkpath(program) && QDir().mkpath(user));
+        QvSystem::setDataDir(QString());
+        QvSystem::setProgramDir(program);
+        QvSystem::setUserDataDir(user);
+        const QString inProgram = QDir(program).filePath(QStringLiteral("qvnames.dat"));
+        const QString inUser = QDir(user).filePath(QStringLiteral("qvnames.dat"));
+        const QString path = where == QLatin1String("program") ? inProgram : inUser;
+        const QString other = where == QLatin1String("program") ? inUser : inProgram;
+        const QByteArray copied = where == QLatin1String("program") ? "N0Uma\r\nS0F\r\n" : "N0Pam\r\nS0F\r\n";
+        if (copy) {
+            QFile f(other);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(copied);
+        }
+        QvOddFile odd(kind, path);
+        QVERIFY(odd.made());
+        std::unique_ptr<QvReadOnlyFolder> lock;
+        if (!readOnly.isEmpty()) {
+            lock = std::make_unique<QvReadOnlyFolder>(readOnly == QLatin1String("program") ? program : user);
+            QVERIFY(lock->active());
+        }
+        const QString kept = path + QStringLiteral(".bak");
+        const QString saved = savedIn == QLatin1String("program") ? inProgram : inUser;
+
+        LoadDirectory(PlaceNames(), false);
+        QCOMPARE(PersonCount, qint16(read.isEmpty() ? 0 : 1));
+        if (!read.isEmpty())
+            QCOMPARE(FirstName(0), read);
+        QList<QvMessage::Record> boxes = QvMessage::recorded();
+        QCOMPARE(boxes.size(), then.isEmpty() ? 0 : 1);
+        if (!then.isEmpty()) {
+            QCOMPARE(boxes[0].title, QStringLiteral("Feng Shui Warning"));
+            const QString head
+                = QStringLiteral("The Directory of Names (") + path + QStringLiteral(") is ") + odd.what();
+            QCOMPARE(boxes[0].text,
+                (setAside ? head + QStringLiteral(", so it has been renamed to ") + kept + QLatin1Char('.')
+                          : head + QStringLiteral(" and could not be renamed: Permission denied. It is left as it is."))
+                    + QLatin1Char('\n')
+                    + QString(then).replace(QStringLiteral("%P"), inProgram).replace(QStringLiteral("%U"), inUser));
+        }
+        QCOMPARE(QvOddFile::identityAt(setAside ? kept : path), odd.identity());
+        QvMessage::clearRecorded();
+
+        FirstName(PersonCount) = QStringLiteral("New");
+        BirthDate(PersonCount) = QDate(1980, 1, 1);
+        Sex(PersonCount) = QStringLiteral("F");
+        PersonCount = static_cast<qint16>(PersonCount + 1);
+        QVERIFY(SaveDirectory());
+        boxes = QvMessage::recorded();
+        // The move from a read-only program folder is told as it happens.
+        const bool moved = read == QLatin1String("Pam") && savedIn == QLatin1String("user");
+        QCOMPARE(boxes.size(), moved ? 1 : 0);
+        if (moved)
+            QCOMPARE(boxes[0].title, QStringLiteral("Feng Shui Message"));
+        QVERIFY(QFileInfo(saved).isFile());
+        // A copy read from the folder the directory does not live in is never written.
+        if (copy && other != saved)
+            QCOMPARE(readAll(other), copied);
+
+        // The next start finds nothing in the way, and the people saved.
+        QvMessage::clearRecorded();
+        ClearPeople();
+        LoadDirectory(PlaceNames(), false);
+        QVERIFY2(QvMessage::recorded().isEmpty(), qPrintable(QvMessage::recorded().value(0).text));
+        QCOMPARE(PersonCount, qint16(read.isEmpty() ? 1 : 2));
+        QCOMPARE(FirstName(PersonCount - 1), QStringLiteral("New"));
+        QCOMPARE(QvOddFile::identityAt(setAside ? kept : path), odd.identity());
+        QVERIFY2(!odd.stuck(), "the named pipe was opened");
+    }
+
+    // A file another program wrote where the directory lives while the
+    // program ran is left as it is; the user hears where each is.
+    void fileWrittenMeanwhileIsLeftAlone()
+    {
+        QvWindowTestEnv env;
+        const QString path = NamesFilePath();
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("N0Old\r\nS0M\r\n");
+        }
+        LoadDirectory(false);
+        FirstName(0) = QStringLiteral("Mine");
+        const QByteArray theirs = "N0Theirs\r\nS0M\r\n";
+        const QString elsewhere = env.file(QStringLiteral("theirs.dat"));
+        {
+            QFile f(elsewhere);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(theirs);
+        }
+        QVERIFY(::rename(QFile::encodeName(elsewhere).constData(), QFile::encodeName(path).constData()) == 0);
+        QVERIFY(SaveDirectory());
+        const auto boxes = QvMessage::recorded();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].title, QStringLiteral("Feng Shui Warning"));
+        QCOMPARE(boxes[0].text,
+            QStringLiteral("The Directory of Names (") + path
+                + QStringLiteral(") has been changed by another program since it was read, so it has been left as it "
+                                 "is.\nThe people of this session have been saved in ")
+                + path
+                + QStringLiteral(".new instead. To use them, rename that file to qvnames.dat before the "
+                                 "program is started again."));
+        QCOMPARE(readAll(path), theirs);
+        QVERIFY(readAll(path + QStringLiteral(".new")).startsWith("N0Mine\r\n"));
     }
 
     void savedFileReadsBack()

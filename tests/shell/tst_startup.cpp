@@ -25,6 +25,7 @@
 #include "QvProgramEnd.h"
 #include "QvGlobal.h"
 #include "QvLockWatch.h"
+#include "QvOddFile.h"
 #include "QvHelpers.h"
 #include "QvOilFile.h"
 #include "QvPeople.h"
@@ -98,6 +99,14 @@ struct Program {
 };
 
 QStringList g_reads, g_writes;
+
+QStringList names()
+{
+    QStringList out;
+    for (int i = 0; i < PersonCount; ++i)
+        out << FirstName(i);
+    return out;
+}
 
 } // namespace
 
@@ -830,13 +839,15 @@ private slots:
         QCOMPARE(FirstName(0), QStringLiteral("Changed"));
     }
 
-    // The record of where the directory was saved lives in the settings. Here
-    // the program's folder was writable at first (the record names its file);
-    // then it and the settings turn read-only, as a run under sudo leaves
-    // them. The next exit saves in the per-user folder and cannot record it:
-    // the user hears at start-up that the settings cannot be saved, and every
-    // later start still reads the per-user file, whatever the stale record says.
-    void staleRecordLosesNobody()
+    // The program's folder turns read-only, writable and read-only again.
+    // Its first read-only session can still write the settings; from then on
+    // the settings file cannot be written (as a run under sudo leaves it),
+    // so that nothing of where the directory was saved could be brought up
+    // to date there. While the program's folder can be written the
+    // directory beside the program is read and saved; while it cannot, the
+    // per-user one. Each session's people are on disk where the README
+    // says, and no exit writes over a file its start did not read.
+    void programFolderReadOnlyInTurn()
     {
         Program p(QDateTime(QDate(2026, 6, 15), QTime(10, 30)), {});
         const QString config = p.env.file(QStringLiteral("config"));
@@ -849,66 +860,198 @@ private slots:
             const QString link = p.env.file(QStringLiteral("start%1").arg(++starts));
             return QFile::link(config, link) ? link : QString();
         };
-        QString folder = settingsFolder();
-        SetSettingsFile(QDir(folder).filePath(QStringLiteral("settings.ini")));
+        SetSettingsFile(QDir(settingsFolder()).filePath(QStringLiteral("settings.ini")));
         const QString program = p.env.file(QStringLiteral("program"));
         const QString user = p.env.file(QStringLiteral("user"));
         QVERIFY(p.installWithPeople(program, user, 1));
         const QString inProgram = QDir(program).filePath(QStringLiteral("qvnames.dat"));
         const QString inUser = QDir(user).filePath(QStringLiteral("qvnames.dat"));
-        const auto addAndClose = [&](const QString &name) {
+        const auto namesIn = [](const QString &path) {
+            QFile f(path);
+            QStringList out;
+            if (f.open(QIODevice::ReadOnly))
+                for (const QByteArray &line : f.readAll().split('\n'))
+                    if (line.startsWith("N0"))
+                        out << QString::fromUtf8(line.mid(2).trimmed());
+            return out;
+        };
+
+        struct Session {
+            bool readOnly;
+            const char *added;
+            QStringList shown; // after First0, who the start shows
+        };
+        const Session sessions[] = {
+            { false, "First", {} },
+            { true, "Second", { "First" } },
+            { false, "Third", { "First" } },
+            { false, "Fourth", { "First", "Third" } },
+            { true, "Fifth", { "First", "Second" } },
+            { false, "Sixth", { "First", "Third", "Fourth" } },
+        };
+        std::unique_ptr<QvReadOnlyFolder> readOnlySettings;
+        for (const Session &session : sessions) {
+            const bool settingsReadOnly = qstrcmp(session.added, "Third") == 0 || readOnlySettings;
+            if (settingsReadOnly && !readOnlySettings) {
+                readOnlySettings = std::make_unique<QvReadOnlyFolder>(config);
+                QVERIFY(readOnlySettings->active());
+            }
+            p.window = std::make_unique<Quorvale>();
+            QvInstance::release();
+            QvMessage::clearRecorded();
+            const QString folder = settingsFolder();
+            QVERIFY(!folder.isEmpty());
+            SetSettingsFile(QDir(folder).filePath(QStringLiteral("settings.ini")));
+            std::unique_ptr<QvReadOnlyFolder> readOnly;
+            if (session.readOnly)
+                readOnly = std::make_unique<QvReadOnlyFolder>(program);
+            QVERIFY(p.start());
+            QList<QvMessage::Record> boxes = QvMessage::recorded();
+            QCOMPARE(boxes.size(), settingsReadOnly ? 1 : 0);
+            if (settingsReadOnly)
+                QVERIFY2(boxes[0].text.startsWith(QStringLiteral("Changes to the settings cannot be saved")),
+                    qPrintable(boxes[0].text));
+            QCOMPARE(names(), QStringList { "First0" } + session.shown);
+            const QString inOther = session.readOnly ? inProgram : inUser;
+            const QByteArray otherBefore = [&] {
+                QFile f(inOther);
+                return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+            }();
             const int added = PersonCount;
-            FirstName(added) = name;
+            FirstName(added) = QLatin1String(session.added);
             BirthDate(added) = QDate(1990, 1, 1 + added);
             Sex(added) = QStringLiteral("F");
             PersonCount = static_cast<qint16>(added + 1);
             QvMessage::clearRecorded();
             p.window->close();
-        };
-        const auto recorded = [&] {
-            QFile f(QDir(config).filePath(QStringLiteral("settings.ini")));
-            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-        };
-
-        QVERIFY(p.start());
-        addAndClose(QStringLiteral("First"));
-        QVERIFY(QvMessage::recorded().isEmpty());
-        QVERIFY(recorded().contains("NamesFile=" + QFile::encodeName(inProgram)));
-
-        QvReadOnlyFolder readOnlySettings(config);
-        QvReadOnlyFolder readOnlyProgram(program);
-        QVERIFY(readOnlySettings.active() && readOnlyProgram.active());
-        for (int session = 0; session < 3; ++session) {
-            p.window = std::make_unique<Quorvale>();
-            QvInstance::release();
-            QvMessage::clearRecorded();
-            folder = settingsFolder();
-            QVERIFY(!folder.isEmpty());
-            SetSettingsFile(QDir(folder).filePath(QStringLiteral("settings.ini")));
-            QVERIFY(p.start());
-            // Told at every start, once.
-            QList<QvMessage::Record> boxes = QvMessage::recorded();
-            QCOMPARE(boxes.size(), 1);
-            QCOMPARE(boxes[0].title, QStringLiteral("Feng Shui Warning"));
-            QCOMPARE(boxes[0].text,
-                QStringLiteral("Changes to the settings cannot be saved: no file can be made in the folder ") + folder
-                    + QStringLiteral(" (Permission denied).\nThe program starts with its settings as they are; "
-                                     "changes made to them in this session will be lost when it ends."));
-            QCOMPARE(PersonCount, qint16(2 + session));
-            QCOMPARE(FirstName(1), QStringLiteral("First"));
-            for (int i = 0; i < session; ++i)
-                QCOMPARE(FirstName(2 + i), QStringLiteral("Later%1").arg(i));
-            addAndClose(QStringLiteral("Later%1").arg(session));
-            // The move is told as it happens; the settings not again.
             boxes = QvMessage::recorded();
-            QCOMPARE(boxes.size(), session == 0 ? 1 : 0);
-            if (session == 0) {
+            // The move is told once, as it happens.
+            QCOMPARE(boxes.size(), qstrcmp(session.added, "Second") == 0 ? 1 : 0);
+            if (!boxes.isEmpty()) {
                 QCOMPARE(boxes[0].title, QStringLiteral("Feng Shui Message"));
                 QVERIFY2(boxes[0].text.contains(inUser), qPrintable(boxes[0].text));
             }
-            // The record could not follow.
-            QVERIFY(recorded().contains("NamesFile=" + QFile::encodeName(inProgram)));
+            QCOMPARE(namesIn(session.readOnly ? inUser : inProgram),
+                QStringList { "First0" } + session.shown + QStringList { QLatin1String(session.added) });
+            QFile f(inOther);
+            QCOMPARE(f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray(), otherBefore);
         }
+    }
+
+    // Two copies on one home: A in a folder the user can write, B installed
+    // read-only, started in turn three times each. Each reads and writes its
+    // own directory: A the one beside it, B the per-user one (read from B's
+    // own folder until there is one). Neither reads or writes the other's,
+    // whatever the files' dates, and everyone added in each stays.
+    void twoCopiesOnOneHome()
+    {
+        Program p(QDateTime(QDate(2026, 6, 15), QTime(10, 30)), {});
+        const QString copyA = p.env.file(QStringLiteral("a"));
+        const QString copyB = p.env.file(QStringLiteral("b"));
+        const QString user = p.env.file(QStringLiteral("user"));
+        QVERIFY(p.installWithPeople(copyB, user, 1));
+        QVERIFY(p.installWithPeople(copyA, user, 3));
+        const QString inA = QDir(copyA).filePath(QStringLiteral("qvnames.dat"));
+        const QString inB = QDir(copyB).filePath(QStringLiteral("qvnames.dat"));
+        const QString inUser = QDir(user).filePath(QStringLiteral("qvnames.dat"));
+        const auto contents = [](const QString &path) {
+            QFile f(path);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        const QByteArray installedB = contents(inB);
+        const auto run = [&](const QString &program, const QString &added) {
+            p.window = std::make_unique<Quorvale>();
+            QvInstance::release();
+            QvMessage::clearRecorded();
+            QvSystem::setProgramDir(program);
+            std::unique_ptr<QvReadOnlyFolder> readOnly;
+            if (program == copyB)
+                readOnly = std::make_unique<QvReadOnlyFolder>(program);
+            if (!p.start())
+                return QStringList { QStringLiteral("did not start") };
+            const QStringList shown = names();
+            const int n = PersonCount;
+            FirstName(n) = added;
+            BirthDate(n) = QDate(1990, 1, 1 + n);
+            Sex(n) = QStringLiteral("F");
+            PersonCount = static_cast<qint16>(n + 1);
+            p.window->close();
+            // Each exit's file is dated ahead of the other's, as a clock ahead would.
+            QFile f(program == copyA ? inA : inUser);
+            if (f.open(QIODevice::ReadWrite))
+                f.setFileTime(QDateTime::currentDateTimeUtc().addDays(n), QFileDevice::FileModificationTime);
+            return shown;
+        };
+        const QStringList firstA { "First0", "First1", "First2" };
+        QStringList a = firstA, b { "First0" };
+        for (int round = 1; round <= 3; ++round) {
+            const QString fromA = QStringLiteral("FromA%1").arg(round);
+            const QString inBName = QStringLiteral("InB%1").arg(round);
+            QCOMPARE(run(copyA, fromA), a);
+            a << fromA;
+            QCOMPARE(run(copyB, inBName), b);
+            b << inBName;
+        }
+        ClearPeople();
+        QCOMPARE(ReadNamesData(contents(inA)).status, NamesFileReport::Read);
+        QCOMPARE(names(), a);
+        QCOMPARE(ReadNamesData(contents(inUser)).status, NamesFileReport::Read);
+        QCOMPARE(names(), b);
+        QCOMPARE(contents(inB), installedB);
+    }
+
+    // Anything but a readable file in the directory's place beside the
+    // program is set aside as start-up begins, without waiting on it, and
+    // told once; the per-user copy is read and the exit saves beside the program.
+    void oddFileInTheDirectorysPlace_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char *kind :
+            { "folder", "named pipe", "link to /dev/zero", "file that cannot be read", "link that leads nowhere" })
+            QTest::newRow(kind) << kind;
+    }
+    void oddFileInTheDirectorysPlace()
+    {
+        QFETCH(QString, kind);
+        Program p(QDateTime(QDate(2026, 6, 15), QTime(10, 30)), {});
+        const QString program = p.env.file(QStringLiteral("program"));
+        const QString user = p.env.file(QStringLiteral("user"));
+        QVERIFY(p.installWithPeople(program, user, 1));
+        const QString inProgram = QDir(program).filePath(QStringLiteral("qvnames.dat"));
+        const QString inUser = QDir(user).filePath(QStringLiteral("qvnames.dat"));
+        QVERIFY(QDir().mkpath(user));
+        QVERIFY(QFile::rename(inProgram, inUser));
+        QvOddFile odd(kind, inProgram);
+        QVERIFY(odd.made());
+        // An empty directory would ask for the first person again and again.
+        QvWindows::setOpenHook([](const QString &name) {
+            if (name == QLatin1String("QvNames"))
+                QvProgramEnd::request();
+        });
+        QVERIFY(p.start());
+        QCOMPARE(names(), QStringList { "First0" });
+        QList<QvMessage::Record> boxes = QvMessage::recorded();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].title, QStringLiteral("Feng Shui Warning"));
+        QCOMPARE(boxes[0].text,
+            QStringLiteral("The Directory of Names (") + inProgram + QStringLiteral(") is ") + odd.what()
+                + QStringLiteral(", so it has been renamed to ") + inProgram
+                + QStringLiteral(".bak.\nThe directory is read from ") + inUser
+                + QStringLiteral(" instead. It will be saved in ") + inProgram + QLatin1Char('.'));
+        QCOMPARE(QvOddFile::identityAt(inProgram + QStringLiteral(".bak")), odd.identity());
+        // The session holds the folder its directory lives in.
+        QVERIFY(QFile::exists(QDir(program).filePath(QStringLiteral("quorvale.lock"))));
+        QvMessage::clearRecorded();
+        p.window->close();
+        QVERIFY(QvMessage::recorded().isEmpty());
+        QVERIFY2(!odd.stuck(), "start-up opened the named pipe");
+
+        p.window = std::make_unique<Quorvale>();
+        QvInstance::release();
+        QVERIFY(p.start());
+        QVERIFY(QvMessage::recorded().isEmpty());
+        QCOMPARE(names(), QStringList { "First0" });
+        QCOMPARE(NamesFilePath(), inProgram);
     }
 
     // No folder to save the directory in: the program's folder is read-only
@@ -975,18 +1118,23 @@ private slots:
                 + QStringLiteral(") cannot be written to, and ") + why
                 + QStringLiteral(".\nPeople added or changed in this session will be lost when the program ends."));
 
+        // The exit says it again only for a change, in the same words.
+        const QList<QvMessage::Record> atStart = boxes;
+        QvMessage::clearRecorded();
+        p.window->close();
+        QVERIFY(QvMessage::recorded().isEmpty());
+
+        p.window = std::make_unique<Quorvale>();
+        QvInstance::release();
+        QvMessage::clearRecorded();
+        QVERIFY(p.start());
         QvMessage::clearRecorded();
         FirstName(1) = QStringLiteral("Changed");
         p.window->close();
         boxes = QvMessage::recorded();
         QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes[0].title, QStringLiteral("Feng Shui Error"));
-        QString reason = why;
-        reason[0] = reason[0].toUpper();
-        QCOMPARE(boxes[0].text,
-            QStringLiteral("The Directory of Names could not be saved to ")
-                + QDir(user).filePath(QStringLiteral("qvnames.dat")) + QStringLiteral(".\n") + reason
-                + QStringLiteral("\nNo file was written there."));
+        QCOMPARE(boxes[0].title, atStart[0].title);
+        QCOMPARE(boxes[0].text, atStart[0].text);
     }
 
     void runTimeErrorTakesTheFailurePath()

@@ -57,15 +57,16 @@ QString QvTestEnv::copyFixture(const QString &name, const QString &as) const
 }
 
 namespace {
-// Root writes into any folder through this capability; a test drops it from
-// the effective set (it stays permitted, so it can be taken back).
-bool setDacOverride(bool on)
+// Root writes into any folder, and reads any file, through two capabilities;
+// a test drops them from the effective set (they stay permitted, so they can
+// be taken back). Each is dropped while anything needs it dropped.
+bool setCapability(int capability, bool on)
 {
     __user_cap_header_struct header { _LINUX_CAPABILITY_VERSION_3, 0 };
     __user_cap_data_struct data[2] {};
     if (syscall(SYS_capget, &header, data) != 0)
         return false;
-    const quint32 bit = 1u << CAP_DAC_OVERRIDE;
+    const quint32 bit = 1u << capability;
     if (!(data[0].permitted & bit))
         return false;
     if (on)
@@ -74,8 +75,24 @@ bool setDacOverride(bool on)
         data[0].effective &= ~bit;
     return syscall(SYS_capset, &header, data) == 0;
 }
-int g_readOnlyFolders = 0;
-bool g_dropped = false;
+
+struct Dropped {
+    int count = 0;
+    bool dropped = false;
+};
+Dropped g_override; // CAP_DAC_OVERRIDE: write (and read) past permission bits
+Dropped g_readSearch; // CAP_DAC_READ_SEARCH: read past them
+
+void drop(Dropped &d, int capability)
+{
+    if (d.count++ == 0)
+        d.dropped = setCapability(capability, false);
+}
+void restore(Dropped &d, int capability)
+{
+    if (--d.count == 0 && d.dropped)
+        setCapability(capability, true);
+}
 } // namespace
 
 QvReadOnlyFolder::QvReadOnlyFolder(const QString &dir)
@@ -85,14 +102,12 @@ QvReadOnlyFolder::QvReadOnlyFolder(const QString &dir)
     QFile::setPermissions(dir,
         QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup | QFileDevice::ExeGroup
             | QFileDevice::ReadOther | QFileDevice::ExeOther);
-    if (g_readOnlyFolders++ == 0)
-        g_dropped = setDacOverride(false);
+    drop(g_override, CAP_DAC_OVERRIDE);
 }
 
 QvReadOnlyFolder::~QvReadOnlyFolder()
 {
-    if (--g_readOnlyFolders == 0 && g_dropped)
-        setDacOverride(true);
+    restore(g_override, CAP_DAC_OVERRIDE);
     QFile::setPermissions(m_dir, m_was);
 }
 
@@ -140,4 +155,29 @@ bool QvSmallDisk::fill()
     }
     ::close(fd);
     return error == ENOSPC;
+}
+
+QvUnreadableFile::QvUnreadableFile(const QString &path)
+    : m_path(path)
+    , m_was(QFile::permissions(path))
+{
+    QFile::setPermissions(path, {});
+    drop(g_override, CAP_DAC_OVERRIDE);
+    drop(g_readSearch, CAP_DAC_READ_SEARCH);
+}
+
+QvUnreadableFile::~QvUnreadableFile()
+{
+    restore(g_readSearch, CAP_DAC_READ_SEARCH);
+    restore(g_override, CAP_DAC_OVERRIDE);
+    QFile::setPermissions(m_path, m_was);
+}
+
+bool QvUnreadableFile::active() const
+{
+    const int fd = ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_NONBLOCK);
+    if (fd < 0)
+        return true;
+    ::close(fd);
+    return false;
 }

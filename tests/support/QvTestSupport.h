@@ -55,3 +55,21 @@ private:
     QString m_dir;
     QString m_error;
 };
+
+// Makes a file unreadable for this process while it lives, root included, as
+// a file a run as root left (owned by root, 0600) is to a user: its
+// permission bits are cleared, and root's power to read and write past them
+// is dropped meanwhile.
+class QvUnreadableFile {
+public:
+    explicit QvUnreadableFile(const QString &path);
+    ~QvUnreadableFile();
+    QvUnreadableFile(const QvUnreadableFile &) = delete;
+    QvUnreadableFile &operator=(const QvUnreadableFile &) = delete;
+    // Whether it really cannot be read now.
+    bool active() const;
+
+private:
+    QString m_path;
+    QFileDevice::Permissions m_was;
+};
