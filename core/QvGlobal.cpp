@@ -6,7 +6,6 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QRandomGenerator>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -16,7 +15,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -291,17 +289,6 @@ QString lockProblem(const QString &lock, bool atStart)
     return atStart ? QString() : generic;
 }
 
-QString randomLetters(int count)
-{
-    // Not the program's own generator: its draws are the readings'.
-    QString letters;
-    for (int i = 0; i < count; ++i) {
-        const int v = static_cast<int>(QRandomGenerator::global()->bounded(52));
-        letters += QChar(v < 26 ? u'A' + v : u'a' + (v - 26));
-    }
-    return letters;
-}
-
 qint64 milliseconds(const struct timespec &t)
 {
     return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
@@ -368,7 +355,7 @@ bool writeValues(const QList<std::pair<QString, QString>> &values)
     QString link;
     int error = EEXIST;
     for (int tries = 0; tries < 16 && error == EEXIST; ++tries) {
-        link = QDir(folder).filePath(info.fileName() + QLatin1Char('.') + randomLetters(6));
+        link = QDir(folder).filePath(info.fileName() + QLatin1Char('.') + QvSystem::saveSuffix());
         error = ::symlink(QFile::encodeName(info.fileName()).constData(), QFile::encodeName(link).constData()) == 0
             ? 0
             : errno;
@@ -488,11 +475,7 @@ void RemoveSettingsLeftovers()
 {
     const QFileInfo info(SettingsFiles().constFirst());
     const QString prefix = info.fileName() + QLatin1Char('.');
-    const auto letters = [](QStringView s) {
-        return s.size() == 6 && std::all_of(s.begin(), s.end(), [](QChar c) {
-            return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
-        });
-    };
+    const auto letters = [](QStringView s) { return QvSystem::isSaveLeftoverSuffix(s); };
     // Names tested by hand, as the directory's are: a name filter would compile a pattern at every start.
     QStringList found;
     QDirIterator it(info.absolutePath(), QDir::Files | QDir::System | QDir::Hidden);

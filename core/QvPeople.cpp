@@ -6,10 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QRandomGenerator>
 #include <QStringDecoder>
 
-#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -198,15 +196,10 @@ bool samePath(const QString &a, const QString &b)
         && QDir::cleanPath(QFileInfo(a).absoluteFilePath()) == QDir::cleanPath(QFileInfo(b).absoluteFilePath());
 }
 
-// A save killed between writing its temporary file and renaming it leaves
-// "qvnames.dat." and six letters or digits behind, as large as the directory.
 bool isSaveLeftover(QStringView name)
 {
     const QLatin1StringView prefix("qvnames.dat.");
-    if (name.size() != prefix.size() + 6 || !name.startsWith(prefix))
-        return false;
-    return std::all_of(name.begin() + prefix.size(), name.end(),
-        [](QChar c) { return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); });
+    return name.startsWith(prefix) && QvSystem::isSaveLeftoverSuffix(name.sliced(prefix.size()));
 }
 
 void removeSaveLeftovers(const QString &folder)
@@ -343,20 +336,16 @@ bool sessionCurrent()
 }
 
 // A new file in folder holding data, named as a save's temporary file
-// ("qvnames.dat." and six letters or digits), which a later start removes
+// ("qvnames.dat." and a save's suffix), which a later start removes
 // should this run be killed before it is renamed into place. It takes the
 // permissions of the file it is to replace. Empty, with the system's
 // reason, when it cannot be written in full.
 QString writeTemporary(const QString &folder, const QByteArray &data, const struct stat *replacing, QString &why)
 {
-    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     QByteArray name;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        QString suffix(6, QLatin1Char('x'));
-        for (QChar &c : suffix)
-            c = QLatin1Char(letters[QRandomGenerator::global()->bounded(62)]);
-        name = QFile::encodeName(QDir(folder).filePath(kNamesFile + QLatin1Char('.') + suffix));
+        name = QFile::encodeName(QDir(folder).filePath(kNamesFile + QLatin1Char('.') + QvSystem::saveSuffix()));
         fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST)
             break;

@@ -672,6 +672,11 @@ private slots:
         QTest::newRow("letters beyond ASCII") << "qvnames.dat.Ab3xY\u00e9" << false << false;
         QTest::newRow("the name in capitals") << "QVNAMES.DAT.Ab3xYz" << false << false;
         QTest::newRow("a folder of that name") << "qvnames.dat.Ab3xYz" << true << false;
+        // A copy the user made and named: six letters that read as a word.
+        QTest::newRow("a copy named backup") << "qvnames.dat.backup" << false << false;
+        QTest::newRow("a copy named Backup") << "qvnames.dat.Backup" << false << false;
+        QTest::newRow("a copy named BACKUP") << "qvnames.dat.BACKUP" << false << false;
+        QTest::newRow("a copy named copy01") << "qvnames.dat.copy01" << false << false;
     }
     void saveLeftovers()
     {

@@ -601,8 +601,15 @@ private slots:
                                       << "file" << false;
         QTest::newRow("seven letters") << "settings.ini.AbCdEfG"
                                        << "file" << false;
-        QTest::newRow("a digit") << "settings.ini.AbC1Ef"
-                                 << "file" << false;
+        QTest::newRow("letters and a digit") << "settings.ini.AbC1Ef"
+                                             << "file" << true;
+        // Copies a person named: six letters that read as a word.
+        QTest::newRow("a copy named backup") << "settings.ini.backup"
+                                             << "file" << false;
+        QTest::newRow("a copy named Backup") << "settings.ini.Backup"
+                                             << "file" << false;
+        QTest::newRow("a copy named BACKUP") << "settings.ini.BACKUP"
+                                             << "file" << false;
         QTest::newRow("another file's") << "other.ini.AbCdEf"
                                         << "file" << false;
         QTest::newRow("after a copy set aside") << "settings.ini.AbCdEf.bak"
