@@ -178,10 +178,8 @@ void QvPrint::reject()
     QvDialog::reject();
 }
 
-QvPrint::~QvPrint()
-{
-    m_pending.giveUp();
-}
+// A call still on its way finds the dialog gone, and is given up with it.
+QvPrint::~QvPrint() = default;
 
 bool QvPrint::FillPrinterFonts()
 {
