@@ -168,13 +168,14 @@ void QvPrint::reject()
 {
     // A wait on the print system is given up: its answer is dropped, and a job
     // the print system takes after all is cancelled there.
+    if (m_asking || m_sending)
+        DialogCancelled = QvRuntime::True;
     m_pending.giveUp();
     m_pending = {};
     m_asking = false;
     m_sending = false;
     m_document.reset();
     m_hourglass.restore();
-    DialogCancelled = QvRuntime::True;
     QvDialog::reject();
 }
 
