@@ -28,7 +28,8 @@ template <typename F> bool resolve(void *library, F &call, const char *name, QSt
 void load()
 {
     g_tried = true;
-    // Kept loaded for the rest of the run: threads may still be in its calls.
+    // Once its calls are handed out it stays loaded for the rest of the run:
+    // threads may still be in them.
     void *library = dlopen(g_file.constData(), RTLD_NOW | RTLD_LOCAL);
     if (!library) {
         const char *error = dlerror();
@@ -38,42 +39,12 @@ void load()
     Api a {};
     QString why;
     bool ok = true;
-#define QV_CUPS_CALL(member, name) ok = resolve(library, a.member, #name, why) && ok
-    QV_CUPS_CALL(setServer, cupsSetServer);
-    QV_CUPS_CALL(setPasswordCB2, cupsSetPasswordCB2);
-    QV_CUPS_CALL(server, cupsServer);
-    QV_CUPS_CALL(user, cupsUser);
-    QV_CUPS_CALL(encryption, cupsEncryption);
-    QV_CUPS_CALL(lastError, cupsLastError);
-    QV_CUPS_CALL(lastErrorString, cupsLastErrorString);
-    QV_CUPS_CALL(addOption, cupsAddOption);
-    QV_CUPS_CALL(encodeOptions2, cupsEncodeOptions2);
-    QV_CUPS_CALL(freeOptions, cupsFreeOptions);
-    QV_CUPS_CALL(doRequest, cupsDoRequest);
-    QV_CUPS_CALL(doIORequest, cupsDoIORequest);
-    QV_CUPS_CALL(httpConnect2, httpConnect2);
-    QV_CUPS_CALL(httpSetTimeout, httpSetTimeout);
-    QV_CUPS_CALL(httpClose, httpClose);
-    QV_CUPS_CALL(httpError, httpError);
-    QV_CUPS_CALL(httpAssembleURIf, httpAssembleURIf);
-    QV_CUPS_CALL(ippPort, ippPort);
-    QV_CUPS_CALL(ippNewRequest, ippNewRequest);
-    QV_CUPS_CALL(ippAddString, ippAddString);
-    QV_CUPS_CALL(ippAddStrings, ippAddStrings);
-    QV_CUPS_CALL(ippAddInteger, ippAddInteger);
-    QV_CUPS_CALL(ippDelete, ippDelete);
-    QV_CUPS_CALL(ippFindAttribute, ippFindAttribute);
-    QV_CUPS_CALL(ippGetString, ippGetString);
-    QV_CUPS_CALL(ippGetInteger, ippGetInteger);
-    QV_CUPS_CALL(ippContainsString, ippContainsString);
-    QV_CUPS_CALL(ippFirstAttribute, ippFirstAttribute);
-    QV_CUPS_CALL(ippNextAttribute, ippNextAttribute);
-    QV_CUPS_CALL(ippGetName, ippGetName);
-    QV_CUPS_CALL(ippGetGroupTag, ippGetGroupTag);
-    QV_CUPS_CALL(pwgMediaForPWG, pwgMediaForPWG);
-    QV_CUPS_CALL(ippErrorString, ippErrorString);
-#undef QV_CUPS_CALL
+#define QV_CUPS_RESOLVE(member, symbol) ok = resolve(library, a.member, #symbol, why) && ok;
+    QV_CUPS_CALLS(QV_CUPS_RESOLVE)
+#undef QV_CUPS_RESOLVE
     if (!ok) {
+        // Nothing of this library was handed out: it goes again.
+        dlclose(library);
         g_why = why;
         return;
     }

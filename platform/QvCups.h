@@ -9,42 +9,58 @@
 #include <QByteArray>
 #include <QString>
 
+// Exported by libcups 2 but not in its headers: the calling thread's own
+// connection, the one every call given CUPS_HTTP_DEFAULT uses (Qt's print
+// support among them). Made when it is first asked for.
+extern "C" http_t *_cupsConnect(void);
+
 namespace QvCups {
 
+// Every call the program makes, as member and library symbol: the one list the
+// table of calls and its loading are both made from.
+#define QV_CUPS_CALLS(X)                                                                                               \
+    X(setServer, cupsSetServer)                                                                                        \
+    X(setPasswordCB2, cupsSetPasswordCB2)                                                                              \
+    X(server, cupsServer)                                                                                              \
+    X(user, cupsUser)                                                                                                  \
+    X(encryption, cupsEncryption)                                                                                      \
+    X(lastError, cupsLastError)                                                                                        \
+    X(lastErrorString, cupsLastErrorString)                                                                            \
+    X(addOption, cupsAddOption)                                                                                        \
+    X(encodeOptions2, cupsEncodeOptions2)                                                                              \
+    X(freeOptions, cupsFreeOptions)                                                                                    \
+    X(getDests2, cupsGetDests2)                                                                                        \
+    X(freeDests, cupsFreeDests)                                                                                        \
+    X(doRequest, cupsDoRequest)                                                                                        \
+    X(doIORequest, cupsDoIORequest)                                                                                    \
+    X(threadConnection, _cupsConnect)                                                                                  \
+    X(httpConnect2, httpConnect2)                                                                                      \
+    X(httpSetTimeout, httpSetTimeout)                                                                                  \
+    X(httpClose, httpClose)                                                                                            \
+    X(httpError, httpError)                                                                                            \
+    X(httpAssembleURIf, httpAssembleURIf)                                                                              \
+    X(ippPort, ippPort)                                                                                                \
+    X(ippNewRequest, ippNewRequest)                                                                                    \
+    X(ippAddString, ippAddString)                                                                                      \
+    X(ippAddStrings, ippAddStrings)                                                                                    \
+    X(ippAddInteger, ippAddInteger)                                                                                    \
+    X(ippDelete, ippDelete)                                                                                            \
+    X(ippFindAttribute, ippFindAttribute)                                                                              \
+    X(ippGetString, ippGetString)                                                                                      \
+    X(ippGetInteger, ippGetInteger)                                                                                    \
+    X(ippGetCollection, ippGetCollection)                                                                              \
+    X(ippContainsString, ippContainsString)                                                                            \
+    X(ippFirstAttribute, ippFirstAttribute)                                                                            \
+    X(ippNextAttribute, ippNextAttribute)                                                                              \
+    X(ippGetName, ippGetName)                                                                                          \
+    X(ippGetGroupTag, ippGetGroupTag)                                                                                  \
+    X(pwgMediaForPWG, pwgMediaForPWG)                                                                                  \
+    X(ippErrorString, ippErrorString)
+
 struct Api {
-    decltype(&::cupsSetServer) setServer;
-    decltype(&::cupsSetPasswordCB2) setPasswordCB2;
-    decltype(&::cupsServer) server;
-    decltype(&::cupsUser) user;
-    decltype(&::cupsEncryption) encryption;
-    decltype(&::cupsLastError) lastError;
-    decltype(&::cupsLastErrorString) lastErrorString;
-    decltype(&::cupsAddOption) addOption;
-    decltype(&::cupsEncodeOptions2) encodeOptions2;
-    decltype(&::cupsFreeOptions) freeOptions;
-    decltype(&::cupsDoRequest) doRequest;
-    decltype(&::cupsDoIORequest) doIORequest;
-    decltype(&::httpConnect2) httpConnect2;
-    decltype(&::httpSetTimeout) httpSetTimeout;
-    decltype(&::httpClose) httpClose;
-    decltype(&::httpError) httpError;
-    decltype(&::httpAssembleURIf) httpAssembleURIf;
-    decltype(&::ippPort) ippPort;
-    decltype(&::ippNewRequest) ippNewRequest;
-    decltype(&::ippAddString) ippAddString;
-    decltype(&::ippAddStrings) ippAddStrings;
-    decltype(&::ippAddInteger) ippAddInteger;
-    decltype(&::ippDelete) ippDelete;
-    decltype(&::ippFindAttribute) ippFindAttribute;
-    decltype(&::ippGetString) ippGetString;
-    decltype(&::ippGetInteger) ippGetInteger;
-    decltype(&::ippContainsString) ippContainsString;
-    decltype(&::ippFirstAttribute) ippFirstAttribute;
-    decltype(&::ippNextAttribute) ippNextAttribute;
-    decltype(&::ippGetName) ippGetName;
-    decltype(&::ippGetGroupTag) ippGetGroupTag;
-    decltype(&::pwgMediaForPWG) pwgMediaForPWG;
-    decltype(&::ippErrorString) ippErrorString;
+#define QV_CUPS_MEMBER(member, symbol) decltype(&::symbol) member;
+    QV_CUPS_CALLS(QV_CUPS_MEMBER)
+#undef QV_CUPS_MEMBER
 };
 
 // The library's calls, loaded on the first call from any thread; null when the

@@ -1,28 +1,51 @@
 #pragma once
-// The printer as the program sees it: whether there is one, the fonts it can
-// print with, the system's printer dialog, the job handed to the print system
-// (CUPS) and, where no printer exists, the PDF file a page goes to. In test
-// mode nothing is shown and the page goes to a file the test names, or to the
-// print system the test started.
+// The printer as the program sees it: the fonts it can print with, the print
+// system's printers (asked off the window's thread), the system's printer
+// dialog, the job handed to the print system (CUPS) and, where no printer
+// exists, the PDF file a page goes to. In test mode nothing is shown and the
+// page goes to a file the test names, or to the print system the test started.
 
 #include <QByteArray>
 #include <QHash>
 #include <QList>
+#include <QMarginsF>
+#include <QPageLayout>
 #include <QPair>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QObject;
 class QPageSize;
 class QPainter;
-class QPrinter;
 class QWidget;
 
 namespace QvPrinting {
+
+// Pages are drawn at this many dots per inch, on paper and in PDF files alike.
+constexpr int Resolution = 1200;
+// The most bytes of UTF-8 a job's name may have (an IPP name).
+constexpr int JobTitleBytes = 255;
+
+// Where a report goes and on what: a print queue, with its paper and what the
+// printer set-up chose, or a PDF file. A plain value: making or copying one
+// asks nothing of the print system.
+struct Target {
+    QString printer; // the queue, "name" or "name/instance"; empty: a PDF file
+    QString file; // the PDF file the printer set-up named, if any
+    QPageLayout layout; // the paper, and the margins the printer needs
+    int copies = 1;
+    bool collate = false;
+    QByteArray sides; // "one-sided", "two-sided-long-edge"...; empty: the printer's own
+    QList<QPair<QByteArray, QByteArray>> options; // the printer dialog's own choices
+};
+
+// The target before any printer is known: a PDF file on A4 (in test mode the test's file).
+Target pdfTarget();
 
 // A drawn document on its way to a print queue.
 struct PrintJob {
@@ -53,8 +76,8 @@ struct JobResult {
     QString holdUntil;
 };
 
-// What the print system says of its printers, asked before the printer dialog
-// opens so that nothing on the window's thread waits on it meanwhile.
+// What the print system says of its printers, asked on a thread of its own so
+// that nothing on the window's thread waits on it.
 struct Printers {
     enum class Answer {
         Answered, // the printers are known (maybe none)
@@ -63,61 +86,87 @@ struct Printers {
     };
     Answer answer = Answer::Answered;
     QString why; // when Absent or Silent
+    // The queues and their instances, "name" or "name/instance".
     QStringList names;
-    // Each queue's own paper, where it names one: PPD name and size in millimetres.
+    // The user's default as the print system gives it (their own choice first); may be empty.
+    QString defaultPrinter;
+    // Each queue's own paper, where it names one: its name, its size and the
+    // margins the printer needs, in millimetres.
     struct Paper {
         QString name;
         QSizeF millimetres;
+        QMarginsF margins;
     };
     QHash<QString, Paper> defaultPaper;
 };
 
-// Whether a printer is installed.
-bool hasPrinter();
+// The printer a report goes to when the user has chosen none: the default, else
+// the first; on its own paper. A PDF file when the print system has no printer.
+Target targetFor(const Printers &printers);
+
+// A call on its way on a thread of its own, which its caller may give up: its
+// answer is then dropped, and a job the print system takes after all is
+// cancelled there.
+struct Delivery;
+class Pending {
+public:
+    Pending() = default;
+    explicit Pending(std::shared_ptr<Delivery> delivery);
+    void giveUp();
+
+private:
+    std::shared_ptr<Delivery> m_delivery;
+};
+
 // Whether printing goes through the print system (not a test's PDF file).
 bool printSystemInUse();
 // The font families text can be printed in; nullopt when they cannot be read.
 std::optional<QStringList> printerFonts();
-// Prepares a printer: the default printer, or PDF output when there is none.
-void preparePrinter(QPrinter &printer);
-// The printers and their papers, asked off the window's thread; done runs on
-// context's thread (never when context is gone by then).
-void askPrinters(QObject *context, std::function<void(const Printers &)> done);
-// The system's printer dialog (no selection, no page range; printing to a
-// file only where it is the sole way to print), set up from what askPrinters
-// found. True when the user chose OK.
-bool setupPrinter(QPrinter &printer, QWidget *parent, const Printers &printers);
+// The printers, the default one and their papers, asked off the window's
+// thread; done runs on context's thread (never when context is gone by then).
+Pending askPrinters(QObject *context, std::function<void(const Printers &)> done);
+// The system's printer dialog (no selection, no page range; printing to a file
+// only where it is the sole way to print), opened on what askPrinters has just
+// found; OK copies its choices into target. What the dialog itself asks of the
+// print system on the window's thread is given up once the print system has
+// been silent for the usual time: *silent then tells why.
+bool setupPrinter(Target &target, QWidget *parent, const Printers &printers, QString *silent = nullptr);
 // Where a PDF page goes when no file was chosen yet: asks for a file, offering
 // name (else "report.pdf") in the folder of the last PDF written (the documents
 // folder before any); an empty text when the user cancels.
 QString choosePdfFile(QWidget *parent, const QString &name = QString());
-// Writes what draw paints, on the printer's page layout and resolution, to a PDF
-// file. The file is replaced only once it is whole, and only a regular file is
-// replaced. False, with the system's reason in why, when it cannot be written.
-// title, when given, becomes the PDF's own title.
-bool writePdf(const QPrinter &printer, const QString &file, const std::function<void(QPainter &)> &draw, QString &why,
+// Writes what draw paints, on the page layout at Resolution, to a PDF file. The
+// file is replaced only once it is whole, and only a regular file is replaced.
+// False, with the system's reason in why, when it cannot be written. title,
+// when given, becomes the PDF's own title.
+bool writePdf(const QPageLayout &layout, const QString &file, const std::function<void(QPainter &)> &draw, QString &why,
     const QString &title = QString());
 // The same for a document the program keeps to itself (a job for the print
 // system): the next file choice does not start in its folder.
-bool writeDocument(const QPrinter &printer, const QString &file, const std::function<void(QPainter &)> &draw,
+bool writeDocument(const QPageLayout &layout, const QString &file, const std::function<void(QPainter &)> &draw,
     QString &why, const QString &title = QString());
+// A file name for a document titled so: no folder separators, no characters a
+// desktop refuses, short enough for the file system; empty for an empty title.
+QString pdfFileName(const QString &title);
+// The text shortened, where it must be, to at most maxBytes of UTF-8, whole
+// characters ending in "…".
+QString fittedToBytes(const QString &text, int maxBytes);
+// A paper as a user knows it: its name and size ("A7 (74 x 105 mm)"), or its
+// size alone when it has no common name ("62 x 100 mm").
+QString paperName(const QPageSize &paper);
 
-// The job for what printer prints, its settings taken as the printer dialog left them.
-PrintJob jobFor(const QPrinter &printer, const QString &title, const QString &file);
+// The job for a report drawn for target.
+PrintJob jobFor(const Target &target, const QString &title, const QString &file);
 // Hands the job to the print system and checks what it says, giving up when it
 // does not answer for timeoutMs. Blocks: call it off the window's thread.
 JobResult sendJob(const PrintJob &job, int timeoutMs);
 // sendJob on a thread of its own; done runs on context's thread once the print
-// system has answered or the time is up (never when context is gone by then).
-void sendInBackground(const PrintJob &job, QObject *context, std::function<void(const JobResult &)> done);
-// How long the print system may stay silent before a job is given up (ms).
+// system has answered or the time is up (never when context is gone by then,
+// nor once the call is given up).
+Pending sendInBackground(const PrintJob &job, QObject *context, std::function<void(const JobResult &)> done);
+// How long the print system may stay silent before a call is given up (ms).
 int jobTimeout();
 void setJobTimeout(int ms);
-// Whether a print system answers at all, asked off the window's thread; done
-// runs on context's thread.
-void askPrintSystem(QObject *context, std::function<void(bool answers, const QString &why)> done);
-// The page the printer's own paper gives: its default size and printable area.
-void usePrinterPaper(QPrinter &printer);
 
 // Tests: no dialogs; pages go to pdfPath; setup answers setupAnswer; the font
 // list is fonts (nullopt: reading the fonts fails). Off returns to the real ones.
@@ -127,6 +176,8 @@ bool testMode();
 // Tests: in test mode, print through the real print system (the one CUPS_SERVER
 // names, which the test starts) instead of to the test's PDF file.
 void setTestPrintSystem(bool on);
+// Tests: in test mode, show the system's own printer dialog all the same.
+void setTestSetupDialog(bool shown);
 // Tests: how often the printer dialog was shown.
 int setupCount();
 // Tests: what OK in the printer dialog chooses besides the printer, as the
@@ -137,5 +188,8 @@ void setSetupOptions(const QList<QPair<QByteArray, QByteArray>> &options);
 void queuePdfChoice(const QString &file);
 // Tests: the paths the file choices offered, in order.
 QStringList pdfChoicesOffered();
+// Tests: the calls on threads of their own that have not ended yet, whose
+// answers are still to be delivered or dropped.
+int callsUnderway();
 
 } // namespace QvPrinting

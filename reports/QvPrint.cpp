@@ -76,21 +76,12 @@ QString heldUntil(const QString &until)
     return QStringLiteral("until ") + utc.toLocalTime().toString(QStringLiteral("HH:mm"));
 }
 
-// A job title as a file name: no folder separators or characters a desktop refuses.
-QString fileNameOf(const QString &title)
-{
-    QString name = title;
-    for (QChar &c : name)
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c < QLatin1Char(' '))
-            c = QLatin1Char('-');
-    name = name.trimmed();
-    return name.isEmpty() ? QString() : name + QStringLiteral(".pdf");
-}
 } // namespace
 
 QvPrint::QvPrint(QWidget *parent)
     : QvDialog(QStringLiteral("QvPrint"), parent)
-    , m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
+    , m_target(QvPrinting::pdfTarget())
+    , m_idle(QStringLiteral("Print Manager"))
 {
     setWindowTitle(QStringLiteral("Feng Shui Printing"));
     setClientTwips(5250, 2445);
@@ -156,7 +147,6 @@ QvPrint::QvPrint(QWidget *parent)
         reject();
     });
 
-    QvPrinting::preparePrinter(*m_printer);
     DialogCancelled = QvRuntime::True;
     centreOverMain();
     if (!FillPrinterFonts()) {
@@ -168,38 +158,28 @@ QvPrint::QvPrint(QWidget *parent)
         m_fonts->setEnabled(false);
         return;
     }
-    // Without a printer "&Print" offers a PDF file; the status line says why before it does.
-    if (m_printer->outputFormat() == QPrinter::PdfFormat && QvPrinting::printSystemInUse())
-        QvPrinting::askPrintSystem(this, [this](bool answers, const QString &why) { showPrintSystem(answers, why); });
-}
-
-void QvPrint::showPrintSystem(bool answers, const QString &why)
-{
-    // While the printers are asked for, the status line says so; this answer follows.
-    if (m_asking) {
-        m_printSystemLater = { answers, why };
-        return;
-    }
-    if (m_sending || !m_print->isEnabled())
-        return;
-    m_status->setText(answers ? QStringLiteral("No Printer : Print Saves a PDF")
-                              : QStringLiteral("No Print System : Print Saves a PDF"));
-    m_status->setToolTip(answers ? QStringLiteral("The print system has no printer.") : why);
-    qvSetForeColour(m_status, Red);
+    // Which printers there are is asked on a thread of its own: the dialog is
+    // there at once and can be left while the print system is silent.
+    if (QvPrinting::printSystemInUse())
+        askPrinters(Ask::Opening);
 }
 
 void QvPrint::reject()
 {
-    if (m_sending)
-        return;
-    // Asking for the printers may be given up: its answer is then not taken.
-    if (m_asking) {
-        m_asking = false;
-        m_hourglass.restore();
-    }
+    // A wait on the print system is given up: its answer is dropped, and a job
+    // the print system takes after all is cancelled there.
+    if (m_asking || m_sending)
+        DialogCancelled = QvRuntime::True;
+    m_pending.giveUp();
+    m_pending = {};
+    m_asking = false;
+    m_sending = false;
+    m_document.reset();
+    m_hourglass.restore();
     QvDialog::reject();
 }
 
+// A call still on its way finds the dialog gone, and is given up with it.
 QvPrint::~QvPrint() = default;
 
 bool QvPrint::FillPrinterFonts()
@@ -233,61 +213,115 @@ bool QvPrint::FillPrinterFonts()
 void QvPrint::setupPrinter()
 {
     if (!QvPrinting::printSystemInUse()) {
-        printersAnswered({});
+        printersAnswered({}, Ask::Setup);
         return;
     }
+    askPrinters(Ask::Setup);
+}
+
+void QvPrint::askPrinters(Ask ask)
+{
     m_asking = true;
-    const int ask = ++m_askNumber;
+    const int number = ++m_askNumber;
     m_print->setEnabled(false);
     m_setup->setEnabled(false);
-    m_statusBefore = m_status->text();
-    m_statusTipBefore = m_status->toolTip();
-    m_statusPaletteBefore = m_status->palette();
     m_status->setText(QStringLiteral("Asking for Printers : Please Wait"));
     m_status->setToolTip(QString());
     qvSetForeColour(m_status, Red);
     m_hourglass.show();
-    QvPrinting::askPrinters(this, [this, ask](const QvPrinting::Printers &printers) {
-        if (m_asking && ask == m_askNumber)
-            printersAnswered(printers);
+    m_pending = QvPrinting::askPrinters(this, [this, number, ask](const QvPrinting::Printers &printers) {
+        if (m_asking && number == m_askNumber)
+            printersAnswered(printers, ask);
     });
 }
 
-void QvPrint::printersAnswered(const QvPrinting::Printers &printers)
+void QvPrint::printersAnswered(const QvPrinting::Printers &printers, Ask ask)
 {
-    const bool asked = m_asking;
     m_asking = false;
+    m_pending = {};
     m_hourglass.restore();
     m_print->setEnabled(true);
     m_setup->setEnabled(true);
+    if (QvPrinting::printSystemInUse())
+        takeAnswer(printers);
+    showIdle();
+    if (ask == Ask::Opening)
+        return;
     if (printers.answer == QvPrinting::Printers::Answer::Silent) {
-        m_status->setText(QStringLiteral("The Print System Does Not Answer"));
-        m_status->setToolTip(printers.why);
-        QvMessage::beep();
-        QvMessage::show(QStringLiteral("Printer Setup Error\n") + printers.why
-                + QStringLiteral("\nThe printer set-up opens once the print system answers again."),
-            QvMessage::Icon::Exclamation, QStringLiteral("Feng Shui Error"), QvMessage::Buttons::Ok, this);
+        setupError(printers.why);
         return;
     }
-    if (asked) {
-        m_status->setText(m_statusBefore);
-        m_status->setToolTip(m_statusTipBefore);
-        m_status->setPalette(m_statusPaletteBefore);
-        if (const auto later = std::exchange(m_printSystemLater, std::nullopt))
-            showPrintSystem(later->first, later->second);
+    // Qt's printer dialog opens on this fresh answer only.
+    QString silent;
+    const bool chosen = QvPrinting::setupPrinter(m_target, this, printers, &silent);
+    if (!silent.isEmpty()) {
+        printSystemMissing(silent);
+        showIdle();
+        setupError(silent);
     }
-    if (!QvPrinting::setupPrinter(*m_printer, this, printers))
+    if (!chosen)
         return;
     // A file named in the printer dialog is the user's new choice.
     m_askForFile = false;
     FillPrinterFonts();
 }
 
+// What the print system's answer means for "&Print" and the status line.
+void QvPrint::takeAnswer(const QvPrinting::Printers &printers)
+{
+    using Answer = QvPrinting::Printers::Answer;
+    if (printers.answer != Answer::Answered) {
+        printSystemMissing(printers.why);
+        return;
+    }
+    if (printers.names.isEmpty()) {
+        m_toFile = true;
+        m_idle = QStringLiteral("No Printer : Print Saves a PDF");
+        m_idleTip = QStringLiteral("The print system has no printer.");
+        return;
+    }
+    m_toFile = false;
+    m_idle = QStringLiteral("Print Manager");
+    m_idleTip.clear();
+    // No printer chosen yet, or the one chosen is gone: the default printer, on its own paper.
+    if ((m_target.printer.isEmpty() && m_target.file.isEmpty())
+        || (!m_target.printer.isEmpty() && !printers.names.contains(m_target.printer)))
+        m_target = QvPrinting::targetFor(printers);
+}
+
+// Until the print system answers again, "&Print" saves a PDF file and the status line says why.
+void QvPrint::printSystemMissing(const QString &why)
+{
+    m_toFile = true;
+    m_idle = QStringLiteral("No Print System : Print Saves a PDF");
+    m_idleTip = why;
+}
+
+void QvPrint::setupError(const QString &why)
+{
+    QvMessage::beep();
+    QvMessage::show(QStringLiteral("Printer Setup Error\n") + why
+            + QStringLiteral("\nUntil the print system answers, Print saves the report as a PDF file. Press Printer "
+                             "Setup to ask the print system again."),
+        QvMessage::Icon::Exclamation, QStringLiteral("Feng Shui Error"), QvMessage::Buttons::Ok, this);
+}
+
+void QvPrint::showIdle()
+{
+    m_status->setText(m_idle);
+    m_status->setToolTip(m_idleTip);
+    qvSetForeColour(m_status, m_idleTip.isEmpty() && !m_toFile ? Black : Red);
+}
+
+bool QvPrint::savesPdf() const
+{
+    return m_toFile || m_target.printer.isEmpty();
+}
+
 void QvPrint::backToIdle()
 {
     m_sending = false;
-    m_status->setText(QStringLiteral("Print Manager"));
-    qvSetForeColour(m_status, Black);
+    showIdle();
     m_print->setEnabled(true);
     m_setup->setEnabled(true);
     m_cancel->setEnabled(true);
@@ -322,14 +356,14 @@ void QvPrint::printReport()
     }
 
     // The page is laid out on the printer's paper, inside the area it can print.
-    auto canvas = std::make_unique<QvReportCanvas>(m_printer->pageLayout());
+    auto canvas = std::make_unique<QvReportCanvas>(m_target.layout);
     // Printed smaller than this the page could not be read: the user hears why and nothing is sent.
     if (!canvas->legible()) {
         QvMessage::beep();
         QvMessage::show(
             QStringLiteral("Printing Error\nThe paper \"%1\" is too small for this report.\nPlease choose a "
-                           "larger paper in Printer Setup")
-                .arg(m_printer->pageLayout().pageSize().name()),
+                           "larger paper in Printer Setup.")
+                .arg(QvPrinting::paperName(m_target.layout.pageSize())),
             QvMessage::Icon::Exclamation, QStringLiteral("Feng Shui Error"), QvMessage::Buttons::Ok, this);
         backToIdle();
         return;
@@ -340,7 +374,7 @@ void QvPrint::printReport()
         (*report)(frame, QvReportSource(QvWindows::callerOf(this)));
     } catch (const std::exception &e) {
         const auto *qv = dynamic_cast<const QvRuntime::QvError *>(&e);
-        if (m_printer->outputFormat() == QPrinter::PdfFormat)
+        if (savesPdf())
             m_askForFile = true;
         printingFailed(qv ? qv->description() : QString::fromLocal8Bit(e.what()));
         return;
@@ -348,7 +382,7 @@ void QvPrint::printReport()
     m_page = std::move(canvas);
     m_title = jobTitle(*m_page);
 
-    if (m_printer->outputFormat() == QPrinter::PdfFormat) {
+    if (savesPdf()) {
         printToFile(*m_page);
         return;
     }
@@ -384,9 +418,14 @@ QString QvPrint::jobTitle(const QvReportCanvas &page) const
     }
     if (person.isEmpty())
         person = personName(CurrentPerson);
-    if (title.isEmpty())
-        return person;
-    return person.isEmpty() ? title : title + QStringLiteral(" - ") + person;
+    if (title.isEmpty() || person.isEmpty())
+        return QvPrinting::fittedToBytes(title + person, QvPrinting::JobTitleBytes);
+    // A name too long for a job's title is shortened; the report's title stays whole.
+    const QString head = title + QStringLiteral(" - ");
+    const int room = QvPrinting::JobTitleBytes - int(head.toUtf8().size());
+    if (room < 8)
+        return QvPrinting::fittedToBytes(head + person, QvPrinting::JobTitleBytes);
+    return head + QvPrinting::fittedToBytes(person, room);
 }
 
 // The page goes to the print system as a PDF, sent off the window's thread; the
@@ -399,8 +438,8 @@ void QvPrint::sendToPrinter()
         why = m_document->errorString();
     } else {
         m_document->close();
-        const auto draw = [this](QPainter &painter) { m_page->replay(painter, m_printer->resolution() / 1440.0); };
-        if (QvPrinting::writeDocument(*m_printer, m_document->fileName(), draw, why, m_title))
+        const auto draw = [this](QPainter &painter) { m_page->replay(painter, QvPrinting::Resolution / 1440.0); };
+        if (QvPrinting::writeDocument(m_target.layout, m_document->fileName(), draw, why, m_title))
             why.clear();
         else if (why.isEmpty())
             why = QStringLiteral("The page could not be drawn");
@@ -412,7 +451,9 @@ void QvPrint::sendToPrinter()
     }
     m_sending = true;
     m_status->setText(QStringLiteral("Sending to the Printer : Please Wait"));
-    QvPrinting::sendInBackground(QvPrinting::jobFor(*m_printer, m_title, m_document->fileName()), this,
+    // The user may give up waiting at any time.
+    m_cancel->setEnabled(true);
+    m_pending = QvPrinting::sendInBackground(QvPrinting::jobFor(m_target, m_title, m_document->fileName()), this,
         [this](const QvPrinting::JobResult &result) { jobAnswered(result); });
 }
 
@@ -420,9 +461,10 @@ void QvPrint::jobAnswered(const QvPrinting::JobResult &result)
 {
     using Outcome = QvPrinting::JobResult::Outcome;
     m_sending = false;
+    m_pending = {};
     m_document.reset();
     m_hourglass.restore();
-    const QString printer = m_printer->printerName();
+    const QString printer = m_target.printer;
     if (result.outcome == Outcome::Printing) {
         accept();
         return;
@@ -456,6 +498,9 @@ void QvPrint::jobAnswered(const QvPrinting::JobResult &result)
         what = QStringLiteral("The report was not printed:");
         break;
     }
+    // Gone or silent, the print system is not asked again before it has answered.
+    if (result.outcome == Outcome::NoAnswer || result.outcome == Outcome::Unreachable)
+        printSystemMissing(result.reason);
     QvMessage::beep();
     const QvMessage::Answer answer = QvMessage::show(QStringLiteral("Printing Error\n") + what + QLatin1Char('\n')
             + result.reason + QStringLiteral("\nSave the report as a PDF file instead?"),
@@ -475,11 +520,11 @@ void QvPrint::jobAnswered(const QvPrinting::JobResult &result)
 // hears why and may choose another file at once; the page is drawn already.
 void QvPrint::printToFile(const QvReportCanvas &canvas)
 {
-    QString file = m_askForFile ? QString() : m_printer->outputFileName();
+    QString file = m_askForFile ? QString() : m_target.file;
     // Until this try succeeds, the next one asks.
     m_askForFile = true;
-    QString name = fileNameOf(m_title);
-    const auto draw = [&](QPainter &painter) { canvas.replay(painter, m_printer->resolution() / 1440.0); };
+    QString name = QvPrinting::pdfFileName(m_title);
+    const auto draw = [&](QPainter &painter) { canvas.replay(painter, QvPrinting::Resolution / 1440.0); };
     for (;;) {
         if (file.isEmpty()) {
             m_hourglass.restore();
@@ -491,7 +536,7 @@ void QvPrint::printToFile(const QvReportCanvas &canvas)
             }
         }
         QString why;
-        if (QvPrinting::writePdf(*m_printer, file, draw, why, m_title)) {
+        if (QvPrinting::writePdf(m_target.layout, file, draw, why, m_title)) {
             m_askForFile = false;
             m_hourglass.restore();
             accept();

@@ -3,22 +3,16 @@
 // report of PrintChoice printed from the window that opened this dialog.
 
 #include "QvDialog.h"
+#include "QvPrinting.h"
 #include "QvWaitCursor.h"
 
-#include <QPrinter>
-
 #include <memory>
-#include <optional>
 
 class QLabel;
 class QPushButton;
 class QTemporaryFile;
 class QvComboBox;
 class QvReportCanvas;
-namespace QvPrinting {
-struct JobResult;
-struct Printers;
-} // namespace QvPrinting
 
 class QvPrint : public QvDialog {
     Q_OBJECT
@@ -34,23 +28,32 @@ public:
     void setupPrinter();
     // Whether a job is with the print system and the dialog waits for its answer.
     bool sending() const { return m_sending; }
-    // Whether "Printer &Setup" waits for the print system to tell its printers.
+    // Whether the dialog waits for the print system to tell its printers.
     bool asking() const { return m_asking; }
-    // The printer the reports go to, with the paper Printer Setup left.
-    QPrinter &printer() { return *m_printer; }
+    // Where the reports go, with the paper Printer Setup left.
+    const QvPrinting::Target &target() const { return m_target; }
+    // The paper the next report is laid out on, as Printer Setup would leave it.
+    void setPageLayout(const QPageLayout &layout) { m_target.layout = layout; }
 
 public slots:
-    // Not while a job is on its way: its answer is still to be told.
+    // Also while the dialog waits on the print system: the wait is given up,
+    // its answer dropped, and a job the print system takes after all is cancelled.
     void reject() override;
 
 private:
+    enum class Ask { Opening, Setup };
+    void askPrinters(Ask ask);
+    void printersAnswered(const QvPrinting::Printers &printers, Ask ask);
+    void takeAnswer(const QvPrinting::Printers &printers);
+    void printSystemMissing(const QString &why);
+    void setupError(const QString &why);
+    void showIdle();
     void backToIdle();
-    void printersAnswered(const QvPrinting::Printers &printers);
+    bool savesPdf() const;
     void printingFailed(const QString &description);
     void printToFile(const QvReportCanvas &canvas);
     void sendToPrinter();
     void jobAnswered(const QvPrinting::JobResult &result);
-    void showPrintSystem(bool answers, const QString &why);
     QString jobTitle(const QvReportCanvas &page) const;
 
     QvComboBox *m_fonts;
@@ -58,7 +61,12 @@ private:
     QPushButton *m_print;
     QPushButton *m_setup;
     QPushButton *m_cancel;
-    std::unique_ptr<QPrinter> m_printer;
+    QvPrinting::Target m_target;
+    // The call on its way to the print system, given up when the user leaves.
+    QvPrinting::Pending m_pending;
+    // The print system is known to be missing or silent, or has no printer:
+    // "&Print" saves a PDF file until it answers with a printer.
+    bool m_toFile = false;
     // Without a printer: after a failed or cancelled try the next one asks for
     // the file again instead of reusing a name the printer dialog set.
     bool m_askForFile = false;
@@ -73,10 +81,7 @@ private:
     int m_askNumber = 0;
     // The hourglass while this dialog works.
     QvHourglass m_hourglass;
-    // The status line as it was before the printers were asked for.
-    QString m_statusBefore;
-    QString m_statusTipBefore;
-    QPalette m_statusPaletteBefore;
-    // What the print system said at opening, while the printers were being asked for.
-    std::optional<QPair<bool, QString>> m_printSystemLater;
+    // What the status line says while nothing is under way, and its tooltip.
+    QString m_idle;
+    QString m_idleTip;
 };

@@ -362,6 +362,32 @@ private slots:
         QCOMPARE(m.captured(1).trimmed(), title);
     }
 
+    // A text longer than the bytes allowed is cut between whole characters, as
+    // a reader sees them, and ends in "…" within the limit; what fits is whole.
+    void fittedToBytes_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("bytes");
+        QTest::addColumn<QString>("fitted");
+        // "…" takes three bytes of UTF-8.
+        QTest::newRow("fits") << "Mei Lin" << 7 << "Mei Lin";
+        QTest::newRow("one byte over") << "Mei Lin Wu" << 9 << "Mei Li…";
+        QTest::newRow("no blank before the ellipsis") << "Mei Linn" << 7 << "Mei…";
+        // "Łó" is four bytes.
+        QTest::newRow("two-byte letters whole") << "ŁóŁóŁó" << 8 << "Łó…";
+        // e and its accent take three bytes: the letter goes whole or not at all.
+        QTest::newRow("accent kept with its letter") << QStringLiteral("Zoe\u0301 Zoe\u0301") << 7 << "Zo…";
+        QTest::newRow("emoji whole") << QStringLiteral("A\U0001F600\U0001F600") << 8 << QStringLiteral("A\U0001F600…");
+        QTest::newRow("nothing fits but the ellipsis") << "ŁŁ" << 3 << "…";
+    }
+    void fittedToBytes()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, bytes);
+        QFETCH(QString, fitted);
+        QCOMPARE(QvPrinting::fittedToBytes(text, bytes), fitted);
+    }
+
     void setupCancelledKeepsTheList()
     {
         QvPrinting::setTestMode(true, pdfPath(), false, QStringList { "DejaVu Sans", "Liberation Sans" });

@@ -6,6 +6,7 @@
 // window goes on answering, and the drawn report can still be saved as a PDF
 // file.
 #include <QtTest>
+#include <QComboBox>
 #include <QLabel>
 #include <QPointer>
 #include <QThreadPool>
@@ -15,6 +16,7 @@
 #include <QTemporaryDir>
 
 #include <atomic>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <ctime>
@@ -142,6 +144,25 @@ private:
     QSet<QString> m_said;
 };
 
+// The window's longest stall from now on: the longest time its event loop went
+// without turning, the making of a window included.
+class StallProbe : public QObject {
+public:
+    StallProbe()
+    {
+        m_clock.start();
+        m_timer.setInterval(10);
+        connect(&m_timer, &QTimer::timeout, this, [this] { m_longest = qMax(m_longest, m_clock.restart()); });
+        m_timer.start();
+    }
+    qint64 longestMs() const { return qMax(m_longest, m_clock.elapsed()); }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_longest = 0;
+};
+
 // A cursor of the test's own under the dialog's: the dialog restores only what it set.
 class OwnCursor {
 public:
@@ -162,14 +183,30 @@ class TestPrintSystem : public QObject {
 
     QString filePath() const { return m_env->file(QStringLiteral("report.pdf")); }
 
-    // The print dialog over the horoscope window, as its print button opens it.
-    QvPrint *openDialog()
+    // The print dialog over the horoscope window, as its print button opens it;
+    // by default once it has heard which printers there are.
+    enum class Answer { Awaited, NotAwaited };
+    QvPrint *openDialog(Answer answer = Answer::Awaited)
     {
         PrintChoice = ReportHoroscope;
         auto *dialog = qobject_cast<QvPrint *>(QvWindows::load(QStringLiteral("QvPrint"), m_person.get()));
-        if (dialog)
-            dialog->show();
+        if (!dialog)
+            return nullptr;
+        dialog->show();
+        if (answer == Answer::Awaited && !QTest::qWaitFor([dialog] { return !dialog->asking(); }, 5 * HangMs))
+            qWarning("the print dialog did not hear of the printers");
         return dialog;
+    }
+
+    // Gives up the dialog's wait as the user may: "&Cancel", Escape or the close box.
+    static void leave(QvPrint *dialog, const QString &how)
+    {
+        if (how == QLatin1String("Cancel"))
+            QTest::mouseClick(qvControl(dialog, "Command3"), Qt::LeftButton);
+        else if (how == QLatin1String("Escape"))
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        else
+            dialog->close();
     }
 
     // Presses "&Print" and waits for the print system's answer, with the window
@@ -449,57 +486,212 @@ private slots:
         QVERIFY(fits(line, status));
         qvSaveScreenshot(dialog, QStringLiteral("print-no-printer"));
         QVERIFY2(line->toolTip().startsWith(tip), qPrintable(line->toolTip()));
-        QvPrinting::queuePdfChoice(filePath());
+        // The file choice cancelled, the status line still says why Print saves a PDF.
         QTest::mouseClick(qvControl(dialog, "Command2"), Qt::LeftButton);
         QCOMPARE(QvPrinting::pdfChoicesOffered().size(), 1);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(line->text(), status);
+        QVERIFY2(line->toolTip().startsWith(tip), qPrintable(line->toolTip()));
+        QCOMPARE(line->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QvPrinting::queuePdfChoice(filePath());
+        QTest::mouseClick(qvControl(dialog, "Command2"), Qt::LeftButton);
+        QCOMPARE(QvPrinting::pdfChoicesOffered().size(), 2);
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
         QCOMPARE(words(filePath()).mid(0, 2), (QStringList { "Chinese", "Horoscope" }));
         QVERIFY(QvMessage::recorded().isEmpty());
     }
 
-    // While a job is on its way the dialog cannot be closed: its answer is still to come.
-    void noClosingWhileSending()
+    // A print system that does not answer holds nothing while the dialog opens:
+    // the dialog is there at once, asks on a thread of its own with the window
+    // answering all the while, and once the time is up says so and saves a PDF
+    // file. The same when the dialog is opened again after a job the print
+    // system did not answer.
+    void openingWhilePrintSystemIsSilent_data()
     {
+        QTest::addColumn<bool>("afterAJob");
+        QTest::newRow("silent before the first print") << false;
+        QTest::newRow("silent since a job, dialog opened again") << true;
+    }
+    void openingWhilePrintSystemIsSilent()
+    {
+        QFETCH(bool, afterAJob);
         QVERIFY2(m_cups->addQueue(QStringLiteral("letter"), QStringLiteral("Letter"), true), qPrintable(m_cups->why()));
-        QvPrinting::setJobTimeout(1000);
-        QvPrint *dialog = openDialog();
-        m_cups->freezeAtMost(4 * HangMs);
-        QTest::mouseClick(qvControl(dialog, "Command2"), Qt::LeftButton);
-        QVERIFY(dialog->sending());
-        qvSaveScreenshot(dialog, QStringLiteral("print-sending"));
-        QVERIFY(QApplication::overrideCursor());
-        QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
-        QTest::keyClick(dialog, Qt::Key_Escape);
-        dialog->close();
-        QVERIFY(dialog->isVisible());
-        QvMessage::queueAnswer(QvMessage::Answer::No);
-        QTRY_VERIFY_WITH_TIMEOUT(!dialog->sending(), 30000);
+        QvPrinting::setJobTimeout(HangMs);
+        const QString noPrintSystem = QStringLiteral("No Print System : Print Saves a PDF");
+        if (afterAJob) {
+            QvPrint *first = openDialog();
+            m_cups->freezeAtMost(6 * HangMs);
+            QvMessage::queueAnswer(QvMessage::Answer::No);
+            qint64 gap = 0;
+            QSet<QString> said;
+            printAndWait(first, gap, said);
+            QCOMPARE(QvMessage::recorded().size(), 1);
+            QVERIFY(
+                QvMessage::recorded()[0].text.startsWith(QStringLiteral("Printing Error\nThe report may not print:")));
+            // The notice stays while the dialog does.
+            QCOMPARE(qvControl<QLabel>(first, "Label2")->text(), noPrintSystem);
+            QTest::mouseClick(qvControl(first, "Command3"), Qt::LeftButton);
+            QVERIFY(!first->isVisible());
+            QvWindows::unload(QStringLiteral("QvPrint"));
+            QvMessage::clearRecorded();
+        } else {
+            m_cups->freezeAtMost(4 * HangMs);
+        }
+
+        const StallProbe probe;
+        QElapsedTimer opened;
+        opened.start();
+        QvPrint *dialog = openDialog(Answer::NotAwaited);
+        QVERIFY(dialog);
+        auto *status = qvControl<QLabel>(dialog, "Label2");
+        QVERIFY(dialog->asking());
+        QCOMPARE(status->text(), QStringLiteral("Asking for Printers : Please Wait"));
+        QVERIFY(!qvControl(dialog, "Command1")->isEnabled());
+        QVERIFY(!qvControl(dialog, "Command2")->isEnabled());
+        QVERIFY(qvControl(dialog, "Command3")->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog->asking(), 5 * HangMs);
+        const qint64 answeredMs = opened.elapsed();
         m_cups->freeze(false);
-        QCOMPARE(QvMessage::recorded().size(), 1);
-        QVERIFY(dialog->isVisible());
-        QCOMPARE(QApplication::overrideCursor(), nullptr);
-        QTest::keyClick(dialog, Qt::Key_Escape);
-        QVERIFY(!dialog->isVisible());
+        QVERIFY2(probe.longestMs() < LongestStallMs,
+            qPrintable(QStringLiteral("the window stood still for %1 ms").arg(probe.longestMs())));
+        // Given up once its time is up.
+        QVERIFY2(answeredMs >= HangMs * 9 / 10 && answeredMs < HangMs * 3 / 2, qPrintable(QString::number(answeredMs)));
+        QCOMPARE(status->text(), noPrintSystem);
+        QVERIFY2(status->toolTip().endsWith(QStringLiteral("cups.sock did not answer within 8 seconds.")),
+            qPrintable(status->toolTip()));
+        QVERIFY(qvControl(dialog, "Command1")->isEnabled());
+        QVERIFY(QvMessage::recorded().isEmpty());
+
+        // "&Print" saves a PDF file, as the status line says.
+        const int jobsBefore = m_cups->jobs(QStringLiteral("letter")).size();
+        QvPrinting::queuePdfChoice(filePath());
+        QTest::mouseClick(qvControl(dialog, "Command2"), Qt::LeftButton);
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QCOMPARE(words(filePath()).mid(0, 2), (QStringList { "Chinese", "Horoscope" }));
+        QVERIFY(QvMessage::recorded().isEmpty());
+        QCOMPARE(m_cups->jobs(QStringLiteral("letter")).size(), jobsBefore);
     }
 
-    // What the print system tells of its printers before the printer dialog
-    // opens: the queues with their own paper, no print system at all, or one
-    // that does not answer within its time.
+    // "&Cancel", Escape and the close box leave the dialog at once while it waits
+    // on the print system, whether it asks for the printers or sends a job; the
+    // answer that comes later is dropped, whether the dialog is still loaded or
+    // gone by then, and a job the print system takes after the user gave up is
+    // cancelled there.
+    void giveUpWhileWaiting_data()
+    {
+        QTest::addColumn<QString>("wait");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("unload");
+        QTest::newRow("asking as the dialog opens, Cancel") << "opening"
+                                                            << "Cancel" << false;
+        QTest::newRow("asking as the dialog opens, close box, dialog gone") << "opening"
+                                                                            << "close box" << true;
+        QTest::newRow("asking for Printer Setup, Escape") << "setup"
+                                                          << "Escape" << false;
+        QTest::newRow("asking for Printer Setup, Cancel, dialog gone") << "setup"
+                                                                       << "Cancel" << true;
+        QTest::newRow("sending, Cancel") << "sending"
+                                         << "Cancel" << false;
+        QTest::newRow("sending, Escape") << "sending"
+                                         << "Escape" << false;
+        QTest::newRow("sending, close box, dialog gone") << "sending"
+                                                         << "close box" << true;
+    }
+    void giveUpWhileWaiting()
+    {
+        QFETCH(QString, wait);
+        QFETCH(QString, how);
+        QFETCH(bool, unload);
+        QVERIFY2(m_cups->addQueue(QStringLiteral("letter"), QStringLiteral("Letter"), true), qPrintable(m_cups->why()));
+        QvPrinting::setJobTimeout(HangMs);
+        const OwnCursor own;
+        QvPrint *dialog = nullptr;
+        if (wait == QLatin1String("opening")) {
+            m_cups->freezeAtMost(4 * HangMs);
+            dialog = openDialog(Answer::NotAwaited);
+        } else {
+            dialog = openDialog();
+            m_cups->freezeAtMost(4 * HangMs);
+            QTest::mouseClick(
+                qvControl(dialog, wait == QLatin1String("setup") ? "Command1" : "Command2"), Qt::LeftButton);
+        }
+        QVERIFY(wait == QLatin1String("sending") ? dialog->sending() : dialog->asking());
+        QVERIFY(qvControl(dialog, "Command3")->isEnabled());
+        QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        if (wait == QLatin1String("sending"))
+            qvSaveScreenshot(dialog, QStringLiteral("print-sending"));
+
+        QElapsedTimer left;
+        left.start();
+        leave(dialog, how);
+        QVERIFY(left.elapsed() < LongestStallMs);
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(dialog->result(), int(QDialog::Rejected));
+        QCOMPARE(DialogCancelled, QvRuntime::True);
+        QVERIFY(OwnCursor::stillOn());
+        if (unload)
+            QvWindows::unload(QStringLiteral("QvPrint"));
+
+        // The print system answers after the user gave up; the answer is delivered or dropped.
+        m_cups->freeze(false);
+        QTRY_COMPARE_WITH_TIMEOUT(QvPrinting::callsUnderway(), 0, 5 * HangMs);
+        QVERIFY2(QvMessage::recorded().isEmpty(), qPrintable(QvMessage::recorded().value(0).text));
+        QCOMPARE(QvPrinting::setupCount(), 0);
+        QVERIFY(OwnCursor::stillOn());
+        if (!unload)
+            QVERIFY(!dialog->isVisible());
+        const auto jobs = m_cups->jobs(QStringLiteral("letter"));
+        if (wait != QLatin1String("sending")) {
+            QVERIFY(jobs.isEmpty());
+            return;
+        }
+        // The job the print system took once it went on is cancelled there.
+        QCOMPARE(jobs.size(), 1);
+        QCOMPARE(jobs[0].title, Title);
+        QTRY_COMPARE_WITH_TIMEOUT(m_cups->jobs(QStringLiteral("letter")).value(0).state, IPP_JSTATE_CANCELED, 10000);
+    }
+
+    // What the print system tells of its printers: the queues with their own
+    // paper and the margins the printer needs, the default one (the user's own
+    // choice of a queue or an instance of one first), no print system at all,
+    // or one that does not answer within its time.
     void printersAsked_data()
     {
         QTest::addColumn<QString>("daemon");
+        QTest::addColumn<QString>("userOptions");
         QTest::addColumn<int>("answer");
-        QTest::newRow("two queues") << "up" << int(QvPrinting::Printers::Answer::Answered);
-        QTest::newRow("no print system") << "stopped" << int(QvPrinting::Printers::Answer::Absent);
-        QTest::newRow("print system hanging") << "hanging" << int(QvPrinting::Printers::Answer::Silent);
+        QTest::addColumn<QString>("defaultPrinter");
+        QTest::newRow("two queues") << "up" << QString() << int(QvPrinting::Printers::Answer::Answered) << "letter";
+        QTest::newRow("the user's own default") << "up"
+                                                << "Default a4\n"
+                                                << int(QvPrinting::Printers::Answer::Answered) << "a4";
+        QTest::newRow("the user's own instance") << "up"
+                                                 << "Default letter/draft\n"
+                                                 << int(QvPrinting::Printers::Answer::Answered) << "letter/draft";
+        QTest::newRow("no print system") << "stopped" << QString() << int(QvPrinting::Printers::Answer::Absent)
+                                         << QString();
+        QTest::newRow("print system hanging")
+            << "hanging" << QString() << int(QvPrinting::Printers::Answer::Silent) << QString();
     }
     void printersAsked()
     {
         QFETCH(QString, daemon);
+        QFETCH(QString, userOptions);
         QFETCH(int, answer);
+        QFETCH(QString, defaultPrinter);
         QVERIFY2(m_cups->addQueue(QStringLiteral("letter"), QStringLiteral("Letter"), true), qPrintable(m_cups->why()));
         QVERIFY2(m_cups->addQueue(QStringLiteral("a4"), QStringLiteral("A4"), false), qPrintable(m_cups->why()));
         QvPrinting::setJobTimeout(HangMs);
+        // The user's printer choices, in their home's lpoptions.
+        const QByteArray home = qgetenv("HOME");
+        const auto restoreHome = qScopeGuard([home] { qputenv("HOME", home); });
+        qputenv("HOME", QFile::encodeName(m_env->dir()));
+        if (!userOptions.isEmpty()) {
+            QVERIFY(QDir(m_env->dir()).mkpath(QStringLiteral(".cups")));
+            QFile lpoptions(m_env->file(QStringLiteral(".cups/lpoptions")));
+            QVERIFY(lpoptions.open(QIODevice::WriteOnly));
+            lpoptions.write(userOptions.toUtf8());
+        }
         if (daemon == QLatin1String("stopped"))
             m_cups->stop();
         else if (daemon == QLatin1String("hanging"))
@@ -513,14 +705,21 @@ private slots:
         const qint64 took = asked.elapsed();
         const QvPrinting::Printers &printers = **got;
         QCOMPARE(int(printers.answer), answer);
+        QCOMPARE(printers.defaultPrinter, defaultPrinter);
         if (daemon == QLatin1String("up")) {
             QStringList names = printers.names;
             names.sort();
-            QCOMPARE(names, (QStringList { "a4", "letter" }));
+            QStringList expected { "a4", "letter" };
+            if (defaultPrinter.contains(QLatin1Char('/')))
+                expected.insert(2, defaultPrinter);
+            QCOMPARE(names, expected);
             QCOMPARE(printers.defaultPaper.value("letter").name, QStringLiteral("Letter"));
             QCOMPARE(printers.defaultPaper.value("letter").millimetres, QSizeF(215.9, 279.4));
             QCOMPARE(printers.defaultPaper.value("a4").name, QStringLiteral("A4"));
             QCOMPARE(printers.defaultPaper.value("a4").millimetres, QSizeF(210, 297));
+            // A quarter inch at the sides, half an inch at the top and the foot, as the printers' PPD says.
+            for (const char *queue : { "letter", "a4" })
+                QCOMPARE(printers.defaultPaper.value(queue).margins, QMarginsF(6.35, 12.7, 6.35, 12.7));
         } else if (daemon == QLatin1String("stopped")) {
             QVERIFY2(printers.why.startsWith(QStringLiteral("No print system answers at ")), qPrintable(printers.why));
             QVERIFY(printers.names.isEmpty());
@@ -534,20 +733,23 @@ private slots:
 
     // "Printer &Setup" asks the print system for its printers off the window's
     // thread, the window answering meanwhile: one that does not answer is told,
-    // in the status line and a message, and the set-up dialog stays shut; one
-    // that answers, or none at all, opens it.
+    // in the status line and a message that says what to do, and the set-up
+    // dialog stays shut; one that answers, or none at all, opens it. Until the
+    // print system answers with a printer, "&Print" saves a PDF file.
     void printerSetup_data()
     {
         QTest::addColumn<QString>("daemon");
         QTest::addColumn<bool>("opens");
-        QTest::newRow("print system answering") << "up" << true;
-        QTest::newRow("print system gone") << "stopped" << true;
-        QTest::newRow("print system hanging") << "hanging" << false;
+        QTest::addColumn<QString>("status");
+        QTest::newRow("print system answering") << "up" << true << "Print Manager";
+        QTest::newRow("print system gone") << "stopped" << true << "No Print System : Print Saves a PDF";
+        QTest::newRow("print system hanging") << "hanging" << false << "No Print System : Print Saves a PDF";
     }
     void printerSetup()
     {
         QFETCH(QString, daemon);
         QFETCH(bool, opens);
+        QFETCH(QString, status);
         QVERIFY2(m_cups->addQueue(QStringLiteral("letter"), QStringLiteral("Letter"), true), qPrintable(m_cups->why()));
         QvPrinting::setJobTimeout(HangMs);
         QvPrint *dialog = openDialog();
@@ -556,14 +758,14 @@ private slots:
             m_cups->stop();
         else if (daemon == QLatin1String("hanging"))
             m_cups->freezeAtMost(4 * HangMs);
-        auto *status = qvControl<QLabel>(dialog, "Label2");
+        auto *line = qvControl<QLabel>(dialog, "Label2");
         const OwnCursor own;
 
         Responsiveness watch(dialog);
         QTest::mouseClick(qvControl(dialog, "Command1"), Qt::LeftButton);
         QVERIFY(dialog->asking());
-        QCOMPARE(status->text(), QStringLiteral("Asking for Printers : Please Wait"));
-        QVERIFY(fits(status, status->text()));
+        QCOMPARE(line->text(), QStringLiteral("Asking for Printers : Please Wait"));
+        QVERIFY(fits(line, line->text()));
         QVERIFY(!qvControl(dialog, "Command1")->isEnabled());
         QVERIFY(!qvControl(dialog, "Command2")->isEnabled());
         QVERIFY(qvControl(dialog, "Command3")->isEnabled());
@@ -577,58 +779,141 @@ private slots:
         QVERIFY(OwnCursor::stillOn());
         QVERIFY(qvControl(dialog, "Command1")->isEnabled());
         QVERIFY(qvControl(dialog, "Command2")->isEnabled());
-        if (opens) {
-            QCOMPARE(QvPrinting::setupCount(), 1);
+        QCOMPARE(line->text(), status);
+        QVERIFY(fits(line, line->text()));
+        QCOMPARE(QvPrinting::setupCount(), opens ? 1 : 0);
+        if (daemon == QLatin1String("up")) {
             QVERIFY2(QvMessage::recorded().isEmpty(), qPrintable(QvMessage::recorded().value(0).text));
-            QCOMPARE(status->text(), QStringLiteral("Print Manager"));
             return;
         }
-        QCOMPARE(QvPrinting::setupCount(), 0);
-        QVERIFY2(watch.sendingMs() >= HangMs * 9 / 10 && watch.sendingMs() < HangMs * 3 / 2,
-            qPrintable(QString::number(watch.sendingMs())));
-        QCOMPARE(status->text(), QStringLiteral("The Print System Does Not Answer"));
-        QVERIFY(fits(status, status->text()));
-        qvSaveScreenshot(dialog, QStringLiteral("print-silent"));
-        QCOMPARE(QvMessage::beepCount(), 1);
-        const auto boxes = QvMessage::recorded();
-        QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes[0].title, QStringLiteral("Feng Shui Error"));
-        QCOMPARE(boxes[0].icon, QvMessage::Icon::Exclamation);
-        QVERIFY2(boxes[0].text.startsWith(QStringLiteral("Printer Setup Error\nThe print system at ")),
-            qPrintable(boxes[0].text));
-        QVERIFY2(boxes[0].text.contains(QStringLiteral("cups.sock did not answer within 8 seconds.")),
-            qPrintable(boxes[0].text));
+        if (!opens) {
+            QVERIFY2(watch.sendingMs() >= HangMs * 9 / 10 && watch.sendingMs() < HangMs * 3 / 2,
+                qPrintable(QString::number(watch.sendingMs())));
+            QVERIFY2(line->toolTip().endsWith(QStringLiteral("cups.sock did not answer within 8 seconds.")),
+                qPrintable(line->toolTip()));
+            qvSaveScreenshot(dialog, QStringLiteral("print-silent"));
+            QCOMPARE(QvMessage::beepCount(), 1);
+            const auto boxes = QvMessage::recorded();
+            QCOMPARE(boxes.size(), 1);
+            QCOMPARE(boxes[0].title, QStringLiteral("Feng Shui Error"));
+            QCOMPARE(boxes[0].icon, QvMessage::Icon::Exclamation);
+            const QString box = QStringLiteral("Printer Setup Error\nThe print system at %1 did not answer within 8 "
+                                               "seconds.\nUntil the print system answers, Print saves the report as "
+                                               "a PDF file. Press Printer Setup to ask the print system again.")
+                                    .arg(m_cups->socket());
+            QCOMPARE(boxes[0].text, box);
+            QvMessage::clearRecorded();
+        }
+        // What the status line says is so: the report goes to a PDF file, not to the queue.
+        QvPrinting::queuePdfChoice(filePath());
+        QTest::mouseClick(qvControl(dialog, "Command2"), Qt::LeftButton);
+        QCOMPARE(QvPrinting::pdfChoicesOffered().size(), 1);
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QCOMPARE(words(filePath()).mid(0, 2), (QStringList { "Chinese", "Horoscope" }));
+        QVERIFY2(QvMessage::recorded().isEmpty(), qPrintable(QvMessage::recorded().value(0).text));
+        if (daemon == QLatin1String("hanging"))
+            QVERIFY(m_cups->jobs(QStringLiteral("letter")).isEmpty());
     }
 
-    // The dialog can be closed while it asks for the printers; the answer that
-    // comes later opens nothing and tells nothing, whether the dialog is still
-    // loaded or gone by then.
-    void cancelWhileAskingForPrinters_data()
+    // Qt's printer dialog asks the print system on the window's thread while it
+    // is open; when the print system stops then, the window is held no longer
+    // than the usual time (not minute after minute), and the user is told.
+    void setupDialogWhilePrintSystemStops()
     {
-        QTest::addColumn<bool>("unload");
-        QTest::newRow("dialog kept") << false;
-        QTest::newRow("dialog gone") << true;
-    }
-    void cancelWhileAskingForPrinters()
-    {
-        QFETCH(bool, unload);
+        constexpr int LimitMs = 4000;
         QVERIFY2(m_cups->addQueue(QStringLiteral("letter"), QStringLiteral("Letter"), true), qPrintable(m_cups->why()));
-        QvPrinting::setJobTimeout(1000);
+        QVERIFY2(m_cups->addQueue(QStringLiteral("a4"), QStringLiteral("A4"), false), qPrintable(m_cups->why()));
+        QvPrinting::setJobTimeout(LimitMs);
+        QvPrinting::setTestSetupDialog(true);
         QvPrint *dialog = openDialog();
-        m_cups->freezeAtMost(4 * HangMs);
-        const OwnCursor own;
+        std::optional<qint64> held;
+        QString failure;
+        // Once Qt's dialog is open: the print system stops, and the user picks the other printer.
+        QTimer poll;
+        poll.setInterval(50);
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto *qt = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!qt || qt == dialog)
+                return;
+            poll.stop();
+            auto *printers = qt->findChild<QComboBox *>(QStringLiteral("printers"));
+            const int a4 = printers ? printers->findText(QStringLiteral("a4")) : -1;
+            if (a4 < 0) {
+                failure = QStringLiteral("no printer a4 in Qt's dialog");
+            } else {
+                m_cups->freezeAtMost(8 * LimitMs);
+                QElapsedTimer clock;
+                clock.start();
+                printers->setCurrentIndex(a4);
+                held = clock.elapsed();
+            }
+            qt->reject();
+        });
+        poll.start();
         QTest::mouseClick(qvControl(dialog, "Command1"), Qt::LeftButton);
-        QVERIFY(dialog->asking());
-        QTest::keyClick(dialog, Qt::Key_Escape);
-        QVERIFY(!dialog->isVisible());
-        QVERIFY(OwnCursor::stillOn());
-        if (unload)
-            QvWindows::unload(QStringLiteral("QvPrint"));
-        QTest::qWait(2500);
+        QTRY_VERIFY_WITH_TIMEOUT(!poll.isActive() && QApplication::activeModalWidget() == nullptr, 20 * LimitMs);
         m_cups->freeze(false);
-        QVERIFY(QvMessage::recorded().isEmpty());
-        QCOMPARE(QvPrinting::setupCount(), 0);
-        QVERIFY(OwnCursor::stillOn());
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        QVERIFY(held);
+        qInfo("the window was held %lld ms", *held);
+        QVERIFY2(*held < 3 * LimitMs, qPrintable(QStringLiteral("the window was held %1 ms").arg(*held)));
+        QCOMPARE(QvPrinting::setupCount(), 1);
+        // The user hears why, and what to do.
+        const auto boxes = QvMessage::recorded();
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes[0].text.startsWith(QStringLiteral("Printer Setup Error\nThe print system at ")),
+            qPrintable(boxes[0].text));
+        QVERIFY2(boxes[0].text.contains(QStringLiteral("did not answer within 4 seconds.\nUntil the print system "
+                                                       "answers, Print saves the report as a PDF file.")),
+            qPrintable(boxes[0].text));
+        QCOMPARE(qvControl<QLabel>(dialog, "Label2")->text(), QStringLiteral("No Print System : Print Saves a PDF"));
+    }
+
+    // A name too long for a job's title is shortened at a whole character and
+    // ends in "…": the print system records the title rather than "Untitled",
+    // and a PDF file offered under it has a name the file system takes.
+    void longNameShortensTheTitle_data()
+    {
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("the queue takes the job") << false;
+        QTest::newRow("the queue refuses it: the PDF file offered") << true;
+    }
+    void longNameShortensTheTitle()
+    {
+        QFETCH(bool, refused);
+        // 400 characters, 480 bytes of UTF-8.
+        const QString first = QStringLiteral("Łucja").repeated(80);
+        FirstName(0) = first;
+        m_person = std::make_unique<QvPerson>();
+        const QString whole = QStringLiteral("Chinese Horoscope - ") + first + QStringLiteral(" Berg");
+        QVERIFY2(m_cups->addQueue(QStringLiteral("letter"), QStringLiteral("Letter"), true), qPrintable(m_cups->why()));
+        QvPrint *dialog = openDialog();
+        const QString saved = m_env->file(QStringLiteral("saved.pdf"));
+        if (refused) {
+            QVERIFY(m_cups->command(QStringLiteral("cupsreject"), { "letter" }));
+            QvMessage::queueAnswer(QvMessage::Answer::Yes);
+            QvPrinting::queuePdfChoice(saved);
+        }
+        qint64 gap = 0;
+        QSet<QString> said;
+        printAndWait(dialog, gap, said);
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QString shortened;
+        if (!refused) {
+            const auto job = finishedJob(QStringLiteral("letter"));
+            QVERIFY2(job, qPrintable(m_cups->errorLog()));
+            shortened = job->title;
+            QVERIFY2(shortened.toUtf8().size() <= 255 && shortened.toUtf8().size() > 245, qPrintable(shortened));
+        } else {
+            QCOMPARE(QvPrinting::pdfChoicesOffered().size(), 1);
+            const QString name = QFileInfo(QvPrinting::pdfChoicesOffered()[0]).fileName();
+            QVERIFY2(name.toUtf8().size() <= 255 && name.toUtf8().size() > 245, qPrintable(name));
+            QVERIFY(name.endsWith(QStringLiteral(".pdf")));
+            shortened = name.chopped(4);
+            QVERIFY(QFileInfo(saved).size() > 0);
+        }
+        QVERIFY2(shortened.endsWith(QStringLiteral("…")), qPrintable(shortened));
+        QVERIFY2(whole.startsWith(shortened.chopped(1)), qPrintable(shortened));
     }
 
     // A job the user held in the printer set-up is told as held until the time
@@ -677,6 +962,23 @@ private slots:
         QCOMPARE(jobs[0].state, IPP_JSTATE_HELD);
     }
 
+    // A library in the place of the print system's that lacks its calls is
+    // refused, naming the call it lacks, and is let go again.
+    void libraryWithoutTheCallsIsLetGo()
+    {
+        const QByteArray file = QV_NOT_CUPS;
+        QVERIFY(QFile::exists(QFile::decodeName(file)));
+        QVERIFY(!dlopen(file.constData(), RTLD_NOW | RTLD_NOLOAD));
+        QvCups::setLibraryFile(file);
+        QString why;
+        QVERIFY(!QvCups::api(&why));
+        QCOMPARE(why, QFile::decodeName(file) + QStringLiteral(" has no cupsSetServer"));
+        void *still = dlopen(file.constData(), RTLD_NOW | RTLD_NOLOAD);
+        if (still)
+            dlclose(still);
+        QVERIFY2(!still, "the library stays loaded");
+    }
+
     // Each call to the print system has a thread of its own: calls left hanging
     // hold neither Qt's shared pool, which the window's thread itself waits on,
     // nor a job handed over after them, whose time counts from its hand-over.
@@ -694,7 +996,7 @@ private slots:
         auto asked = std::make_shared<int>(0);
         const int calls = QThreadPool::globalInstance()->maxThreadCount() + 1;
         for (int i = 0; i < calls; ++i)
-            QvPrinting::askPrintSystem(&context, [asked](bool, const QString &) { ++*asked; });
+            QvPrinting::askPrinters(&context, [asked](const QvPrinting::Printers &) { ++*asked; });
         QElapsedTimer handedOver;
         handedOver.start();
         auto answered = std::make_shared<std::optional<qint64>>();

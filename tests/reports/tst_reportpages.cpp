@@ -9,7 +9,6 @@
 // the page on is refused before anything is printed.
 #include <QtTest>
 #include <QPainter>
-#include <QPrinter>
 #include <QProcess>
 #include <QXmlStreamReader>
 
@@ -177,12 +176,9 @@ class TestReportPages : public QObject {
         bodyScale = frame.BodyScale;
         textArea
             = QRectF(QPointF(frame.PageLeft, canvas.scale().top()), QPointF(frame.PageRight, canvas.scale().bottom()));
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setPageLayout(layout);
         QString why;
         QVERIFY2(QvPrinting::writePdf(
-                     printer, pdfPath(), [&](QPainter &p) { canvas.replay(p, printer.resolution() / 1440.0); }, why),
+                     layout, pdfPath(), [&](QPainter &p) { canvas.replay(p, QvPrinting::Resolution / 1440.0); }, why),
             qPrintable(why));
     }
 
@@ -423,28 +419,33 @@ private slots:
     void paperTooSmall_data()
     {
         QTest::addColumn<QPageSize>("paper");
+        QTest::addColumn<QString>("told");
         QTest::newRow("62 x 100 mm label")
-            << QPageSize(QSizeF(62, 100), QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
-        QTest::newRow("A7") << QPageSize(QPageSize::A7);
+            << QPageSize(QSizeF(62, 100), QPageSize::Millimeter, QString(), QPageSize::ExactMatch) << "62 x 100 mm";
+        QTest::newRow("A7") << QPageSize(QPageSize::A7) << "A7 (74 x 105 mm)";
+        // A label printer's paper named by its code, in points.
+        QTest::newRow("w162h90 label") << QPageSize(QSizeF(162, 90), QPageSize::Point, QStringLiteral("w162h90"),
+            QPageSize::ExactMatch) << "57 x 32 mm";
     }
     void paperTooSmall()
     {
         QFETCH(QPageSize, paper);
+        QFETCH(QString, told);
         QvPrinting::setTestMode(true, pdfPath(), true, QStringList { QStringLiteral("Liberation Sans") });
         QvPerson person;
         PrintChoice = ReportHoroscope;
         auto *dialog = qobject_cast<QvPrint *>(QvWindows::load(QStringLiteral("QvPrint"), &person));
         QVERIFY(dialog);
         dialog->show();
-        dialog->printer().setPageLayout(QPageLayout(paper, QPageLayout::Portrait, QMarginsF()));
+        dialog->setPageLayout(QPageLayout(paper, QPageLayout::Portrait, QMarginsF()));
         QTest::mouseClick(qvControl(dialog, "Command2"), Qt::LeftButton);
         const auto boxes = QvMessage::recorded();
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].title, QStringLiteral("Feng Shui Error"));
         QCOMPARE(boxes[0].text,
             QStringLiteral("Printing Error\nThe paper \"%1\" is too small for this report.\nPlease choose a larger "
-                           "paper in Printer Setup")
-                .arg(paper.name()));
+                           "paper in Printer Setup.")
+                .arg(told));
         QCOMPARE(QvMessage::beepCount(), 1);
         QVERIFY(!QFile::exists(pdfPath()));
         QVERIFY(dialog->isVisible());
