@@ -157,7 +157,8 @@ class TestReportPages : public QObject {
     }
 
     // The report drawn on the printer's own page and written through the PDF route;
-    // textArea is where the frame puts the report's lines, in the canvas's twips.
+    // textArea is where the frame puts the report's lines, from where the left-hand lines
+    // start to the right edge, in the canvas's twips.
     void print(Report report, const Person &who, const QString &font, const QPageLayout &layout, QvReportCanvas &canvas,
         QRectF &textArea, double &bodyScale)
     {
@@ -213,8 +214,8 @@ class TestReportPages : public QObject {
             break;
         }
         bodyScale = frame.BodyScale;
-        textArea
-            = QRectF(QPointF(frame.PageLeft, canvas.scale().top()), QPointF(frame.PageRight, canvas.scale().bottom()));
+        textArea = QRectF(
+            QPointF(frame.PageLeft + 60, canvas.scale().top()), QPointF(frame.PageRight, canvas.scale().bottom()));
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setPageLayout(layout);
@@ -367,6 +368,10 @@ private slots:
                 QTest::addRow("%s, %s, %g-inch margins", r.name, m.name, m.inches)
                     << int(r.report) << layout << people[1].who << defaultFont << r.centred;
             }
+            // Fonts a user may pick: a tall one, a wide one, and symbol fonts stored as the print font.
+            for (const char *font : { "Noto Sans Mono CJK SC", "URW Gothic", "D050000L", "Standard Symbols PS" })
+                QTest::addRow("%s, A4 printer, long names, %s", r.name, font)
+                    << int(r.report) << a4Printer << people[1].who << QString::fromLatin1(font) << r.centred;
         }
     }
 
@@ -417,7 +422,7 @@ private slots:
         QvReportCanvas design(QRectF(0, 0, QvReportCanvas::DesignWidth, QvReportCanvas::DesignHeight));
         QvReportFrame designFrame(design, QvReportStores::standard(), font);
         designFrame.BeginReport(QString());
-        const double designWidth = (designFrame.PageRight - designFrame.PageLeft) / TwipsPerPoint;
+        const double designWidth = (designFrame.PageRight - designFrame.PageLeft - 60) / TwipsPerPoint;
         const double across = qMin(1.0, lines.width() / (designWidth * scale));
         const double down = qMin(1.0, printable.height() / (QvReportCanvas::DesignHeight / TwipsPerPoint * scale));
         QVERIFY2(qAbs(across - 1) < 0.002 && qAbs(down - 1) < 0.002,
@@ -436,6 +441,28 @@ private slots:
                                .arg(lines.left(), 0, 'f', 1)
                                .arg(lines.right(), 0, 'f', 1)
                     + describe(w)));
+        }
+        // The compatibility page's three relations keep who helps whom, however long the names: the
+        // person's first name, shortened or not, before the verb and the partner's after it.
+        if (Report(report) == Report::Compatibility) {
+            // pdftotext reads some ideographs back as the radicals that share their glyphs.
+            const auto bare = [](const QString &word) {
+                return (word.endsWith(QStringLiteral("…")) ? word.chopped(1) : word)
+                    .normalized(QString::NormalizationForm_KC);
+            };
+            const auto part = [&](const QString &word, const QString &name) {
+                return !bare(word).isEmpty() && name.contains(bare(word));
+            };
+            int verbs = 0;
+            for (int i = 1; i + 1 < words.size(); ++i) {
+                if (words[i].text != QLatin1String("Helps"))
+                    continue;
+                ++verbs;
+                QVERIFY2(part(words[i - 1].text, who.first) && !bare(words[i + 1].text).isEmpty()
+                        && who.partner.startsWith(bare(words[i + 1].text)),
+                    qPrintable(words[i - 1].text + QStringLiteral(" Helps ") + words[i + 1].text));
+            }
+            QCOMPARE(verbs, 3);
         }
         for (int i = 0; i < words.size(); ++i)
             for (int j = i + 1; j < words.size(); ++j)
