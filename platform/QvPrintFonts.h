@@ -15,7 +15,7 @@ extern const QString ReportCharacters;
 
 // Whether the family, as Qt's font database names it ("URW Gothic", or with its
 // foundry "URW Gothic [urw]"), prints each of the characters in a glyph of its
-// own that is that character. Asked once per family; the answer is kept.
+// own that is that character. Asked once per family; the answer is kept. Safe on any thread.
 bool printsText(const QString &family, const QString &characters = ReportCharacters);
 
 } // namespace QvPrintFonts

@@ -262,8 +262,8 @@ void QvReports::PrintPaKua(QvReportFrame &f, const QvReportSource &src, bool bla
                 break;
             }
         };
-        // Every line within the trapezoid from its top to its foot, clear of the line above it, and
-        // wide enough there to print at least at most of its size.
+        // Every line within the trapezoid from its top to its foot, clear of the line above it, and with
+        // room enough there not to print below four fifths of its size.
         const auto fits = [&](double factor) {
             double above = -1e12;
             for (const Line &line : lines) {
