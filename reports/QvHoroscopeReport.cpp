@@ -137,7 +137,7 @@ void QvReports::PrintChineseHoroscope(QvReportFrame &f, const QvReportSource &sr
         const QString animalTip = f.elided(TextBeforeColon(src.tooltip(s(p.animalPicture))), half - 120);
         f.TextSpan = f.textWidth(animalTip);
         f.printAt(f.PageLeft + half + (half - f.TextSpan) / 2, f.PrintY, animalTip);
-        f.PrintY += f.LineHeight + 150;
+        f.PrintY += qMin(f.LineHeight, QvReportFrame::ordinaryLine(12)) + 150;
     }
 
     // The readings.
@@ -180,7 +180,7 @@ void QvReports::PrintChineseHoroscope(QvReportFrame &f, const QvReportSource &sr
         f.setFontSize(10);
         f.PrintReading(f.PageLeft + 60, blocks[b].text, f.LineHeight + 30);
         if (b < 4)
-            f.PrintY += f.LineHeight + 120;
+            f.PrintY += qMin(f.LineHeight, QvReportFrame::ordinaryLine(12)) + 120;
     }
 
     f.EndReport();

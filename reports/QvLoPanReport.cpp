@@ -37,13 +37,11 @@ const Ring HeavenRings[4] = {
     { "60 Stems", "Label52", "Label53", "Label54", true },
 };
 
-// The gap under a row is half a line, under the last of a group a whole one; in a tall font, whose
-// rows are taller, no more than in an ordinary one (a 10-point line at 1.2 times its size), or the
-// page would fit only drawn smaller.
-constexpr double OrdinaryLine = 240;
+// The gap under a row is half a 10-point line, under the last of a group a whole one; in a tall
+// font no more than in an ordinary one.
 double rowGap(double lineHeight)
 {
-    return qMin(lineHeight, OrdinaryLine) / 2;
+    return qMin(lineHeight, QvReportFrame::ordinaryLine(10)) / 2;
 }
 
 QString s(const char *text)

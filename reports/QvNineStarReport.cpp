@@ -159,9 +159,9 @@ void QvReports::PrintNineStarKi(QvReportFrame &f, const QvReportSource &src)
     f.PrintY += f.LineHeight + 90;
 
     // A boxed square of the nine palaces, South at the top, centred, the life aspect under it;
-    // a digit's line and a fixed margin round it make a cell.
+    // a digit's line, no taller than an ordinary font's, and a fixed margin round it make a cell.
     f.setFont(14, true);
-    const double cell = f.textHeight(QStringLiteral("9")) + 360;
+    const double cell = qMin(f.textHeight(QStringLiteral("9")), QvReportFrame::ordinaryLine(14)) + 360;
     const double gridLeft = f.centredX(3 * cell);
     const double gridTop = f.PrintY;
     for (int k = 0; k <= 3; ++k) {

@@ -78,6 +78,10 @@ public:
     double centredX(double width) const { return PageLeft + (PageWidth - width) / 2; }
     // The lowest y the body may reach: the footer's top less a line's gap.
     double bodyLimit();
+    // A line of an ordinary font at this size, 1.2 times it, in twips. A gap measured in lines is
+    // no wider than this in a tall font, whose own lines are taller, or its page would fit only
+    // drawn smaller.
+    static double ordinaryLine(double points) { return points * 1.2 * 20; }
     // A store picture at (x, y), clipped to PictureClipHeight; a null picture is skipped.
     void picture(const QImage &image, double x, double y);
     void picture(const QImage &image, double x, double y, const QSizeF &size, double clipHeight);
