@@ -1,6 +1,7 @@
 #include "QvPrinting.h"
 
 #include "QvCups.h"
+#include "QvPrintFonts.h"
 
 #include <QApplication>
 #include <QDir>
@@ -559,7 +560,7 @@ std::optional<QStringList> printerFonts()
     // Only faces that write Latin text: symbol and CJK-only fonts would print nothing readable.
     QStringList fonts;
     for (const QString &family : QFontDatabase::families(QFontDatabase::Latin))
-        if (!QFontDatabase::isPrivateFamily(family))
+        if (!QFontDatabase::isPrivateFamily(family) && QvPrintFonts::printsText(family))
             fonts << family;
     return fonts;
 }

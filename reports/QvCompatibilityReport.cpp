@@ -1,11 +1,50 @@
 // The compatibility report: two people side by side, the three relations of
 // animal, stem and Pa Kua element, and the readings, as the relationships
 // window shows them.
+#include <optional>
+
 #include "QvGlobal.h"
 #include "QvReportFrame.h"
 #include "QvReports.h"
 
 using namespace QvGlobal;
+
+namespace {
+// A relation as the relationships window words it: one person's first name, a verb, the other's
+// first name and what it concerns ("Mei Helps Sam in Spiritual Matters (Love, Hopes, Fears)"). The
+// names are those the window's lists show, or the heads of them.
+struct Relation {
+    QString who;
+    QString verb; // with its blanks
+    QString whom;
+    QString about;
+};
+
+std::optional<Relation> relation(const QString &sentence, const QStringList &names)
+{
+    const auto starts = [&](const QString &head) {
+        return !head.isEmpty()
+            && std::any_of(names.begin(), names.end(), [&](const QString &n) { return n.startsWith(head); });
+    };
+    for (const QString verb :
+        { QStringLiteral(" Balances "), QStringLiteral(" Helps "), QStringLiteral(" Hinders ") }) {
+        for (qsizetype at = sentence.indexOf(verb); at >= 0; at = sentence.indexOf(verb, at + 1)) {
+            const QString who = sentence.left(at);
+            if (!starts(who))
+                continue;
+            // The other name is the longest head of the rest that a list shows, ending at a blank.
+            const QString rest = sentence.mid(at + verb.size());
+            for (qsizetype end = rest.size(); end > 0; --end) {
+                if (end < rest.size() && rest.at(end) != QLatin1Char(' '))
+                    continue;
+                if (starts(rest.left(end)))
+                    return Relation { who, verb, rest.left(end), rest.mid(end) };
+            }
+        }
+    }
+    return std::nullopt;
+}
+} // namespace
 
 void QvReports::PrintCompatibility(QvReportFrame &f, const QvReportSource &src)
 {
@@ -89,8 +128,13 @@ void QvReports::PrintCompatibility(QvReportFrame &f, const QvReportSource &src)
         f.setBold(false);
         rightLabel(f.PrintY + 270 + f.LineHeight, label(3));
         f.PrintY += hs + 90;
-        // The relation names both people.
-        f.printCentredLines(src.tooltip(QString::fromLatin1(s.joint)), f.textHeight(heading), NameLines);
+        // The relation names both people: within the column the left lines start at, long names are
+        // shortened, alike, so that it keeps its verb and what it concerns.
+        const double column = f.PageWidth - 120;
+        const QString sentence = src.tooltip(QString::fromLatin1(s.joint));
+        const std::optional<Relation> r = relation(sentence, { person, partner });
+        f.printCentredLines(r ? f.withNames(r->who, r->verb, r->whom, r->about, column, NameLines) : sentence,
+            f.textHeight(heading), NameLines, column);
         f.PrintY += f.LineHeight + 120;
     }
     f.PrintY += 240;

@@ -1,5 +1,7 @@
 // The Chinese horoscope report: the person, the four pillars with their
 // pictures and the five reading blocks, as the horoscope window shows them.
+#include <QStringList>
+
 #include "QvDates.h"
 #include "QvGlobal.h"
 #include "QvHelpers.h"
@@ -85,25 +87,37 @@ void QvReports::PrintChineseHoroscope(QvReportFrame &f, const QvReportSource &sr
         const Pillar &p = Pillars[i];
         const double y0 = f.PrintY;
         f.setFont(10, false);
-        f.printAt(f.PageLeft + 60, y0, s(p.caption));
-        QString second;
-        QString third = s(p.third);
+        QStringList left { s(p.caption) };
         if (i == 0) {
-            second = QvDates::format(birth, QStringLiteral("yyyy")) + QLatin1Char(' ');
+            left << QvDates::format(birth, QStringLiteral("yyyy")) + QLatin1Char(' ') << s(p.third);
         } else if (i == 1) {
-            second = QvDates::format(birth, QStringLiteral("mmmm")) + QLatin1Char(' ');
+            left << QvDates::format(birth, QStringLiteral("mmmm")) + QLatin1Char(' ') << s(p.third);
         } else if (i == 2) {
-            second = QvDates::format(birth, QStringLiteral("dddd d")) + QLatin1Char(' ');
+            left << QvDates::format(birth, QStringLiteral("dddd d")) + QLatin1Char(' ') << s(p.third);
         } else {
             // The hour band over two lines, broken before its "and".
             const int n = band.indexOf(QLatin1String("and"));
-            second = (n < 0 ? band : band.left(n)) + QLatin1Char(' ');
-            third = (n < 0 ? QString() : band.mid(n)) + QLatin1Char(' ');
+            left << (n < 0 ? band : band.left(n)) + QLatin1Char(' ')
+                 << (n < 0 ? QString() : band.mid(n)) + QLatin1Char(' ') << s(p.third);
         }
-        f.printAt(f.PageLeft + 60, y0 + f.LineHeight + 60, second);
-        f.printAt(f.PageLeft + 60, y0 + 2 * f.LineHeight + 120, third);
-        if (i == 3)
-            f.printAt(f.PageLeft + 60, y0 + 3 * f.LineHeight + 180, s(p.third));
+        // The caption under the stem picture, centred in the left half of the text area.
+        const QString stemTip = f.elided(TextBeforeColon(src.tooltip(s(p.stemPicture))), half - 120);
+        const double stemX = f.PageLeft + (half - f.textWidth(stemTip)) / 2;
+        // The lines left of the pictures step down as the heading's line does; in a tall font, where that
+        // takes them into the caption under the picture, by their own height, and the caption goes
+        // under what still reaches it.
+        const auto below = [&](double step) {
+            double y = y0 + h + 60;
+            for (int k = 0; k < left.size(); ++k)
+                if (f.PageLeft + 60 + f.textWidth(left[k]) > stemX)
+                    y = qMax(y, y0 + k * step + f.textHeight(left[k]) + 30);
+            return y;
+        };
+        double step = f.LineHeight + 60;
+        if (below(step) > y0 + h + 60)
+            step = qMin(step, f.textHeight(QString()) + 30);
+        for (int k = 0; k < left.size(); ++k)
+            f.printAt(f.PageLeft + 60, y0 + k * step, left[k]);
 
         f.picture(f.stores().stems.at(PillarStems(i)), c1, y0);
         f.setBold(true);
@@ -115,15 +129,15 @@ void QvReports::PrintChineseHoroscope(QvReportFrame &f, const QvReportSource &sr
         f.printAt(c2 + 60 + w, y0 + 180, src.caption(s(p.branchName)));
         f.setBold(false);
         f.printAt(c2 + 60 + w, y0 + 270 + f.LineHeight, src.caption(s(p.animal)));
-        // The captions clear of the pictures' lower edge, each centred in its half of the text area.
-        f.PrintY = y0 + h + 60;
-        const QString stemTip = f.elided(TextBeforeColon(src.tooltip(s(p.stemPicture))), half - 120);
+        // The captions clear of the pictures' lower edge and of the lines left of them, each centred
+        // in its half of the text area.
+        f.PrintY = below(step);
         f.TextSpan = f.textWidth(stemTip);
-        f.printAt(f.PageLeft + (half - f.TextSpan) / 2, f.PrintY, stemTip);
+        f.printAt(stemX, f.PrintY, stemTip);
         const QString animalTip = f.elided(TextBeforeColon(src.tooltip(s(p.animalPicture))), half - 120);
         f.TextSpan = f.textWidth(animalTip);
         f.printAt(f.PageLeft + half + (half - f.TextSpan) / 2, f.PrintY, animalTip);
-        f.PrintY += f.LineHeight + 150;
+        f.PrintY += qMin(f.LineHeight, QvReportFrame::ordinaryLine(12)) + 150;
     }
 
     // The readings.
@@ -166,7 +180,7 @@ void QvReports::PrintChineseHoroscope(QvReportFrame &f, const QvReportSource &sr
         f.setFontSize(10);
         f.PrintReading(f.PageLeft + 60, blocks[b].text, f.LineHeight + 30);
         if (b < 4)
-            f.PrintY += f.LineHeight + 120;
+            f.PrintY += qMin(f.LineHeight, QvReportFrame::ordinaryLine(12)) + 120;
     }
 
     f.EndReport();

@@ -11,7 +11,7 @@ struct Ring {
     const char *name;
     const char *meaning;
     const char *polarity; // null for a ring without polarity and element
-    bool wideGap; // two lines after it instead of one and a half
+    bool wideGap; // a whole line's gap after it instead of half a line's
 };
 
 const Ring EarthRings[8] = {
@@ -36,6 +36,13 @@ const Ring HeavenRings[4] = {
     { "24 Directions", "Label46", "Label47", "Label48", false },
     { "60 Stems", "Label52", "Label53", "Label54", true },
 };
+
+// The gap under a row is half a 10-point line, under the last of a group a whole one; in a tall
+// font no more than in an ordinary one.
+double rowGap(double lineHeight)
+{
+    return qMin(lineHeight, QvReportFrame::ordinaryLine(10)) / 2;
+}
 
 QString s(const char *text)
 {
@@ -78,7 +85,7 @@ void QvReports::PrintLoPanReading(QvReportFrame &f, const QvReportSource &src)
                 f.printAt(x3, f.PrintY, QvReportFrame::FirstWord(p));
                 f.printAt(x4, f.PrintY, QvReportFrame::AfterFirstWord(p));
             }
-            f.PrintY += (ring.wideGap ? 2 : 1.5) * f.LineHeight;
+            f.PrintY += f.LineHeight + (ring.wideGap ? 2 : 1) * rowGap(f.LineHeight);
         }
     };
 
@@ -93,7 +100,7 @@ void QvReports::PrintLoPanReading(QvReportFrame &f, const QvReportSource &src)
     f.printAt(x1, f.PrintY,
         QStringLiteral("From ") + src.caption(QStringLiteral("Label62")) + QStringLiteral(" to ")
             + src.caption(QStringLiteral("Label66")));
-    f.PrintY += 2 * f.LineHeight;
+    f.PrintY += f.LineHeight + 2 * rowGap(f.LineHeight);
 
     const QString man = QStringLiteral("Man Plate");
     plateHeading(man);
@@ -112,7 +119,7 @@ void QvReports::PrintLoPanReading(QvReportFrame &f, const QvReportSource &src)
         const QString count = src.caption(qvArrayName(QStringLiteral("Label72"), i));
         f.TextSpan = f.textWidth(count);
         f.printAt(xc - f.TextSpan, f.PrintY, count);
-        f.PrintY += (i == 1 ? 2 : 1.5) * f.LineHeight;
+        f.PrintY += f.LineHeight + (i == 1 ? 2 : 1) * rowGap(f.LineHeight);
     }
 
     f.EndReport();

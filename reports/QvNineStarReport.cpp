@@ -62,6 +62,10 @@ void QvReports::PrintNineStarKi(QvReportFrame &f, const QvReportSource &src)
     f.printAt(margin, f.PrintY, line2);
     f.PrintY += 210 + f.LineHeight;
 
+    // The gaps between the page's blocks are fixed, so that a tall font, whose lines are
+    // taller, does not widen them as well: in it the page would fit only drawn smaller.
+    constexpr double BlockGap = 180;
+
     // The three numbers.
     const struct {
         const char *heading;
@@ -86,7 +90,7 @@ void QvReports::PrintNineStarKi(QvReportFrame &f, const QvReportSource &src)
             f.PrintY += f.LineHeight;
             f.PrintReading(margin, src.caption(s(label)), f.LineHeight);
         }
-        f.PrintY += 2 * f.LineHeight;
+        f.PrintY += f.textHeight(QString()) + BlockGap;
         if (k != 0)
             continue;
 
@@ -111,10 +115,10 @@ void QvReports::PrintNineStarKi(QvReportFrame &f, const QvReportSource &src)
         f.setBold(false);
         f.printAt(f.ColumnX, y0 + f.LineHeight, src.caption(QStringLiteral("Label38")));
         f.printAt(f.ColumnX, y0 + 2 * f.LineHeight, src.caption(QStringLiteral("Label43")));
-        f.PrintY = y0 + f.PictureClipHeight + f.LineHeight;
+        f.PrintY = y0 + qMax(f.PictureClipHeight, 2 * f.LineHeight + f.textHeight(QString())) + BlockGap;
     }
 
-    // This month's prediction; every step is the heading's height.
+    // This month's prediction.
     const QString prediction
         = QStringLiteral("Prediction for ") + QvDates::format(QvSystem::today(), QStringLiteral("mmmm yyyy"));
     f.setFont(14, true);
@@ -122,21 +126,22 @@ void QvReports::PrintNineStarKi(QvReportFrame &f, const QvReportSource &src)
     f.printCentred(f.PrintY, prediction);
     f.setFontSize(12);
     f.PrintY += f.LineHeight + 90;
+    // Each line steps down by its own height and a little.
     const auto head = [&](const char *caption, const char *panel) {
         f.setFont(12, true);
         f.printAt(
             margin, f.PrintY, src.caption(s(caption)) + QStringLiteral(" : ") + TextAfterColon(src.tooltip(s(panel))));
-        f.PrintY += f.LineHeight;
+        f.PrintY += f.textHeight(QString()) + 30;
     };
     const auto reading = [&](const char *base) {
         f.setFont(12, false);
         // The house reading's caption sets its number apart with two blanks; one serves on paper.
         f.printAt(
             margin, f.PrintY, QStringLiteral("Prediction for ") + src.caption(qvArrayName(s(base), 0)).simplified());
-        f.PrintY += f.LineHeight;
+        f.PrintY += f.textHeight(QString()) + 30;
         f.setFont(10, false);
-        f.PrintReading(margin, src.caption(qvArrayName(s(base), 1)), f.LineHeight);
-        f.PrintY += 2 * f.LineHeight;
+        f.PrintReading(margin, src.caption(qvArrayName(s(base), 1)), f.textHeight(QString()) + 30);
+        f.PrintY += f.textHeight(QString()) + BlockGap + 60;
     };
     head("Label47", "SSPanel2(10)");
     head("Label49", "SSPanel2(12)");
@@ -153,9 +158,10 @@ void QvReports::PrintNineStarKi(QvReportFrame &f, const QvReportSource &src)
     f.printCentred(f.PrintY, chart);
     f.PrintY += f.LineHeight + 90;
 
-    // A boxed square of the nine palaces, South at the top, centred, the life aspect under it.
+    // A boxed square of the nine palaces, South at the top, centred, the life aspect under it;
+    // a digit's line, no taller than an ordinary font's, and a fixed margin round it make a cell.
     f.setFont(14, true);
-    const double cell = 2.5 * f.textHeight(QStringLiteral("9"));
+    const double cell = qMin(f.textHeight(QStringLiteral("9")), QvReportFrame::ordinaryLine(14)) + 360;
     const double gridLeft = f.centredX(3 * cell);
     const double gridTop = f.PrintY;
     for (int k = 0; k <= 3; ++k) {

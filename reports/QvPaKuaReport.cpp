@@ -13,6 +13,9 @@ using namespace QvGlobal;
 
 namespace {
 enum Column { Centre, RightDiagonal, Right, LeftDiagonal, Left };
+// What a sector's line keeps clear of the octagon's lines, both sides together: a glyph may reach
+// a little past its advance.
+constexpr double LineClearance = 60;
 enum Row { Top, Upper, Middle, Lower, Bottom };
 
 struct Sector {
@@ -151,23 +154,6 @@ void QvReports::PrintPaKua(QvReportFrame &f, const QvReportSource &src, bool bla
         const QString l3 = TrigramNames(s.trigram);
         const QString l4 = ListItem(TrigramDescriptions(s.trigram), 2);
 
-        f.setFont(14, true);
-        const double a = f.textHeight(l1);
-        if (s.trigram == 0)
-            k14 = a;
-        const double w1 = f.textWidth(l1);
-        if (!blackHat)
-            f.setFont(10, true);
-        const double b = f.textHeight(l2);
-        const double w2 = f.textWidth(l2);
-        f.setFont(10, true);
-        const double c = f.textHeight(l3);
-        if (s.trigram == 3)
-            k10 = c;
-        const double w3 = f.textWidth(l3);
-        f.setFont(10, false);
-        const double w4 = f.textWidth(l4);
-
         // The sector's trapezoid, and the stretch of it across a band of lines, for
         // the diagonal sectors, whose columns narrow as they near the centre.
         const QPointF corners[4]
@@ -185,11 +171,14 @@ void QvReports::PrintPaKua(QvReportFrame &f, const QvReportSource &src, bool bla
             }
             return std::pair { lo, hi };
         };
-        const auto fitted = [&](double width, double top, double height, double columnLeft) {
+        // The room a line has across the trapezoid from its top to its foot; none where it leaves it.
+        const auto room = [&](double top, double height) {
             const auto [lo1, hi1] = across(top);
             const auto [lo2, hi2] = across(top + height);
-            const double lo = qMax(lo1, lo2);
-            const double hi = qMin(hi1, hi2);
+            return std::pair { qMax(lo1, lo2), qMin(hi1, hi2) };
+        };
+        const auto fitted = [&](double width, double top, double height, double columnLeft) {
+            const auto [lo, hi] = room(top, height);
             return lo < hi ? lo + (hi - lo - width) / 2 : columnLeft;
         };
         auto columnX = [&](double width) {
@@ -207,45 +196,100 @@ void QvReports::PrintPaKua(QvReportFrame &f, const QvReportSource &src, bool bla
             }
             return cx;
         };
-        double y[4] = {};
-        switch (s.row) {
-        case Top:
-            y[0] = cy - bigR + 60;
-            y[1] = cy - bigR + 90 + a;
-            y[2] = cy - bigR + 180 + 3 * c;
-            y[3] = cy - bigR + 240 + 5 * c;
-            break;
-        case Upper:
-            y[0] = cy - r - a - 210 - k14;
-            y[1] = cy - r - 180 - k14;
-            y[2] = cy - r - 90 + 2 * c - k14;
-            y[3] = cy - r + 30 + 4 * c - k14;
-            break;
-        case Middle:
-            y[0] = cy - a - 150 - k14;
-            y[1] = cy - 120 - k14;
-            y[2] = cy - 30 + 2 * c - k14;
-            y[3] = cy + 90 + 4 * c - k14;
-            break;
-        case Lower:
-            y[0] = cy + r - a - 150 - k14;
-            y[1] = cy + r - 120 - k14;
-            y[2] = cy + r - 30 + 2 * c - k14;
-            y[3] = cy + r + 90 + 4 * c - k14;
-            break;
-        case Bottom:
-            y[1] = cy + bigR - 270 - b - 4 * k10;
-            // The first line 30 twips above the second, whatever the second's size.
-            y[0] = y[1] - 30 - a;
-            y[2] = cy + bigR - 180 - c - 2 * k10;
-            y[3] = cy + bigR - 60 - c;
-            break;
+
+        // The four lines, their sizes and their places; the first heights also place the other sectors.
+        struct Line {
+            QString text;
+            double points;
+            bool bold;
+            bool shown;
+            double top = 0;
+            double height = 0;
+        };
+        Line lines[4] = { { l1, 14, true, true }, { l2, blackHat ? 14.0 : 10.0, true, hasL2 }, { l3, 10, true, true },
+            { l4, 10, false, true } };
+        if (s.trigram == 0) {
+            f.setFont(14, true);
+            k14 = f.textHeight(l1);
         }
+        if (s.trigram == 3) {
+            f.setFont(10, true);
+            k10 = f.textHeight(l3);
+        }
+        // The lines at factor of their sizes, placed by the rows' rules.
+        const auto place = [&](double factor) {
+            for (Line &line : lines) {
+                f.setFont(line.points * factor, line.bold);
+                line.height = f.textHeight(line.text);
+            }
+            const double a = lines[0].height;
+            const double b = lines[1].height;
+            const double c = lines[2].height;
+            const double big = k14 * factor;
+            const double small = k10 * factor;
+            double *y[4] = { &lines[0].top, &lines[1].top, &lines[2].top, &lines[3].top };
+            switch (s.row) {
+            case Top:
+                *y[0] = cy - bigR + 60;
+                *y[1] = cy - bigR + 90 + a;
+                *y[2] = cy - bigR + 180 + 3 * c;
+                *y[3] = cy - bigR + 240 + 5 * c;
+                break;
+            case Upper:
+                *y[0] = cy - r - a - 210 - big;
+                *y[1] = cy - r - 180 - big;
+                *y[2] = cy - r - 90 + 2 * c - big;
+                *y[3] = cy - r + 30 + 4 * c - big;
+                break;
+            case Middle:
+                *y[0] = cy - a - 150 - big;
+                *y[1] = cy - 120 - big;
+                *y[2] = cy - 30 + 2 * c - big;
+                *y[3] = cy + 90 + 4 * c - big;
+                break;
+            case Lower:
+                *y[0] = cy + r - a - 150 - big;
+                *y[1] = cy + r - 120 - big;
+                *y[2] = cy + r - 30 + 2 * c - big;
+                *y[3] = cy + r + 90 + 4 * c - big;
+                break;
+            case Bottom:
+                *y[1] = cy + bigR - 270 - b - 4 * small;
+                // The first line 30 twips above the second, whatever the second's size.
+                *y[0] = *y[1] - 30 - a;
+                *y[2] = cy + bigR - 180 - c - 2 * small;
+                *y[3] = cy + bigR - 60 - c;
+                break;
+            }
+        };
+        // Every line within the trapezoid from its top to its foot, clear of the line above it, and with
+        // room enough there not to print below four fifths of its size.
+        const auto fits = [&](double factor) {
+            double above = -1e12;
+            for (const Line &line : lines) {
+                if (!line.shown)
+                    continue;
+                const auto [lo, hi] = room(line.top, line.height);
+                f.setFont(line.points * factor, line.bold);
+                if (hi - lo - LineClearance < 0.8 * f.textWidth(line.text) || line.top < above)
+                    return false;
+                above = line.top + line.height;
+            }
+            return true;
+        };
+        // A font whose lines are taller than the sector has room for prints the sector's lines smaller,
+        // together, as a line too wide for it already prints smaller alone.
+        double factor = 1;
+        place(factor);
+        while (!fits(factor) && factor > 0.5) {
+            factor -= 0.05;
+            place(factor);
+        }
+
         const bool diagonal = s.column == RightDiagonal || s.column == LeftDiagonal;
         const auto inside = [&](double left, double width, double top, double height) {
-            const auto [lo1, hi1] = across(top);
-            const auto [lo2, hi2] = across(top + height);
-            return left >= qMax(lo1, lo2) && left + width <= qMin(hi1, hi2);
+            const auto [lo, hi] = room(top, height);
+            return left >= lo && left + width <= hi;
         };
         const auto x = [&](double width, double top, double height) {
             if (diagonal)
@@ -257,28 +301,19 @@ void QvReports::PrintPaKua(QvReportFrame &f, const QvReportSource &src, bool bla
             return left;
         };
         // A line too wide for its sector in a wide font prints smaller rather than over the octagon's lines.
-        const auto printLine = [&](const QString &text, double top) {
-            double width = f.textWidth(text);
-            const double height = f.textHeight(text);
-            const auto [lo1, hi1] = across(top);
-            const auto [lo2, hi2] = across(top + height);
-            const double room = qMin(hi1, hi2) - qMax(lo1, lo2) - 30;
-            if (room > 0 && width > room) {
-                f.setFontSize(f.canvas().fontPoints() * room / width);
-                width = f.textWidth(text);
+        for (const Line &line : lines) {
+            if (!line.shown)
+                continue;
+            f.setFont(line.points * factor, line.bold);
+            double width = f.textWidth(line.text);
+            const auto [lo, hi] = room(line.top, line.height);
+            const double space = hi - lo - LineClearance;
+            if (space > 0 && width > space) {
+                f.setFontSize(f.canvas().fontPoints() * space / width);
+                width = f.textWidth(line.text);
             }
-            f.printAt(x(width, top, height), top, text);
-        };
-        f.setFont(14, true);
-        printLine(l1, y[0]);
-        if (hasL2) {
-            f.setFont(blackHat ? 14 : 10, true);
-            printLine(l2, y[1]);
+            f.printAt(x(width, line.top, line.height), line.top, line.text);
         }
-        f.setFont(10, true);
-        printLine(l3, y[2]);
-        f.setFont(10, false);
-        printLine(l4, y[3]);
     }
 
     f.EndReport();

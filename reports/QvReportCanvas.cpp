@@ -26,10 +26,9 @@ QvReportCanvas::QvReportCanvas(const QRectF &scale)
 
 double QvReportCanvas::pageScale(const QPageLayout &layout)
 {
-    // A4 and Letter, and larger sheets, print the page as it is laid out on their printable area.
-    const QRectF paper = layout.fullRect(QPageLayout::Point);
-    if (paper.width() >= A4Width - 0.5 && paper.height() >= LetterHeight - 0.5)
-        return 1;
+    // What decides is the area the printer prints on, not the sheet: an A4 sheet with inch-wide
+    // margins is as narrow as a small one, and laid out on it the page's words would crowd
+    // across while keeping their size.
     const QRectF paint = layout.paintRect(QPageLayout::Point);
     constexpr double twipsPerPoint = 20;
     return qMin(1.0, qMin(paint.width() * twipsPerPoint / DesignWidth, paint.height() * twipsPerPoint / DesignHeight));
@@ -38,9 +37,9 @@ double QvReportCanvas::pageScale(const QPageLayout &layout)
 QvReportCanvas::QvReportCanvas(const QPageLayout &layout)
     : m_pageScale(pageScale(layout))
 {
-    // The painter's origin is the top left of the printable area. On a small sheet the page is
-    // laid out as on a larger one and printed smaller, width and height alike, so that words
-    // keep their places relative to each other and to the pictures.
+    // The painter's origin is the top left of the printable area. In a small printable area the
+    // page is laid out as on a larger one and printed smaller, width and height alike, so that
+    // words keep their places relative to each other and to the pictures.
     const QRectF paper = layout.fullRect(QPageLayout::Point);
     const QRectF paint = layout.paintRect(QPageLayout::Point);
     const double twips = 20 / qMax(m_pageScale, 1e-3);

@@ -3,8 +3,9 @@
 // area. Every drawing is recorded first and painted on the printer only when
 // the whole report has run, so a report that fails part way sends nothing.
 // Text is measured as the printer will print it, in a fixed fine unit that
-// no printer's resolution rounds. A sheet too small for the reports' design is laid
-// out on a larger page of the same shape and printed smaller, evenly.
+// no printer's resolution rounds. A printable area smaller than the reports' design,
+// on a small sheet or inside wide margins, is laid out on a larger page of the same
+// shape and printed smaller, evenly.
 
 #include <QFont>
 #include <QImage>
@@ -46,14 +47,12 @@ public:
     static constexpr double DesignHeight = 720 * 20;
     // Below this the body's 10-point text prints under 4.5 points.
     static constexpr double SmallestScale = 0.45;
-    // Sheets at least this wide and tall (points) print the page as laid out.
-    static constexpr double A4Width = 595;
-    static constexpr double LetterHeight = 792;
-    // How much smaller than laid out a page prints on this paper: 1 for A4 and Letter.
+    // How much smaller than laid out a page prints in this printable area: 1 where the design
+    // fits, as on A4 and Letter inside a printer's usual margins.
     static double pageScale(const QPageLayout &layout);
 
-    // The area the report lays its page out on, in twips: the printable area, or on a small
-    // sheet the same shape enlarged to the design's size.
+    // The area the report lays its page out on, in twips: the printable area, or where that is
+    // smaller than the design, the same shape enlarged to the design's size.
     QRectF scale() const { return m_scale; }
     // The whole sheet in the same twips; the printable area itself when the sheet is not known.
     QRectF sheet() const { return m_sheet; }

@@ -104,15 +104,17 @@ void QvReportFrame::printCentred(double y, const QString &text)
     printAt(centredX(TextSpan), y, text);
 }
 
-void QvReportFrame::printCentredLines(const QString &text, double step, int maxLines)
+void QvReportFrame::printCentredLines(const QString &text, double step, int maxLines, double width)
 {
+    if (width <= 0)
+        width = PageWidth;
     QString rest = text;
     for (int lines = 1; !rest.isEmpty(); ++lines) {
         if (lines > 1)
             PrintY += step;
-        auto [line, next] = splitLine(PageWidth, rest);
+        auto [line, next] = splitLine(width, rest);
         if (lines == maxLines && !next.isEmpty()) {
-            line = elided(rest, PageWidth);
+            line = elided(rest, width);
             next.clear();
         }
         printCentred(PrintY, line.trimmed());
@@ -147,6 +149,21 @@ QString QvReportFrame::withName(
     const qsizetype keep = longestFitting(name.size(),
         [&](qsizetype n) { return lineCount(head + name.left(n).trimmed() + dots + tail, width, lines) <= lines; });
     return head + name.left(keep).trimmed() + dots + tail;
+}
+
+QString QvReportFrame::withNames(const QString &first, const QString &between, const QString &second,
+    const QString &tail, double width, int lines) const
+{
+    const auto joined = [&](qsizetype keep) {
+        const QString dots = QStringLiteral("…");
+        const auto cut
+            = [&](const QString &name) { return name.size() <= keep ? name : name.left(keep).trimmed() + dots; };
+        return cut(first) + between + cut(second) + tail;
+    };
+    const qsizetype longest = qMax(first.size(), second.size());
+    if (lineCount(joined(longest), width, lines) <= lines)
+        return joined(longest);
+    return joined(longestFitting(longest, [&](qsizetype n) { return lineCount(joined(n), width, lines) <= lines; }));
 }
 
 void QvReportFrame::picture(const QImage &image, double x, double y)

@@ -43,14 +43,18 @@ public:
     void PrintReading(double x, const QString &text, double step, int maxLines = 0);
     // The same within width twips from x; returns the number of lines printed.
     int printLines(double x, double width, const QString &text, double step, int maxLines = 0);
-    // Centred lines no wider than the text area, from PrintY on; leaves PrintY on the last.
-    void printCentredLines(const QString &text, double step, int maxLines = 0);
+    // Centred lines no wider than width (the text area's when 0), from PrintY on; leaves PrintY on the last.
+    void printCentredLines(const QString &text, double step, int maxLines = 0, double width = 0);
     // The text shortened with "…" to fit width.
     QString elided(const QString &text, double width) const;
     // head, name and tail joined, the name (a person's, a place's: anything a user typed, up to
     // the directory's 400 characters a field) shortened with "…" as far as it must be for the
     // whole to wrap within width on at most lines lines, measured in the font in force.
     QString withName(const QString &head, const QString &name, const QString &tail, double width, int lines) const;
+    // first, between, second and tail joined, the two names shortened alike with "…" as far as they
+    // must be for the whole to wrap within width on at most lines lines.
+    QString withNames(const QString &first, const QString &between, const QString &second, const QString &tail,
+        double width, int lines) const;
     // The number of lines text takes wrapped within width, counted up to limit + 1.
     int lineCount(const QString &text, double width, int limit) const;
 
@@ -74,6 +78,10 @@ public:
     double centredX(double width) const { return PageLeft + (PageWidth - width) / 2; }
     // The lowest y the body may reach: the footer's top less a line's gap.
     double bodyLimit();
+    // A line of an ordinary font at this size, 1.2 times it, in twips. A gap measured in lines is
+    // no wider than this in a tall font, whose own lines are taller, or its page would fit only
+    // drawn smaller.
+    static double ordinaryLine(double points) { return points * 1.2 * 20; }
     // A store picture at (x, y), clipped to PictureClipHeight; a null picture is skipped.
     void picture(const QImage &image, double x, double y);
     void picture(const QImage &image, double x, double y, const QSizeF &size, double clipHeight);

@@ -5,7 +5,7 @@
 set -euo pipefail
 PACKAGES=(build-essential cmake ninja-build pkg-config
           qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl1-mesa-dev
-          libfontconfig-dev libzip-dev zip fonts-noto-cjk fonts-liberation2 libbenchmark-dev
+          libfontconfig-dev libfreetype-dev libzip-dev zip fonts-noto-cjk fonts-liberation2 fonts-urw-base35 libbenchmark-dev
           clang libclang-rt-14-dev
           xvfb xauth imagemagick poppler-utils desktop-file-utils
           libcups2-dev cups-daemon cups-client cups-filters)

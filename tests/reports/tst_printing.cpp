@@ -154,19 +154,21 @@ private slots:
         QCOMPARE(right->at.x() + canvas.textWidth(QvReportFrame::ReportFooterText + QStringLiteral("  ")), 11100.0);
     }
 
-    // A sheet whose printer keeps edges of its own: the banner needs no more margin than the 30 twips
-    // below the printable area's top, and the text area is still centred on the printable width.
+    // A sheet whose printer keeps edges of its own, unequal ones, inside which the design fits: the
+    // banner needs no more margin than the 30 twips below the printable area's top, and the text
+    // area is still centred on the printable width.
     void frameOnAPrintersSheet()
     {
         const QPageLayout a4(
-            QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(18, 36, 30, 36), QPageLayout::Point);
+            QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(12, 36, 18, 36), QPageLayout::Point);
         QvReportCanvas canvas(a4);
-        QCOMPARE(canvas.scale(), QRectF(0, 0, (595 - 48) * 20, (842 - 72) * 20));
-        QCOMPARE(canvas.sheet(), QRectF(-360, -720, 595 * 20, 842 * 20));
+        QCOMPARE(canvas.pageScale(), 1.0);
+        QCOMPARE(canvas.scale(), QRectF(0, 0, (595 - 30) * 20, (842 - 72) * 20));
+        QCOMPARE(canvas.sheet(), QRectF(-240, -720, 595 * 20, 842 * 20));
         QvReportFrame f(canvas, QvReportStores::standard(), QStringLiteral("Liberation Sans"));
         f.BeginReport(QStringLiteral("Chinese Horoscope"));
         QCOMPARE(f.PageLeft, 420.0);
-        QCOMPARE(f.PageRight, 10940 - 420.0);
+        QCOMPARE(f.PageRight, 11300 - 420.0);
         QCOMPARE(canvas.ops().at(0).at.y(), 30.0);
         QCOMPARE(f.PageBottom, 15400 - 300.0);
     }

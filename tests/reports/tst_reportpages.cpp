@@ -1,12 +1,14 @@
 // Every printed report as a sheet of paper: printed through the PDF route on
-// A4 and Letter, with and without a printer's unprintable edges, on the smaller
-// A5, Statement and A6, for people with short, long accented, Chinese and
-// 400-character names, in the default font and in DejaVu Sans, and read back
-// with pdftotext's word boxes. No text may stand on another text, on a picture
-// or on a drawn line; nothing may leave the printable area, and no word the
-// text area's margins; what a report centres stands on the middle of the
-// printable width; every picture is printed whole. Paper too small to read
-// the page on is refused before anything is printed.
+// A4 and Letter, with and without a printer's unprintable edges, with inch-wide
+// margins, on the smaller A5, Statement and A6, for people with short, long
+// accented, Chinese and 400-character names, in the default font, in DejaVu Sans,
+// in a tall and a wide font, and with a symbol font stored as the print font, and
+// read back with pdftotext's word boxes. No text may stand on another text, on a
+// picture or on a drawn line; nothing may leave the printable area, and no word
+// the text area's margins; what a report centres stands on the middle of the
+// printable width; every picture is printed whole; a page smaller than its design
+// prints smaller evenly, across as down. Paper too small to read the page on is
+// refused before anything is printed.
 #include <QtTest>
 #include <QPainter>
 #include <QProcess>
@@ -19,6 +21,7 @@
 #include "QvPdfRead.h"
 #include "QvPlatform.h"
 #include "QvPrint.h"
+#include "QvPrintFonts.h"
 #include "QvPrinting.h"
 #include "QvReportCanvas.h"
 #include "QvReportFixtures.h"
@@ -100,6 +103,26 @@ bool crosses(const QLineF &segment, const QRectF &box)
     return false;
 }
 
+// Fonts whose letters are other signs: a user who stored one as the print font gets the report in a text font.
+const QStringList SymbolFonts = { QStringLiteral("D050000L"), QStringLiteral("Standard Symbols PS") };
+
+// Whether a family of the font list is the family named, maybe with its foundry ("URW Gothic [urw]").
+bool sameFamily(const QString &listed, const QString &family)
+{
+    return listed == family || listed.startsWith(family + QStringLiteral(" ["));
+}
+
+// The fonts a PDF embeds, by their PostScript names.
+QStringList pdfFonts(const QString &pdf)
+{
+    QStringList names;
+    const QStringList lines = toolOutput(QStringLiteral("pdffonts"), { pdf }).split(QLatin1Char('\n'));
+    for (int i = 2; i < lines.size(); ++i)
+        if (!lines[i].trimmed().isEmpty())
+            names << lines[i].section(QLatin1Char(' '), 0, 0);
+    return names;
+}
+
 QString describe(const Box &b)
 {
     return QStringLiteral("\"%1\" (%2, %3 - %4, %5)")
@@ -114,11 +137,27 @@ QString describe(const Box &b)
 class TestReportPages : public QObject {
     Q_OBJECT
     std::unique_ptr<QvWindowTestEnv> m_env;
+    QStringList m_offered; // the fonts the print dialog offers on this machine
 
     QString pdfPath() const { return m_env->file(QStringLiteral("page.pdf")); }
 
+    // The font the print dialog selects, from the fonts this machine offers, for a stored print font.
+    QString fontChosen(const QString &stored)
+    {
+        QvPrinting::setTestMode(true, pdfPath(), true, m_offered);
+        PrintFont = stored;
+        PrintChoice = ReportHoroscope;
+        QvPerson person;
+        QDialog *dialog = QvWindows::load(QStringLiteral("QvPrint"), &person);
+        const QString chosen = dialog ? qvControl<QComboBox>(dialog, "Combo1")->currentText() : QString();
+        QvWindows::unload(QStringLiteral("QvPrint"));
+        QvPrinting::setTestMode(false);
+        return chosen;
+    }
+
     // The report drawn on the printer's own page and written through the PDF route;
-    // textArea is where the frame puts the report's lines, in the canvas's twips.
+    // textArea is where the frame puts the report's lines, from where the left-hand lines
+    // start to the right edge, in the canvas's twips.
     void print(Report report, const Person &who, const QString &font, const QPageLayout &layout, QvReportCanvas &canvas,
         QRectF &textArea, double &bodyScale)
     {
@@ -174,8 +213,8 @@ class TestReportPages : public QObject {
             break;
         }
         bodyScale = frame.BodyScale;
-        textArea
-            = QRectF(QPointF(frame.PageLeft, canvas.scale().top()), QPointF(frame.PageRight, canvas.scale().bottom()));
+        textArea = QRectF(
+            QPointF(frame.PageLeft + 60, canvas.scale().top()), QPointF(frame.PageRight, canvas.scale().bottom()));
         QString why;
         QVERIFY2(QvPrinting::writePdf(
                      layout, pdfPath(), [&](QPainter &p) { canvas.replay(p, QvPrinting::Resolution / 1440.0); }, why),
@@ -183,7 +222,12 @@ class TestReportPages : public QObject {
     }
 
 private slots:
-    void initTestCase() { RegisterReportWindows(); }
+    void initTestCase()
+    {
+        RegisterReportWindows();
+        m_offered = QvPrinting::printerFonts().value_or(QStringList());
+        QVERIFY(!m_offered.isEmpty());
+    }
     void init()
     {
         m_env = std::make_unique<QvWindowTestEnv>(QvWindowTestEnv::Opening::Record);
@@ -305,6 +349,25 @@ private slots:
             const QPageLayout a6(QPageSize(QPageSize::A6), QPageLayout::Portrait, QMarginsF(), QPageLayout::Point);
             QTest::addRow("%s, A6, 400-character names, DejaVu Sans", r.name)
                 << int(r.report) << a6 << name400 << dejaVu << r.centred;
+
+            // A printable area smaller than the design on a large sheet, inside inch-wide margins.
+            const struct {
+                const char *name;
+                QPageSize::PageSizeId size;
+                double inches;
+            } wideMargins[]
+                = { { "A4", QPageSize::A4, 1 }, { "A4", QPageSize::A4, 1.25 }, { "Letter", QPageSize::Letter, 1 } };
+            for (const auto &m : wideMargins) {
+                const double points = 72 * m.inches;
+                const QPageLayout layout(QPageSize(m.size), QPageLayout::Portrait,
+                    QMarginsF(points, points, points, points), QPageLayout::Point);
+                QTest::addRow("%s, %s, %g-inch margins", r.name, m.name, m.inches)
+                    << int(r.report) << layout << people[1].who << defaultFont << r.centred;
+            }
+            // Fonts a user may pick: a tall one, a wide one, and symbol fonts stored as the print font.
+            for (const char *font : { "Noto Sans Mono CJK SC", "URW Gothic", "D050000L", "Standard Symbols PS" })
+                QTest::addRow("%s, A4 printer, long names, %s", r.name, font)
+                    << int(r.report) << a4Printer << people[1].who << QString::fromLatin1(font) << r.centred;
         }
     }
 
@@ -315,6 +378,14 @@ private slots:
         QFETCH(Person, who);
         QFETCH(QString, font);
         QFETCH(QStringList, centred);
+        // A font the dialog does not offer is never printed in: a stored symbol font gives way to the one it selects.
+        const bool listed
+            = std::any_of(m_offered.begin(), m_offered.end(), [&](const QString &f) { return sameFamily(f, font); });
+        QCOMPARE(listed, !SymbolFonts.contains(font));
+        if (!listed) {
+            font = fontChosen(font);
+            QVERIFY2(QvPrintFonts::printsText(font), qPrintable(font));
+        }
         QvReportCanvas canvas(layout);
         QVERIFY(canvas.legible());
         QRectF textArea;
@@ -342,6 +413,22 @@ private slots:
         const auto toSheet = [&](const QPointF &twips) { return twips * scale / TwipsPerPoint + printable.topLeft(); };
         const QRectF lines(toSheet(textArea.topLeft()), toSheet(textArea.bottomRight()));
 
+        // Smaller than its design, the page prints smaller evenly: at the scale its words and pictures
+        // print at, its text area keeps the design's width across and the page the design's height down.
+        QvReportCanvas design(QRectF(0, 0, QvReportCanvas::DesignWidth, QvReportCanvas::DesignHeight));
+        QvReportFrame designFrame(design, QvReportStores::standard(), font);
+        designFrame.BeginReport(QString());
+        const double designWidth = (designFrame.PageRight - designFrame.PageLeft - 60) / TwipsPerPoint;
+        const double across = qMin(1.0, lines.width() / (designWidth * scale));
+        const double down = qMin(1.0, printable.height() / (QvReportCanvas::DesignHeight / TwipsPerPoint * scale));
+        QVERIFY2(qAbs(across - 1) < 0.002 && qAbs(down - 1) < 0.002,
+            qPrintable(QStringLiteral("drawn at %1 across and %2 down").arg(across * scale).arg(down * scale)));
+
+        // Only fonts that print text as text are embedded.
+        for (const QString &embedded : pdfFonts(pdfPath()))
+            for (const QString &symbol : SymbolFonts)
+                QVERIFY2(!embedded.contains(QString(symbol).remove(QLatin1Char(' '))), qPrintable(embedded));
+
         for (const Box &w : words) {
             QVERIFY2(printable.adjusted(-Slack, -Slack, Slack, Slack).contains(w.rect),
                 qPrintable(QStringLiteral("outside the printable area: ") + describe(w)));
@@ -350,6 +437,28 @@ private slots:
                                .arg(lines.left(), 0, 'f', 1)
                                .arg(lines.right(), 0, 'f', 1)
                     + describe(w)));
+        }
+        // The compatibility page's three relations keep who helps whom, however long the names: the
+        // person's first name, shortened or not, before the verb and the partner's after it.
+        if (Report(report) == Report::Compatibility) {
+            // pdftotext reads some ideographs back as the radicals that share their glyphs.
+            const auto bare = [](const QString &word) {
+                return (word.endsWith(QStringLiteral("…")) ? word.chopped(1) : word)
+                    .normalized(QString::NormalizationForm_KC);
+            };
+            const auto part = [&](const QString &word, const QString &name) {
+                return !bare(word).isEmpty() && name.contains(bare(word));
+            };
+            int verbs = 0;
+            for (int i = 1; i + 1 < words.size(); ++i) {
+                if (words[i].text != QLatin1String("Helps"))
+                    continue;
+                ++verbs;
+                QVERIFY2(part(words[i - 1].text, who.first) && !bare(words[i + 1].text).isEmpty()
+                        && who.partner.startsWith(bare(words[i + 1].text)),
+                    qPrintable(words[i - 1].text + QStringLiteral(" Helps ") + words[i + 1].text));
+            }
+            QCOMPARE(verbs, 3);
         }
         for (int i = 0; i < words.size(); ++i)
             for (int j = i + 1; j < words.size(); ++j)
