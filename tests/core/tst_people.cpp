@@ -63,6 +63,22 @@ void realFolders(const QString &program, const QString &user)
     QvSystem::setUserDataDir(user);
 }
 
+struct Folders {
+    QString program;
+    QString user;
+};
+
+// The test's own program folder and per-user folder (made too when asked), set as realFolders does.
+Folders installedFolders(const QvTestEnv &env, bool makeUser)
+{
+    const Folders folders { env.file(QStringLiteral("program")), env.file(QStringLiteral("user")) };
+    QDir().mkpath(folders.program);
+    if (makeUser)
+        QDir().mkpath(folders.user);
+    realFolders(folders.program, folders.user);
+    return folders;
+}
+
 QStringList names()
 {
     QStringList out;
@@ -762,10 +778,7 @@ private slots:
         QFETCH(bool, savedInUser);
         QFETCH(bool, moved);
         QvTestEnv env;
-        const QString program = env.file(QStringLiteral("program"));
-        const QString user = env.file(QStringLiteral("user"));
-        QVERIFY(QDir().mkpath(program));
-        realFolders(program, user);
+        const auto [program, user] = installedFolders(env, false);
         const QString inProgramFile = QDir(program).filePath(QStringLiteral("qvnames.dat"));
         const QString inUserFile = QDir(user).filePath(QStringLiteral("qvnames.dat"));
         const QDateTime base = QDateTime::currentDateTimeUtc().addSecs(-3600);
@@ -918,11 +931,7 @@ private slots:
         QFETCH(bool, turnsReadOnly);
         QFETCH(QString, leftIn);
         QvTestEnv env;
-        const QString program = env.file(QStringLiteral("program"));
-        const QString user = env.file(QStringLiteral("user"));
-        QVERIFY(QDir().mkpath(program));
-        QVERIFY(QDir().mkpath(user));
-        realFolders(program, user);
+        const auto [program, user] = installedFolders(env, true);
         const QString inProgram = QDir(program).filePath(QStringLiteral("qvnames.dat"));
         const QString inUser = QDir(user).filePath(QStringLiteral("qvnames.dat"));
         writeAll(inUser, record("Uma"));
@@ -987,11 +996,7 @@ private slots:
     void futureDatedFileInAReadOnlyFolder()
     {
         QvTestEnv env;
-        const QString program = env.file(QStringLiteral("program"));
-        const QString user = env.file(QStringLiteral("user"));
-        QVERIFY(QDir().mkpath(program));
-        QVERIFY(QDir().mkpath(user));
-        realFolders(program, user);
+        const auto [program, user] = installedFolders(env, true);
         const QString inProgram = QDir(program).filePath(QStringLiteral("qvnames.dat"));
         writeAll(inProgram, record("Old"));
         {
@@ -1028,10 +1033,7 @@ private slots:
     void folderTurnsReadOnly()
     {
         QvTestEnv env;
-        const QString program = env.file(QStringLiteral("program"));
-        const QString user = env.file(QStringLiteral("user"));
-        QVERIFY(QDir().mkpath(program));
-        realFolders(program, user);
+        const auto [program, user] = installedFolders(env, false);
         const QString inProgram = QDir(program).filePath(QStringLiteral("qvnames.dat"));
         const QString inUser = QDir(user).filePath(QStringLiteral("qvnames.dat"));
         writeAll(inProgram, record("Anna"));
@@ -1066,10 +1068,7 @@ private slots:
     void damagedFileInAReadOnlyFolder()
     {
         QvTestEnv env;
-        const QString program = env.file(QStringLiteral("program"));
-        const QString user = env.file(QStringLiteral("user"));
-        QVERIFY(QDir().mkpath(program));
-        realFolders(program, user);
+        const auto [program, user] = installedFolders(env, false);
         const QString path = QDir(program).filePath(QStringLiteral("qvnames.dat"));
         QVERIFY(QFile::copy(QStringLiteral(QV_TEST_DATA_DIR "/names_bad_middle.dat"), path));
         const QByteArray original = readAll(path);
@@ -1127,11 +1126,7 @@ private slots:
     {
         QFETCH(bool, readOnly);
         QvTestEnv env;
-        const QString program = env.file(QStringLiteral("program"));
-        const QString user = env.file(QStringLiteral("user"));
-        QVERIFY(QDir().mkpath(program));
-        QVERIFY(QDir().mkpath(user));
-        realFolders(program, user);
+        const auto [program, user] = installedFolders(env, true);
         const QString inProgram = QDir(program).filePath(QStringLiteral("qvnames.dat.k1L2m3"));
         const QString inUser = QDir(user).filePath(QStringLiteral("qvnames.dat.Q9w8E7"));
         writeAll(inProgram, record("A"));
