@@ -3,9 +3,7 @@
 // encodings, atomic replacement).
 #include <QtTest>
 
-#include <csignal>
 #include <memory>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include "QvOddFile.h"
@@ -384,15 +382,11 @@ private slots:
         PersonCount = 20;
 
         // A file size limit makes the write itself fail (a full disk does the same).
-        rlimit saved {};
-        QVERIFY(getrlimit(RLIMIT_FSIZE, &saved) == 0);
-        auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = saved;
-        small.rlim_cur = 200;
-        QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
-        const NamesFileReport r = SaveNames();
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, oldHandler);
+        QvSystem::ignoreFileSizeSignal();
+        const NamesFileReport r = [] {
+            const QvFileSizeLimit limit(200);
+            return SaveNames();
+        }();
 
         QCOMPARE(r.status, NamesFileReport::Failed);
         // The system's reason, not "Unknown error".

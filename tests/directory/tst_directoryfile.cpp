@@ -16,10 +16,8 @@
 #include "QvTestSupport.h"
 #include "QvWindowTest.h"
 
-#include <csignal>
 #include <functional>
 #include <memory>
-#include <sys/resource.h>
 
 using namespace QvGlobal;
 
@@ -152,15 +150,11 @@ private slots:
             Sex(i) = QStringLiteral("F");
         }
         PersonCount = 20;
-        rlimit saved {};
-        QVERIFY(getrlimit(RLIMIT_FSIZE, &saved) == 0);
-        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = saved;
-        small.rlim_cur = 200;
-        QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
-        const bool written = SaveDirectory();
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, oldHandler);
+        QvSystem::ignoreFileSizeSignal();
+        const bool written = [] {
+            const QvFileSizeLimit limit(200);
+            return limit.active() && SaveDirectory();
+        }();
         QVERIFY(!written);
         const auto boxes = QvMessage::recorded();
         QCOMPARE(boxes.size(), 1);

@@ -7,8 +7,6 @@
 #include <QProcess>
 #include <QPushButton>
 
-#include <sys/resource.h>
-
 #include "QvCodes.h"
 #include "QvControls.h"
 #include "QvGlobal.h"
@@ -556,13 +554,11 @@ private slots:
         QvMessage::queueAnswer(QvMessage::Answer::No);
         QvPrint dialog;
         dialog.show();
-        rlimit saved {};
-        QVERIFY(getrlimit(RLIMIT_FSIZE, &saved) == 0);
-        rlimit small = saved;
-        small.rlim_cur = 200;
-        QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
-        QTest::mouseClick(qvControl(&dialog, "Command2"), Qt::LeftButton);
-        setrlimit(RLIMIT_FSIZE, &saved);
+        {
+            const QvFileSizeLimit limit(200);
+            QVERIFY(limit.active());
+            QTest::mouseClick(qvControl(&dialog, "Command2"), Qt::LeftButton);
+        }
         const auto boxes = QvMessage::recorded();
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].text, fileBox(pdfPath(), QStringLiteral("File too large")));

@@ -13,7 +13,6 @@
 #include <ctime>
 #include <memory>
 #include <pwd.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <fcntl.h>
@@ -182,13 +181,11 @@ private slots:
         QvMessage::clearRecorded();
         FirstName(0) = QStringLiteral("Changed");
 
-        rlimit saved {};
-        QVERIFY(getrlimit(RLIMIT_FSIZE, &saved) == 0);
-        rlimit small = saved;
-        small.rlim_cur = 600; // room for the settings, not for twenty people
-        QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
-        p.window->close();
-        setrlimit(RLIMIT_FSIZE, &saved);
+        {
+            const QvFileSizeLimit limit(600); // room for the settings, not for twenty people
+            QVERIFY(limit.active());
+            p.window->close();
+        }
 
         const QList<QvMessage::Record> boxes = QvMessage::recorded();
         QCOMPARE(boxes.size(), 1);

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <linux/capability.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -120,6 +121,25 @@ bool QvReadOnlyFolder::active() const
     ::close(fd);
     ::unlink(probe.constData());
     return false;
+}
+
+QvFileSizeLimit::QvFileSizeLimit(qint64 bytes)
+{
+    rlimit limit {};
+    if (::getrlimit(RLIMIT_FSIZE, &limit) != 0)
+        return;
+    m_was = static_cast<qint64>(limit.rlim_cur);
+    limit.rlim_cur = static_cast<rlim_t>(bytes);
+    m_active = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+}
+
+QvFileSizeLimit::~QvFileSizeLimit()
+{
+    rlimit limit {};
+    if (m_active && ::getrlimit(RLIMIT_FSIZE, &limit) == 0) {
+        limit.rlim_cur = static_cast<rlim_t>(m_was);
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
 }
 
 QvSmallDisk::QvSmallDisk(const QString &dir, qint64 bytes)

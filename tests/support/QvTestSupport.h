@@ -38,6 +38,22 @@ private:
     QFileDevice::Permissions m_was;
 };
 
+// A file-size limit (ulimit -f) while it lives: with the signal it raises
+// ignored, as the program does at start-up, a write past it fails with "File
+// too large", as on a full disk.
+class QvFileSizeLimit {
+public:
+    explicit QvFileSizeLimit(qint64 bytes);
+    ~QvFileSizeLimit();
+    QvFileSizeLimit(const QvFileSizeLimit &) = delete;
+    QvFileSizeLimit &operator=(const QvFileSizeLimit &) = delete;
+    bool active() const { return m_active; }
+
+private:
+    qint64 m_was = 0;
+    bool m_active = false;
+};
+
 // A small disk of its own mounted on a folder while it lives (a tmpfs: the
 // tests run as root), to be filled: a full disk as a user meets it.
 class QvSmallDisk {
