@@ -41,7 +41,6 @@
 #include "QvTestCups.h"
 #include "QvTestSupport.h"
 #include "QvWindowTest.h"
-#include "QvWindowTest.h"
 
 using namespace QvGlobal;
 using namespace QvPdfRead;
