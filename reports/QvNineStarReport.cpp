@@ -64,7 +64,7 @@ void QvReports::PrintNineStarKi(QvReportFrame &f, const QvReportSource &src)
 
     // The gaps between the page's blocks are fixed, so that a tall font, whose lines are
     // taller, does not widen them as well: in it the page would fit only drawn smaller.
-    constexpr double BlockGap = 180;
+    constexpr double BlockGap = 120;
 
     // The three numbers.
     const struct {

@@ -368,6 +368,11 @@ private slots:
             for (const char *font : { "Noto Sans Mono CJK SC", "URW Gothic", "D050000L", "Standard Symbols PS" })
                 QTest::addRow("%s, A4 printer, long names, %s", r.name, font)
                     << int(r.report) << a4Printer << people[1].who << QString::fromLatin1(font) << r.centred;
+            // A tall serif on the shorter Letter sheet, where the page has least room.
+            const QPageLayout letterPrinter(
+                QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(18, 36, 18, 36), QPageLayout::Point);
+            QTest::addRow("%s, Letter printer, long names, C059", r.name)
+                << int(r.report) << letterPrinter << people[1].who << QStringLiteral("C059") << r.centred;
         }
     }
 
