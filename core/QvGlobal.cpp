@@ -206,11 +206,6 @@ std::chrono::milliseconds lockWait()
     return SettingsLockWait;
 }
 
-QString systemReason(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
 QString userName(uid_t uid)
 {
     struct passwd entry { };
@@ -280,7 +275,7 @@ QString lockProblem(const QString &lock, bool atStart)
         + QStringLiteral(" cannot be removed");
     const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
-        return left + QStringLiteral(" (") + systemReason(errno) + QLatin1Char(')');
+        return left + QStringLiteral(" (") + QvSystem::systemReason(errno) + QLatin1Char(')');
     ::close(fd);
     // The file made beside it holds as much as the lock file.
     if (const QString why = QvSystem::folderProblem(QFileInfo(lock).absolutePath(), qMax<qint64>(st.st_size, 1));
@@ -362,7 +357,7 @@ bool writeValues(const QList<std::pair<QString, QString>> &values)
     }
     if (error != 0) {
         noteSaveFailure(QStringLiteral("no link can be made in the folder ") + folder + QStringLiteral(" (")
-            + systemReason(error) + QLatin1Char(')'));
+            + QvSystem::systemReason(error) + QLatin1Char(')'));
         return false;
     }
     const QByteArray file = QFile::encodeName(info.filePath());

@@ -217,16 +217,6 @@ void removeSaveLeftovers(const QString &folder)
         QFile::remove(path);
 }
 
-QString namesIn(const QString &folder)
-{
-    return QDir(folder).filePath(kNamesFile);
-}
-
-QString systemError(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
 enum class Found { Nothing, File, Odd };
 struct Look {
     Found found = Found::Nothing;
@@ -254,7 +244,7 @@ Look lookAt(const QString &path)
         return { Found::Odd, QStringLiteral("not a regular file") };
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
-        return { Found::Odd, QStringLiteral("a file that cannot be read (%1)").arg(systemError(errno)) };
+        return { Found::Odd, QStringLiteral("a file that cannot be read (%1)").arg(QvSystem::systemReason(errno)) };
     ::close(fd);
     return { Found::File, QString() };
 }
@@ -279,17 +269,17 @@ NamesPlace planNames(const QStringList &folders, const QHash<QString, NamesOddFi
     place.folders = folders;
     const QString program = folders.value(0);
     const QString user = folders.value(1);
-    const QString programFile = namesIn(program);
+    const QString programFile = NamesFileIn(program);
     QStringList candidates;
     if (user.isEmpty() || (!stuck.contains(programFile) && QvSystem::canWriteIn(program))) {
         place.folder = program;
         candidates << programFile;
         if (!user.isEmpty())
-            candidates << namesIn(user);
+            candidates << NamesFileIn(user);
     } else {
         place.folder = user;
         QvSystem::makeFolder(user);
-        candidates << namesIn(user) << programFile;
+        candidates << NamesFileIn(user) << programFile;
         place.programProblem
             = stuck.contains(programFile) ? stuckPhrase(stuck.value(programFile)) : programUnwritable(program);
     }
@@ -322,7 +312,7 @@ bool settleNames(NamesPlace &place, QHash<QString, NamesOddFile> &stuck)
             continue;
         }
         stuck.insert(odd.path, odd);
-        if (place.folders.size() > 1 && place.folder == place.folders.first() && odd.path == namesIn(place.folder))
+        if (place.folders.size() > 1 && place.folder == place.folders.first() && odd.path == NamesFileIn(place.folder))
             return false;
         ++i;
     }
@@ -351,7 +341,7 @@ QString writeTemporary(const QString &folder, const QByteArray &data, const stru
             break;
     }
     if (fd < 0) {
-        why = systemError(errno);
+        why = QvSystem::systemReason(errno);
         return QString();
     }
     // The permissions of the file it replaces (should that fail, the usual ones).
@@ -377,7 +367,7 @@ QString writeTemporary(const QString &folder, const QByteArray &data, const stru
         error = errno;
     if (error != 0) {
         ::unlink(name.constData());
-        why = systemError(error);
+        why = QvSystem::systemReason(error);
         return QString();
     }
     return QFile::decodeName(name);
@@ -498,9 +488,14 @@ QString namesFolder()
 }
 } // namespace
 
+QString NamesFileIn(const QString &folder)
+{
+    return QDir(folder).filePath(kNamesFile);
+}
+
 QString NamesFilePath()
 {
-    return namesIn(namesFolder());
+    return NamesFileIn(namesFolder());
 }
 QString NamesBackupPath()
 {
@@ -710,7 +705,7 @@ NamesFileReport LoadNames(const NamesPlace &place)
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     struct stat st;
     if (fd < 0) {
-        refuse(systemError(errno));
+        refuse(QvSystem::systemReason(errno));
     } else if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         refuse(QStringLiteral("it is not a regular file"));
@@ -769,7 +764,7 @@ namespace {
 NamesFileReport saveIn(const QString &folder, const QByteArray &data, bool &folderFailed)
 {
     NamesFileReport report;
-    const QString path = namesIn(folder);
+    const QString path = NamesFileIn(folder);
     report.path = path;
     folderFailed = false;
     // A link to the file read stays a link: the file it leads to is replaced.
@@ -799,7 +794,7 @@ NamesFileReport saveIn(const QString &folder, const QByteArray &data, bool &fold
     const auto fail = [&](int error) {
         ::unlink(temporaryName.constData());
         report.status = NamesFileReport::Failed;
-        report.error = systemError(error);
+        report.error = QvSystem::systemReason(error);
         return report;
     };
 
@@ -858,7 +853,7 @@ NamesFileReport SaveNames()
         if (copyAside(place.readPath, backup)) {
             g_session.backupPending = false;
             copied = true;
-        } else if (place.readPath == namesIn(place.folder)) {
+        } else if (place.readPath == NamesFileIn(place.folder)) {
             NamesFileReport report;
             report.path = place.readPath;
             report.status = NamesFileReport::Failed;
@@ -892,7 +887,7 @@ NamesFileReport SaveNames()
     // program's folder now lives in the per-user folder. A user who never
     // had one there has nothing to hear.
     report.movedToUserFolder = report.leftAlone.isEmpty() && place.folders.size() > 1 && place.folder != program
-        && g_session.file == namesIn(program);
+        && g_session.file == NamesFileIn(program);
     g_session.file = report.path;
     struct stat saved;
     g_session.identity

@@ -157,6 +157,7 @@ constexpr qint64 MaxNamesFileSize = 16 * 1024 * 1024;
 // Where the directory lives: as this run decided, or before a start as the
 // folders would decide now.
 QString NamesFilePath(); // qvnames.dat where the next save goes
+QString NamesFileIn(const QString &folder); // qvnames.dat in a folder
 QString NamesBackupPath(); // qvnames.bak beside it
 
 // Reads the directory where place says into the arrays and sets PersonCount;

@@ -132,7 +132,7 @@ bool makeFolder(const QString &dir, QString *why)
                 error = ENOTDIR;
             if (error != 0) {
                 if (why)
-                    *why = QString::fromLocal8Bit(std::strerror(error));
+                    *why = systemReason(error);
                 return false;
             }
         }
@@ -154,8 +154,8 @@ QString folderProblem(const QString &dir, qint64 bytes)
     const int fd = ::mkostemp(probe.data(), O_CLOEXEC);
     if (fd < 0) {
         const int error = errno;
-        return QStringLiteral("no file can be made in the folder ") + shown + QStringLiteral(" (")
-            + QString::fromLocal8Bit(std::strerror(error)) + QLatin1Char(')');
+        return QStringLiteral("no file can be made in the folder ") + shown + QStringLiteral(" (") + systemReason(error)
+            + QLatin1Char(')');
     }
     int error = 0;
     const QByteArray block(static_cast<qsizetype>(qMin<qint64>(bytes, 64 * 1024)), '\n');
@@ -173,8 +173,8 @@ QString folderProblem(const QString &dir, qint64 bytes)
     ::unlink(probe.constData());
     if (error == 0)
         return QString();
-    return QStringLiteral("the folder ") + shown + QStringLiteral(" has no room for the file (")
-        + QString::fromLocal8Bit(std::strerror(error)) + QLatin1Char(')');
+    return QStringLiteral("the folder ") + shown + QStringLiteral(" has no room for the file (") + systemReason(error)
+        + QLatin1Char(')');
 }
 
 bool isSaveLeftoverSuffix(QStringView suffix)
@@ -254,7 +254,7 @@ bool setAside(const QString &path, QString *keptAs, QString *why)
             break;
     }
     if (why)
-        *why = QString::fromLocal8Bit(std::strerror(errno));
+        *why = systemReason(errno);
     return false;
 }
 
@@ -275,6 +275,11 @@ QString dataDir()
     const QString user = userDataDir();
     makeFolder(user);
     return user;
+}
+
+QString systemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
 }
 
 QString programFile(const QString &name)

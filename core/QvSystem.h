@@ -88,6 +88,9 @@ void setCacheDir(const QString &dir);
 // the program has none. What is cached from one build is never taken by another.
 QByteArray buildId();
 
+// The system's words for an error number (errno), as a user reads them.
+QString systemReason(int error);
+
 // --- outside input ---
 // Whether path names a regular file (links followed) of at most maxSize bytes
 // (a negative maxSize: any size). Readers ask this before they open a file: a

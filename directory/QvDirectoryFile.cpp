@@ -18,11 +18,6 @@ QString native(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
-QString namesIn(const QString &folder)
-{
-    return QDir(folder).filePath(QStringLiteral("qvnames.dat"));
-}
-
 QString damagedText(const NamesFileReport &r)
 {
     const QString kept = !r.backupPath.isEmpty()
@@ -54,7 +49,7 @@ QString damagedText(const NamesFileReport &r)
 // directory is read from instead.
 QString oddFilesText(const NamesPlace &place)
 {
-    const QString saved = namesIn(place.folder);
+    const QString saved = NamesFileIn(place.folder);
     bool savedInTheWay = false;
     QStringList lines;
     for (const NamesOddFile &odd : place.oddFiles) {
@@ -73,7 +68,7 @@ QString oddFilesText(const NamesPlace &place)
     // directory moves to the per-user folder, or beside what stays in the
     // way), or nothing can be saved.
     const bool moveTold = place.folders.size() > 1 && place.folder != place.folders.first()
-        && place.readPath == namesIn(place.folders.first());
+        && place.readPath == NamesFileIn(place.folders.first());
     if (saved != place.readPath && !moveTold && !savedInTheWay && NamesUnsavable(place).isEmpty())
         then += QStringLiteral(" It will be saved in ") + native(saved) + QLatin1Char('.');
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n') + then;

@@ -1,6 +1,7 @@
 #include "QvPrinting.h"
 
 #include "QvCups.h"
+#include "QvSystem.h"
 #include "QvPrintFonts.h"
 
 #include <QApplication>
@@ -269,7 +270,7 @@ public:
             const int error = errno;
             // A server that takes no connection in time hangs; one that refuses it is not there.
             m_timedOut = error == ETIMEDOUT || m_clock.elapsed() >= m_timeoutMs;
-            m_error = QString::fromLocal8Bit(std::strerror(error));
+            m_error = QvSystem::systemReason(error);
             if (const char *last = cups().lastErrorString(); last && *last && cups().lastError() != IPP_STATUS_OK)
                 m_error = QString::fromLocal8Bit(last);
             return;
@@ -857,7 +858,7 @@ JobResult sendDocument(const PrintJob &job, const ReadFile &document, int timeou
     if (document.fd() < 0) {
         result.outcome = JobResult::Outcome::Refused;
         result.reason = QStringLiteral("The drawn page could not be read back: %1.")
-                            .arg(QString::fromLocal8Bit(std::strerror(document.error())));
+                            .arg(QvSystem::systemReason(document.error()));
         return result;
     }
     const CupsThread thread;
@@ -874,7 +875,7 @@ JobResult sendDocument(const PrintJob &job, const ReadFile &document, int timeou
             result.reason = silentFor(timeoutMs);
         } else if (cups().httpError(http) != 0 && otherwise != JobResult::Outcome::Refused) {
             result.outcome = JobResult::Outcome::Unreachable;
-            result.reason = unreachable(QString::fromLocal8Bit(std::strerror(cups().httpError(http))));
+            result.reason = unreachable(QvSystem::systemReason(cups().httpError(http)));
         } else {
             result.outcome = otherwise;
             result.reason = lastError();

@@ -250,9 +250,8 @@ bool start(Quorvale &w, const Options &options)
 
 void shutdown(Quorvale &w)
 {
-    // The end waits for the settings' lock a second at most, the directory's
-    // save and every settings save together: it ends within two seconds
-    // whoever holds the lock.
+    // The end waits for the settings' lock a second at most, all its saves
+    // together: it ends within two seconds whoever holds the lock.
     const SettingsSaveDeadline deadline(std::chrono::seconds(1));
     // The people first: no trouble with the settings may cost them.
     SaveDirectory(&w);
