@@ -1,0 +1,271 @@
+// The target of a report, and Qt's printer dialog that chooses it.
+
+#include "QvCupsCalls.h"
+#include "QvPrintFonts.h"
+#include "QvPrintingState.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QPageSize>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace QvPrinting {
+
+using namespace state;
+using cupscalls::cups;
+using cupscalls::silentFor;
+
+namespace {
+QPageSize pageSizeOf(const Printers::Paper &paper)
+{
+    return QPageSize(paper.millimetres, QPageSize::Millimeter, paper.name, QPageSize::FuzzyMatch);
+}
+
+// The page on a paper: the printer keeps only the margins it needs.
+void usePaper(QPrinter &printer, const QPageSize &paper)
+{
+    if (paper.isValid())
+        printer.setPageSize(paper);
+    printer.setPageMargins(QMarginsF(0, 0, 0, 0));
+}
+
+// The print system's word for how a printer prints on both sides.
+QByteArray sidesOf(QPrinter::DuplexMode duplex)
+{
+    switch (duplex) {
+    case QPrinter::DuplexNone:
+        return "one-sided";
+    case QPrinter::DuplexLongSide:
+        return "two-sided-long-edge";
+    case QPrinter::DuplexShortSide:
+        return "two-sided-short-edge";
+    case QPrinter::DuplexAuto:
+        break;
+    }
+    return {};
+}
+
+QPrinter::DuplexMode duplexOf(const QByteArray &sides)
+{
+    if (sides == "one-sided")
+        return QPrinter::DuplexNone;
+    if (sides == "two-sided-long-edge")
+        return QPrinter::DuplexLongSide;
+    if (sides == "two-sided-short-edge")
+        return QPrinter::DuplexShortSide;
+    return QPrinter::DuplexAuto;
+}
+
+// Qt's printer for its printer dialog, set up as target where the print system
+// still has its printer, else on the default printer and its own paper.
+void loadPrinter(QPrinter &printer, const Target &target, const Printers &printers)
+{
+    printer.setPageOrientation(QPageLayout::Portrait);
+    if (printers.names.isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(target.file);
+        printer.setPageLayout(target.layout);
+        return;
+    }
+    const bool same = printers.names.contains(target.printer);
+    printer.setOutputFormat(QPrinter::NativeFormat);
+    printer.setPrinterName(same ? target.printer : targetFor(printers).printer);
+    if (!same) {
+        const auto paper = printers.defaultPaper.constFind(printer.printerName().section(QLatin1Char('/'), 0, 0));
+        usePaper(printer, paper == printers.defaultPaper.constEnd() ? QPageSize() : pageSizeOf(*paper));
+        return;
+    }
+    printer.setPageLayout(target.layout);
+    printer.setCopyCount(target.copies);
+    printer.setCollateCopies(target.collate);
+    if (!target.sides.isEmpty())
+        printer.setDuplex(duplexOf(target.sides));
+    QStringList chosen;
+    for (const auto &[name, value] : target.options)
+        chosen << QString::fromUtf8(name) << QString::fromUtf8(value);
+    if (!chosen.isEmpty())
+        printer.printEngine()->setProperty(CupsOptionsProperty, chosen);
+}
+
+// What Qt's printer dialog left: a queue with its settings, or a PDF file.
+Target targetOf(const QPrinter &printer)
+{
+    Target target;
+    target.layout = printer.pageLayout();
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        target.file = printer.outputFileName();
+        return target;
+    }
+    target.printer = printer.printerName();
+    target.copies = printer.copyCount();
+    target.collate = printer.collateCopies();
+    target.sides = sidesOf(printer.duplex());
+    // What the printer dialog's properties chose (its pages per sheet, banners,
+    // priority, the hold and the printer's own options).
+    const QStringList chosen = printer.printEngine()->property(CupsOptionsProperty).toStringList();
+    for (qsizetype i = 0; i + 1 < chosen.size(); i += 2)
+        target.options.append({ chosen[i].toUtf8(), chosen[i + 1].toUtf8() });
+    return target;
+}
+
+// Qt's print support asks the print system on the window's thread, over that
+// thread's own connection, each of whose waits would last a minute or more.
+// While Qt makes its printer and its printer dialog is open, that connection
+// gives up once the print system has been silent for the usual time; from then
+// on, until the next printer set-up, it gives up after a moment's silence, so
+// that the dialog's next questions fail soon instead of adding up.
+class QtConnectionLimit {
+public:
+    // A new set-up: the print system has just answered.
+    static void begin(int timeoutMs)
+    {
+        s_timeoutMs = timeoutMs;
+        s_silent = false;
+        arm();
+    }
+    // The connection may have been made anew since: armed again before each step of the user.
+    static void arm()
+    {
+        if (http_t *http = cups().threadConnection())
+            setWait(http);
+    }
+    static bool silent() { return s_silent; }
+
+private:
+    static void setWait(http_t *http)
+    {
+        cups().httpSetTimeout(
+            http, s_silent ? AfterSilence : s_timeoutMs / 1000.0, &QtConnectionLimit::timedOut, nullptr);
+    }
+    static int timedOut(http_t *http, void *)
+    {
+        s_silent = true;
+        setWait(http);
+        return 0;
+    }
+    // The wait of each question once the print system was found silent (s).
+    static constexpr double AfterSilence = 0.1;
+    // Only the window's thread uses these.
+    static inline int s_timeoutMs = DefaultJobTimeout;
+    static inline bool s_silent = false;
+};
+
+// Arms the window's connection again on each press or key of the user in a
+// dialog (its own dialogs, the printer's properties, included), just before
+// Qt may ask the print system on it.
+class ArmOnInput : public QObject {
+public:
+    explicit ArmOnInput(QWidget *dialog)
+        : m_dialog(dialog)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~ArmOnInput() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const auto type = event->type();
+        if ((type == QEvent::MouseButtonPress || type == QEvent::KeyPress) && watched->isWidgetType())
+            for (auto *w = static_cast<QWidget *>(watched); w; w = w->parentWidget())
+                if (w == m_dialog) {
+                    QtConnectionLimit::arm();
+                    break;
+                }
+        return false;
+    }
+
+private:
+    QWidget *m_dialog;
+};
+} // namespace
+
+Target pdfTarget()
+{
+    Target target;
+    // As Qt's own PDF printer starts.
+    target.layout = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10));
+    if (!realPrinters())
+        target.file = pdfPath;
+    return target;
+}
+
+Target targetFor(const Printers &printers)
+{
+    Target target = pdfTarget();
+    if (printers.answer != Printers::Answer::Answered || printers.names.isEmpty())
+        return target;
+    target.printer
+        = printers.names.contains(printers.defaultPrinter) ? printers.defaultPrinter : printers.names.first();
+    // A printer starts on its own paper, in the area it prints: a Letter printer would cut off the foot of an A4 page.
+    const auto paper = printers.defaultPaper.constFind(target.printer.section(QLatin1Char('/'), 0, 0));
+    if (paper != printers.defaultPaper.constEnd())
+        target.layout = QPageLayout(pageSizeOf(*paper), QPageLayout::Portrait, paper->margins, QPageLayout::Millimeter);
+    return target;
+}
+
+bool printSystemInUse()
+{
+    return realPrinters();
+}
+
+std::optional<QStringList> printerFonts()
+{
+    if (test)
+        return fonts;
+    // Only faces that write Latin text: symbol and CJK-only fonts would print nothing readable.
+    QStringList fonts;
+    for (const QString &family : QFontDatabase::families(QFontDatabase::Latin))
+        if (!QFontDatabase::isPrivateFamily(family) && QvPrintFonts::printsText(family))
+            fonts << family;
+    return fonts;
+}
+
+bool setupPrinter(Target &target, QWidget *parent, const Printers &printers, QString *silent)
+{
+    ++setups;
+    // Without a print system a test's choice stands for the dialog's: no printer is made.
+    if (!realPrinters())
+        return setupAnswer;
+    // Qt's printer asks the print system as it is made: on a fresh answer only, with its waits bounded.
+    if (QvCups::api())
+        QtConnectionLimit::begin(jobTimeoutMs);
+    QPrinter printer(QPrinter::HighResolution);
+    loadPrinter(printer, target, printers);
+    const QString before = printer.printerName();
+    const QPageSize paperBefore = printer.pageLayout().pageSize();
+    const auto defaultPaper = [&printers](const QString &name) {
+        const auto paper = printers.defaultPaper.constFind(name.section(QLatin1Char('/'), 0, 0));
+        return paper == printers.defaultPaper.constEnd() ? QPageSize() : pageSizeOf(*paper);
+    };
+    const bool onDefaultPaper = paperBefore.isEquivalentTo(defaultPaper(before));
+    bool accepted = setupAnswer;
+    if (!test || testSetupDialog) {
+        QPrintDialog dialog(&printer, parent);
+        dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+        dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+        dialog.setOption(QAbstractPrintDialog::PrintToFile, printers.names.isEmpty());
+        const ArmOnInput arm(&dialog);
+        accepted = dialog.exec() == QDialog::Accepted;
+    } else if (accepted && printer.outputFormat() == QPrinter::NativeFormat && !setupOptions.isEmpty()) {
+        // What the test picks in the dialog, kept where Qt's dialog keeps it.
+        QStringList chosen;
+        for (const auto &[name, value] : setupOptions)
+            chosen << QString::fromUtf8(name) << QString::fromUtf8(value);
+        printer.printEngine()->setProperty(CupsOptionsProperty, chosen);
+    }
+    if (silent && QtConnectionLimit::silent())
+        *silent = silentFor(jobTimeoutMs);
+    if (!accepted)
+        return false;
+    // Another printer chosen with no paper picked for it: its own default paper, not the last one's.
+    if (printer.outputFormat() == QPrinter::NativeFormat && printer.printerName() != before && onDefaultPaper
+        && printer.pageLayout().pageSize().isEquivalentTo(paperBefore))
+        usePaper(printer, defaultPaper(printer.printerName()));
+    target = targetOf(printer);
+    return true;
+}
+
+} // namespace QvPrinting
