@@ -207,6 +207,27 @@ QString saveSuffix()
     return suffix;
 }
 
+namespace {
+constexpr QLatin1StringView SaveMark(".qv-saving-");
+} // namespace
+
+QString ownSaveName(const QString &path)
+{
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString suffix(6, QLatin1Char('x'));
+    for (QChar &c : suffix)
+        c = QLatin1Char(letters[QRandomGenerator::global()->bounded(62)]);
+    const QFileInfo info(path);
+    return QDir(info.path()).filePath(QLatin1Char('.') + info.fileName() + SaveMark + suffix);
+}
+
+bool isOwnSaveFile(QStringView name, QStringView fileName)
+{
+    // The dot, the file's name, the mark and at least the six random characters.
+    return name.size() >= 1 + fileName.size() + SaveMark.size() + 6 && name.startsWith(QLatin1Char('.'))
+        && name.sliced(1).startsWith(fileName) && name.sliced(1 + fileName.size()).startsWith(SaveMark);
+}
+
 QString freeName(const QString &path, const QString &suffix)
 {
     for (int n = 1; n <= 99; ++n) {

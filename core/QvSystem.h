@@ -72,6 +72,15 @@ bool isSaveLeftoverSuffix(QStringView suffix);
 // A fresh six-character suffix for a save's new file, one isSaveLeftoverSuffix
 // knows, so that a leftover of ours is always removed.
 QString saveSuffix();
+// The files a save of ours makes beside the file it saves carry a mark no
+// person would type: a hidden name, the file's name, ".qv-saving-" and six
+// random letters or digits (".qvnames.dat.qv-saving-a8Kx2Q"). Whatever the
+// settings store makes beside such a file (its own new file, its lock) starts
+// with that name too. Clean-up removes files so marked, and nothing else:
+// "qvnames.dat.MyCopy" or "Quorvale.conf.backup" is a copy the user made.
+QString ownSaveName(const QString &path);
+// Whether a file name (no folder) carries that mark for a file of this name.
+bool isOwnSaveFile(QStringView name, QStringView fileName);
 // Full paths in those folders.
 QString programFile(const QString &name);
 QString dataFile(const QString &name);
