@@ -402,7 +402,8 @@ private slots:
         QCOMPARE(boxes.size(), 1);
         QVERIFY2(boxes[0].text.startsWith(QStringLiteral("Printer Setup Error\nThe print system at ")),
             qPrintable(boxes[0].text));
-        QVERIFY2(boxes[0].text.contains(QStringLiteral("did not answer within 4 seconds.")), qPrintable(boxes[0].text));
+        QVERIFY2(boxes[0].text.contains(QStringLiteral("did not answer within %1 seconds.").arg(LimitMs / 1000)),
+            qPrintable(boxes[0].text));
         QCOMPARE(qvControl<QLabel>(dialog, "Label2")->text(), NoPrintSystem);
     }
 
@@ -463,7 +464,7 @@ private slots:
         QVERIFY(dialog);
         auto *status = qvControl<QLabel>(dialog, "Label2");
         QCOMPARE(status->text(), NoPrintSystem);
-        QVERIFY2(status->toolTip().endsWith(QStringLiteral("did not answer within 4 seconds.")),
+        QVERIFY2(status->toolTip().endsWith(QStringLiteral("did not answer within %1 seconds.").arg(LimitMs / 1000)),
             qPrintable(status->toolTip()));
         QVERIFY(dialog->asking());
         QVERIFY(qvControl(dialog, "Command2")->isEnabled());
