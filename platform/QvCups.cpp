@@ -17,12 +17,15 @@ Api g_api {};
 const Api *g_loaded = nullptr;
 QString g_why;
 
-template <typename F> bool resolve(void *library, F &call, const char *name, QString &why)
+// Each call on its own: a missing Optional one leaves only its member null.
+template <typename F> bool resolve(void *library, F &call, const char *name, Need need, QString &why)
 {
     call = reinterpret_cast<F>(dlsym(library, name));
-    if (!call && why.isEmpty())
+    if (call || need == Need::Optional)
+        return true;
+    if (why.isEmpty())
         why = QStringLiteral("%1 has no %2").arg(QString::fromLocal8Bit(g_file), QString::fromLatin1(name));
-    return call != nullptr;
+    return false;
 }
 
 void load()
@@ -39,7 +42,7 @@ void load()
     Api a {};
     QString why;
     bool ok = true;
-#define QV_CUPS_RESOLVE(member, symbol) ok = resolve(library, a.member, #symbol, why) && ok;
+#define QV_CUPS_RESOLVE(member, symbol, need) ok = resolve(library, a.member, #symbol, Need::need, why) && ok;
     QV_CUPS_CALLS(QV_CUPS_RESOLVE)
 #undef QV_CUPS_RESOLVE
     if (!ok) {

@@ -16,55 +16,59 @@ extern "C" http_t *_cupsConnect(void);
 
 namespace QvCups {
 
-// Every call the program makes, as member and library symbol: the one list the
-// table of calls and its loading are both made from.
+enum class Need { Required, Optional };
+
+// Every call the program makes, as member, library symbol and whether printing
+// needs it: the one list the table of calls and its loading are both made from.
+// An Optional call may be missing from a libcups (the private ones, and what
+// only bounds the waits of Qt's printer dialog): its member is then null.
 #define QV_CUPS_CALLS(X)                                                                                               \
-    X(setServer, cupsSetServer)                                                                                        \
-    X(setPasswordCB2, cupsSetPasswordCB2)                                                                              \
-    X(server, cupsServer)                                                                                              \
-    X(user, cupsUser)                                                                                                  \
-    X(encryption, cupsEncryption)                                                                                      \
-    X(lastError, cupsLastError)                                                                                        \
-    X(lastErrorString, cupsLastErrorString)                                                                            \
-    X(addOption, cupsAddOption)                                                                                        \
-    X(encodeOptions2, cupsEncodeOptions2)                                                                              \
-    X(freeOptions, cupsFreeOptions)                                                                                    \
-    X(getDests2, cupsGetDests2)                                                                                        \
-    X(freeDests, cupsFreeDests)                                                                                        \
-    X(doRequest, cupsDoRequest)                                                                                        \
-    X(doIORequest, cupsDoIORequest)                                                                                    \
-    X(threadConnection, _cupsConnect)                                                                                  \
-    X(httpConnect2, httpConnect2)                                                                                      \
-    X(httpSetTimeout, httpSetTimeout)                                                                                  \
-    X(httpClose, httpClose)                                                                                            \
-    X(httpError, httpError)                                                                                            \
-    X(httpAssembleURIf, httpAssembleURIf)                                                                              \
-    X(ippPort, ippPort)                                                                                                \
-    X(ippNewRequest, ippNewRequest)                                                                                    \
-    X(ippAddString, ippAddString)                                                                                      \
-    X(ippAddStrings, ippAddStrings)                                                                                    \
-    X(ippAddInteger, ippAddInteger)                                                                                    \
-    X(ippDelete, ippDelete)                                                                                            \
-    X(ippFindAttribute, ippFindAttribute)                                                                              \
-    X(ippGetString, ippGetString)                                                                                      \
-    X(ippGetInteger, ippGetInteger)                                                                                    \
-    X(ippGetCollection, ippGetCollection)                                                                              \
-    X(ippContainsString, ippContainsString)                                                                            \
-    X(ippFirstAttribute, ippFirstAttribute)                                                                            \
-    X(ippNextAttribute, ippNextAttribute)                                                                              \
-    X(ippGetName, ippGetName)                                                                                          \
-    X(ippGetGroupTag, ippGetGroupTag)                                                                                  \
-    X(pwgMediaForPWG, pwgMediaForPWG)                                                                                  \
-    X(ippErrorString, ippErrorString)
+    X(setServer, cupsSetServer, Required)                                                                              \
+    X(setPasswordCB2, cupsSetPasswordCB2, Required)                                                                    \
+    X(server, cupsServer, Required)                                                                                    \
+    X(user, cupsUser, Required)                                                                                        \
+    X(encryption, cupsEncryption, Required)                                                                            \
+    X(lastError, cupsLastError, Required)                                                                              \
+    X(lastErrorString, cupsLastErrorString, Required)                                                                  \
+    X(addOption, cupsAddOption, Required)                                                                              \
+    X(encodeOptions2, cupsEncodeOptions2, Required)                                                                    \
+    X(freeOptions, cupsFreeOptions, Required)                                                                          \
+    X(getDests2, cupsGetDests2, Required)                                                                              \
+    X(freeDests, cupsFreeDests, Required)                                                                              \
+    X(doRequest, cupsDoRequest, Required)                                                                              \
+    X(doIORequest, cupsDoIORequest, Required)                                                                          \
+    X(threadConnection, _cupsConnect, Optional)                                                                        \
+    X(httpConnect2, httpConnect2, Required)                                                                            \
+    X(httpSetTimeout, httpSetTimeout, Optional)                                                                        \
+    X(httpClose, httpClose, Required)                                                                                  \
+    X(httpError, httpError, Required)                                                                                  \
+    X(httpAssembleURIf, httpAssembleURIf, Required)                                                                    \
+    X(ippPort, ippPort, Required)                                                                                      \
+    X(ippNewRequest, ippNewRequest, Required)                                                                          \
+    X(ippAddString, ippAddString, Required)                                                                            \
+    X(ippAddStrings, ippAddStrings, Required)                                                                          \
+    X(ippAddInteger, ippAddInteger, Required)                                                                          \
+    X(ippDelete, ippDelete, Required)                                                                                  \
+    X(ippFindAttribute, ippFindAttribute, Required)                                                                    \
+    X(ippGetString, ippGetString, Required)                                                                            \
+    X(ippGetInteger, ippGetInteger, Required)                                                                          \
+    X(ippGetCollection, ippGetCollection, Required)                                                                    \
+    X(ippContainsString, ippContainsString, Required)                                                                  \
+    X(ippFirstAttribute, ippFirstAttribute, Required)                                                                  \
+    X(ippNextAttribute, ippNextAttribute, Required)                                                                    \
+    X(ippGetName, ippGetName, Required)                                                                                \
+    X(ippGetGroupTag, ippGetGroupTag, Required)                                                                        \
+    X(pwgMediaForPWG, pwgMediaForPWG, Required)                                                                        \
+    X(ippErrorString, ippErrorString, Required)
 
 struct Api {
-#define QV_CUPS_MEMBER(member, symbol) decltype(&::symbol) member;
+#define QV_CUPS_MEMBER(member, symbol, need) decltype(&::symbol) member;
     QV_CUPS_CALLS(QV_CUPS_MEMBER)
 #undef QV_CUPS_MEMBER
 };
 
 // The library's calls, loaded on the first call from any thread; null when the
-// library or one of its calls is missing, with the reason in *why.
+// library or one of its Required calls is missing, with the reason in *why.
 const Api *api(QString *why = nullptr);
 // The calls api() loaded; only once it has returned them, on this thread or before.
 const Api &calls();

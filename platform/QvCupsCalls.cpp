@@ -51,8 +51,10 @@ CupsConnection::CupsConnection(int timeoutMs, const std::atomic<bool> *givenUp)
             m_error = QString::fromLocal8Bit(last);
         return;
     }
-    // Each silent quarter second asks whether the time is up.
-    cups().httpSetTimeout(m_http, qMin(WaitStep, timeoutMs / 1000.0), &CupsConnection::stillWaiting, this);
+    // Each silent quarter second asks whether the time is up; a libcups
+    // without the call waits as it does for any exchange.
+    if (cups().httpSetTimeout)
+        cups().httpSetTimeout(m_http, qMin(WaitStep, timeoutMs / 1000.0), &CupsConnection::stillWaiting, this);
 }
 
 CupsConnection::~CupsConnection()
@@ -81,6 +83,18 @@ QString serverName()
 QString unreachable(const QString &why)
 {
     return QStringLiteral("No print system answers at %1 (%2).").arg(serverName(), why);
+}
+
+QString noConnection(const CupsConnection &connection)
+{
+    const QString server = serverName();
+    // On this machine a print system that takes no connection at once is not
+    // running, whatever libcups says (it names any refusal "Host is down").
+    const bool local = server.startsWith(QLatin1Char('/')) || server == QLatin1String("localhost")
+        || server == QLatin1String("127.0.0.1") || server == QLatin1String("::1") || server == QLatin1String("[::1]");
+    if (local && !connection.timedOut())
+        return QStringLiteral("The print system is not running (nothing answers at %1).").arg(server);
+    return unreachable(connection.error());
 }
 
 // A print system that stayed silent for the whole of the time it was given.

@@ -114,7 +114,8 @@ private:
 
 // A connection to the print system that gives up once timeoutMs have passed
 // without the exchange being done, however many waits it takes, or at once
-// when a caller who may give up has done so.
+// when a caller who may give up has done so (where libcups has httpSetTimeout;
+// without it, an exchange waits as libcups waits).
 class CupsConnection {
 public:
     explicit CupsConnection(int timeoutMs, const std::atomic<bool> *givenUp = nullptr);
@@ -138,6 +139,8 @@ private:
 
 QString serverName();
 QString unreachable(const QString &why);
+// Why a connection could not be made, in plain words first.
+QString noConnection(const CupsConnection &connection);
 // A print system that stayed silent for the whole of the time it was given.
 QString silentFor(int timeoutMs);
 // The print system's words for what the last call of this thread met.

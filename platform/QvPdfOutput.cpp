@@ -119,20 +119,31 @@ QString pdfFileName(const QString &title)
     return fittedToBytes(name, 255 - int(suffix.size())) + suffix;
 }
 
+namespace {
+// A size as a user measures it: whole millimetres, inches to the hundredth.
+QString measure(const QSizeF &size, bool inches)
+{
+    const auto number
+        = [inches](qreal v) { return inches ? QString::number(qRound(v * 100) / 100.0) : QString::number(qRound(v)); };
+    return QStringLiteral("%1 x %2 %3")
+        .arg(number(size.width()), number(size.height()), inches ? QStringLiteral("in") : QStringLiteral("mm"));
+}
+} // namespace
+
 QString paperName(const QPageSize &paper)
 {
     const bool inches = paper.definitionUnits() == QPageSize::Inch;
-    const QSizeF size = paper.size(inches ? QPageSize::Inch : QPageSize::Millimeter);
-    // Whole millimetres, inches to the hundredth.
-    const auto number
-        = [inches](qreal v) { return inches ? QString::number(qRound(v * 100) / 100.0) : QString::number(qRound(v)); };
-    const QString measure
-        = QStringLiteral("%1 x %2 %3")
-              .arg(number(size.width()), number(size.height()), inches ? QStringLiteral("in") : QStringLiteral("mm"));
+    const QString size = measure(paper.size(inches ? QPageSize::Inch : QPageSize::Millimeter), inches);
     const QPageSize::PageSizeId id = paper.id();
     if (id == QPageSize::Custom)
-        return measure;
-    return QStringLiteral("%1 (%2)").arg(QPageSize::name(id), measure);
+        return size;
+    return QStringLiteral("%1 (%2)").arg(QPageSize::name(id), size);
+}
+
+QString printableSize(const QPageLayout &layout)
+{
+    const bool inches = layout.pageSize().definitionUnits() == QPageSize::Inch;
+    return measure(layout.paintRect(inches ? QPageLayout::Inch : QPageLayout::Millimeter).size(), inches);
 }
 
 } // namespace QvPrinting

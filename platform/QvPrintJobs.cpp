@@ -120,7 +120,7 @@ JobResult sendDocument(const PrintJob &job, const ReadFile &document, int timeou
     http_t *http = connection.http();
     if (!http) {
         result.outcome = JobResult::Outcome::Unreachable;
-        result.reason = unreachable(connection.error());
+        result.reason = noConnection(connection);
         return result;
     }
     const auto failed = [&](JobResult::Outcome otherwise) {

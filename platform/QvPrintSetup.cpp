@@ -112,72 +112,66 @@ Target targetOf(const QPrinter &printer)
 // Qt's print support asks the print system on the window's thread, over that
 // thread's own connection, each of whose waits would last a minute or more.
 // While Qt makes its printer and its printer dialog is open, that connection
-// gives up once the print system has been silent for the usual time; from then
-// on, until the next printer set-up, it gives up after a moment's silence, so
-// that the dialog's next questions fail soon instead of adding up.
+// gives up once the print system has been silent for the usual time; from the
+// next turn of the event loop on, until the dialog ends, the thread's calls go
+// to a server that refuses at once, so that no later question of the dialog
+// waits or connects anew. A print system found missing is refused from the
+// start. Needs the library's optional calls for the connection; nothing here
+// runs on the user's input.
 class QtConnectionLimit {
 public:
-    // A new set-up: the print system has just answered.
-    static void begin(int timeoutMs)
+    QtConnectionLimit(const Printers &printers, int timeoutMs)
     {
-        s_timeoutMs = timeoutMs;
-        s_silent = false;
-        arm();
-    }
-    // The connection may have been made anew since: armed again before each step of the user.
-    static void arm()
-    {
+        // Without our library Qt's print support talks to the print system on its own.
+        if (!QvCups::api())
+            return;
+        m_used = true;
+        if (printers.answer == Printers::Answer::Absent) {
+            refuse();
+            return;
+        }
+        if (!cups().threadConnection || !cups().httpSetTimeout)
+            return;
+        // The print system has just answered: a connection, if one is made here, is made at once.
         if (http_t *http = cups().threadConnection())
-            setWait(http);
+            cups().httpSetTimeout(http, timeoutMs / 1000.0, &QtConnectionLimit::timedOut, this);
     }
-    static bool silent() { return s_silent; }
+    ~QtConnectionLimit()
+    {
+        // The thread's own server again; the connection that calls back here is closed with it.
+        if (m_used)
+            cups().setServer(nullptr);
+    }
+    QtConnectionLimit(const QtConnectionLimit &) = delete;
+    QtConnectionLimit &operator=(const QtConnectionLimit &) = delete;
+
+    bool silent() const { return m_silent; }
 
 private:
-    static void setWait(http_t *http)
+    // Inside a call of libcups, which still uses the connection: its server is
+    // changed once that call and the rest of Qt's step are over.
+    static int timedOut(http_t *http, void *data)
     {
-        cups().httpSetTimeout(
-            http, s_silent ? AfterSilence : s_timeoutMs / 1000.0, &QtConnectionLimit::timedOut, nullptr);
-    }
-    static int timedOut(http_t *http, void *)
-    {
-        s_silent = true;
-        setWait(http);
+        auto *self = static_cast<QtConnectionLimit *>(data);
+        if (!self->m_silent) {
+            self->m_silent = true;
+            QMetaObject::invokeMethod(
+                &self->m_context, [self] { self->refuse(); }, Qt::QueuedConnection);
+        }
+        // The rest of this step's questions give up soon instead of adding up.
+        cups().httpSetTimeout(http, AfterSilence, &QtConnectionLimit::timedOut, data);
         return 0;
     }
+    void refuse() { cups().setServer(RefusingServer); }
+
+    // No connection can be made there: /dev/null is no folder.
+    static constexpr const char *RefusingServer = "/dev/null/cups.sock";
     // The wait of each question once the print system was found silent (s).
     static constexpr double AfterSilence = 0.1;
-    // Only the window's thread uses these.
-    static inline int s_timeoutMs = DefaultJobTimeout;
-    static inline bool s_silent = false;
-};
-
-// Arms the window's connection again on each press or key of the user in a
-// dialog (its own dialogs, the printer's properties, included), just before
-// Qt may ask the print system on it.
-class ArmOnInput : public QObject {
-public:
-    explicit ArmOnInput(QWidget *dialog)
-        : m_dialog(dialog)
-    {
-        qApp->installEventFilter(this);
-    }
-    ~ArmOnInput() override { qApp->removeEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        const auto type = event->type();
-        if ((type == QEvent::MouseButtonPress || type == QEvent::KeyPress) && watched->isWidgetType())
-            for (auto *w = static_cast<QWidget *>(watched); w; w = w->parentWidget())
-                if (w == m_dialog) {
-                    QtConnectionLimit::arm();
-                    break;
-                }
-        return false;
-    }
-
-private:
-    QWidget *m_dialog;
+    bool m_used = false;
+    bool m_silent = false;
+    // The switch, posted from inside libcups, is dropped once the dialog has ended.
+    QObject m_context;
 };
 } // namespace
 
@@ -229,8 +223,7 @@ bool setupPrinter(Target &target, QWidget *parent, const Printers &printers, QSt
     if (!realPrinters())
         return setupAnswer;
     // Qt's printer asks the print system as it is made: on a fresh answer only, with its waits bounded.
-    if (QvCups::api())
-        QtConnectionLimit::begin(jobTimeoutMs);
+    QtConnectionLimit limit(printers, jobTimeoutMs);
     QPrinter printer(QPrinter::HighResolution);
     loadPrinter(printer, target, printers);
     const QString before = printer.printerName();
@@ -247,7 +240,6 @@ bool setupPrinter(Target &target, QWidget *parent, const Printers &printers, QSt
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
         dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
         dialog.setOption(QAbstractPrintDialog::PrintToFile, printers.names.isEmpty());
-        const ArmOnInput arm(&dialog);
         accepted = dialog.exec() == QDialog::Accepted;
     } else if (accepted && printer.outputFormat() == QPrinter::NativeFormat && !setupOptions.isEmpty()) {
         // What the test picks in the dialog, kept where Qt's dialog keeps it.
@@ -256,7 +248,7 @@ bool setupPrinter(Target &target, QWidget *parent, const Printers &printers, QSt
             chosen << QString::fromUtf8(name) << QString::fromUtf8(value);
         printer.printEngine()->setProperty(CupsOptionsProperty, chosen);
     }
-    if (silent && QtConnectionLimit::silent())
+    if (silent && limit.silent())
         *silent = silentFor(jobTimeoutMs);
     if (!accepted)
         return false;

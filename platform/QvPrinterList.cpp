@@ -114,7 +114,7 @@ Printers askForPrinters(int timeoutMs, const std::atomic<bool> &givenUp)
         if (connection.timedOut())
             return silent();
         printers.answer = Printers::Answer::Absent;
-        printers.why = unreachable(connection.error());
+        printers.why = noConnection(connection);
         return printers;
     }
     const Ipp response = exchange(connection, printersRequest(), "/");

@@ -18,6 +18,7 @@ bool testPrintSystem = false;
 bool testSetupDialog = false;
 QList<QPair<QByteArray, QByteArray>> setupOptions;
 int jobTimeoutMs = DefaultJobTimeout;
+QString knownMissing;
 } // namespace state
 
 namespace threads {
@@ -63,6 +64,7 @@ void setTestMode(bool on, const QString &pdfPath, bool setupAnswer, const std::o
     state::pdfChoices.clear();
     state::pdfOffered.clear();
     state::lastPdfFolder.clear();
+    state::knownMissing.clear();
 }
 
 bool testMode()
@@ -88,6 +90,16 @@ void queuePdfChoice(const QString &file)
 QStringList pdfChoicesOffered()
 {
     return state::pdfOffered;
+}
+
+QString knownMissing()
+{
+    return state::knownMissing;
+}
+
+void setKnownMissing(const QString &why)
+{
+    state::knownMissing = why;
 }
 
 int callsUnderway()

@@ -154,6 +154,9 @@ QString fittedToBytes(const QString &text, int maxBytes);
 // A paper as a user knows it: its name and size ("A7 (74 x 105 mm)"), or its
 // size alone when it has no common name ("62 x 100 mm").
 QString paperName(const QPageSize &paper);
+// The size of the area the layout prints on inside its margins, in the paper's
+// own units ("69 x 156 mm").
+QString printableSize(const QPageLayout &layout);
 
 // The job for a report drawn for target.
 PrintJob jobFor(const Target &target, const QString &title, const QString &file);
@@ -164,6 +167,10 @@ JobResult sendJob(const PrintJob &job, int timeoutMs);
 // system has answered or the time is up (never when context is gone by then,
 // nor once the call is given up).
 Pending sendInBackground(const PrintJob &job, QObject *context, std::function<void(const JobResult &)> done);
+// Why the print system was last found missing or silent, by any print window
+// of this run; empty once it has answered. Only the window's thread uses it.
+QString knownMissing();
+void setKnownMissing(const QString &why);
 // How long the print system may stay silent before a call is given up (ms).
 int jobTimeout();
 void setJobTimeout(int ms);

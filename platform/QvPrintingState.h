@@ -27,6 +27,7 @@ extern QList<QPair<QByteArray, QByteArray>> setupOptions;
 // waits minutes to hear that it hangs.
 constexpr int DefaultJobTimeout = 30000;
 extern int jobTimeoutMs;
+extern QString knownMissing;
 // Where Qt's CUPS print engine keeps the job options its printer dialog chose,
 // as a list of names and values.
 const auto CupsOptionsProperty = QPrintEngine::PrintEnginePropertyKey(0xfe00);

@@ -76,6 +76,21 @@ QString heldUntil(const QString &until)
     return QStringLiteral("until ") + utc.toLocalTime().toString(QStringLiteral("HH:mm"));
 }
 
+// Why a page would print too small to be read: the paper itself, or margins
+// that leave too little of it.
+QString tooSmall(const QPageLayout &layout)
+{
+    const QString paper = QvPrinting::paperName(layout.pageSize());
+    const QPageLayout whole(layout.pageSize(), layout.orientation(), QMarginsF());
+    if (QvReportCanvas::pageScale(whole) < QvReportCanvas::SmallestScale)
+        return QStringLiteral("The paper \"%1\" is too small for this report.\nPlease choose a larger paper in Printer "
+                              "Setup.")
+            .arg(paper);
+    return QStringLiteral("The printable area of the paper \"%1\", %2 inside its margins, is too small for this "
+                          "report.\nPlease choose smaller margins in Printer Setup.")
+        .arg(paper, QvPrinting::printableSize(layout));
+}
+
 } // namespace
 
 QvPrint::QvPrint(QWidget *parent)
@@ -160,8 +175,16 @@ QvPrint::QvPrint(QWidget *parent)
     }
     // Which printers there are is asked on a thread of its own: the dialog is
     // there at once and can be left while the print system is silent.
-    if (QvPrinting::printSystemInUse())
-        askPrinters(Ask::Opening);
+    if (!QvPrinting::printSystemInUse())
+        return;
+    // Found missing by an earlier window: Print saves a PDF at once while the print system is asked again.
+    if (const QString why = QvPrinting::knownMissing(); !why.isEmpty()) {
+        printSystemMissing(why);
+        showIdle();
+        askPrinters(Ask::Again);
+        return;
+    }
+    askPrinters(Ask::Opening);
 }
 
 void QvPrint::reject()
@@ -223,12 +246,14 @@ void QvPrint::askPrinters(Ask ask)
 {
     m_asking = true;
     const int number = ++m_askNumber;
-    m_print->setEnabled(false);
     m_setup->setEnabled(false);
-    m_status->setText(QStringLiteral("Asking for Printers : Please Wait"));
-    m_status->setToolTip(QString());
-    qvSetForeColour(m_status, Red);
-    m_hourglass.show();
+    if (ask != Ask::Again) {
+        m_print->setEnabled(false);
+        m_status->setText(QStringLiteral("Asking for Printers : Please Wait"));
+        m_status->setToolTip(QString());
+        qvSetForeColour(m_status, Red);
+        m_hourglass.show();
+    }
     m_pending = QvPrinting::askPrinters(this, [this, number, ask](const QvPrinting::Printers &printers) {
         if (m_asking && number == m_askNumber)
             printersAnswered(printers, ask);
@@ -245,7 +270,7 @@ void QvPrint::printersAnswered(const QvPrinting::Printers &printers, Ask ask)
     if (QvPrinting::printSystemInUse())
         takeAnswer(printers);
     showIdle();
-    if (ask == Ask::Opening)
+    if (ask != Ask::Setup)
         return;
     if (printers.answer == QvPrinting::Printers::Answer::Silent) {
         setupError(printers.why);
@@ -275,11 +300,13 @@ void QvPrint::takeAnswer(const QvPrinting::Printers &printers)
         return;
     }
     if (printers.names.isEmpty()) {
+        QvPrinting::setKnownMissing({});
         m_toFile = true;
         m_idle = QStringLiteral("No Printer : Print Saves a PDF");
         m_idleTip = QStringLiteral("The print system has no printer.");
         return;
     }
+    QvPrinting::setKnownMissing({});
     m_toFile = false;
     m_idle = QStringLiteral("Print Manager");
     m_idleTip.clear();
@@ -295,6 +322,8 @@ void QvPrint::printSystemMissing(const QString &why)
     m_toFile = true;
     m_idle = QStringLiteral("No Print System : Print Saves a PDF");
     m_idleTip = why;
+    // The next print window saves a PDF at once too, while it asks again.
+    QvPrinting::setKnownMissing(why);
 }
 
 void QvPrint::setupError(const QString &why)
@@ -338,6 +367,12 @@ void QvPrint::printingFailed(const QString &description)
 
 void QvPrint::printReport()
 {
+    // Asked again in the background: the user chose the PDF file, which a late answer must not redirect.
+    if (m_asking) {
+        m_pending.giveUp();
+        m_pending = {};
+        m_asking = false;
+    }
     DialogCancelled = QvRuntime::False;
     m_print->setEnabled(false);
     m_setup->setEnabled(false);
@@ -360,11 +395,8 @@ void QvPrint::printReport()
     // Printed smaller than this the page could not be read: the user hears why and nothing is sent.
     if (!canvas->legible()) {
         QvMessage::beep();
-        QvMessage::show(
-            QStringLiteral("Printing Error\nThe paper \"%1\" is too small for this report.\nPlease choose a "
-                           "larger paper in Printer Setup.")
-                .arg(QvPrinting::paperName(m_target.layout.pageSize())),
-            QvMessage::Icon::Exclamation, QStringLiteral("Feng Shui Error"), QvMessage::Buttons::Ok, this);
+        QvMessage::show(QStringLiteral("Printing Error\n") + tooSmall(m_target.layout), QvMessage::Icon::Exclamation,
+            QStringLiteral("Feng Shui Error"), QvMessage::Buttons::Ok, this);
         backToIdle();
         return;
     }

@@ -41,7 +41,9 @@ public slots:
     void reject() override;
 
 private:
-    enum class Ask { Opening, Setup };
+    // Again: as the dialog opens, after an earlier window found no print
+    // system; "&Print" saves a PDF file meanwhile.
+    enum class Ask { Opening, Again, Setup };
     void askPrinters(Ask ask);
     void printersAnswered(const QvPrinting::Printers &printers, Ask ask);
     void takeAnswer(const QvPrinting::Printers &printers);

@@ -350,8 +350,8 @@ private slots:
                                         << "The printer says: Out of paper" << true;
         QTest::newRow("daemon stopped during the dialog")
             << "stop"
-            << "Printing Error\nThe report was not printed:\nNo print system answers at "
-            << "cups.sock (" << false;
+            << "Printing Error\nThe report was not printed:\nThe print system is not running (nothing answers at "
+            << "cups.sock)." << false;
         QTest::newRow("daemon hanging") << "hang"
                                         << "Printing Error\nThe report may not print:\nThe print system at "
                                         << "cups.sock did not answer within 8 seconds." << false;
@@ -462,7 +462,7 @@ private slots:
         QTest::addColumn<QString>("status");
         QTest::addColumn<QString>("tip");
         QTest::newRow("print system down") << false << true << "No Print System : Print Saves a PDF"
-                                           << "No print system answers at ";
+                                           << "The print system is not running (nothing answers at ";
         QTest::newRow("no printer") << true << true << "No Printer : Print Saves a PDF"
                                     << "The print system has no printer.";
         QTest::newRow("print system's library missing")
@@ -504,7 +504,7 @@ private slots:
     // the dialog is there at once, asks on a thread of its own with the window
     // answering all the while, and once the time is up says so and saves a PDF
     // file. The same when the dialog is opened again after a job the print
-    // system did not answer.
+    // system did not answer, where "&Print" saves a PDF file meanwhile.
     void openingWhilePrintSystemIsSilent_data()
     {
         QTest::addColumn<bool>("afterAJob");
@@ -544,9 +544,9 @@ private slots:
         QVERIFY(dialog);
         auto *status = qvControl<QLabel>(dialog, "Label2");
         QVERIFY(dialog->asking());
-        QCOMPARE(status->text(), QStringLiteral("Asking for Printers : Please Wait"));
+        QCOMPARE(status->text(), afterAJob ? noPrintSystem : QStringLiteral("Asking for Printers : Please Wait"));
         QVERIFY(!qvControl(dialog, "Command1")->isEnabled());
-        QVERIFY(!qvControl(dialog, "Command2")->isEnabled());
+        QCOMPARE(qvControl(dialog, "Command2")->isEnabled(), afterAJob);
         QVERIFY(qvControl(dialog, "Command3")->isEnabled());
         QTRY_VERIFY_WITH_TIMEOUT(!dialog->asking(), 5 * HangMs);
         const qint64 answeredMs = opened.elapsed();
@@ -720,7 +720,8 @@ private slots:
             for (const char *queue : { "letter", "a4" })
                 QCOMPARE(printers.defaultPaper.value(queue).margins, QMarginsF(6.35, 12.7, 6.35, 12.7));
         } else if (daemon == QLatin1String("stopped")) {
-            QVERIFY2(printers.why.startsWith(QStringLiteral("No print system answers at ")), qPrintable(printers.why));
+            QVERIFY2(printers.why.startsWith(QStringLiteral("The print system is not running (nothing answers at ")),
+                qPrintable(printers.why));
             QVERIFY(printers.names.isEmpty());
         } else {
             QVERIFY2(printers.why.endsWith(QStringLiteral("cups.sock did not answer within 8 seconds.")),
