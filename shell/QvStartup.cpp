@@ -370,7 +370,7 @@ void commitData(Quorvale &w)
 void watchSessionEnd(Quorvale &w)
 {
     QvSessionEnd::watchSignals([&w] { endSession(w); });
-#ifndef QT_NO_SESSIONMANAGER
+#if QT_CONFIG(sessionmanager)
     // Answered at once, asking for no interaction: the logout is never held or cancelled.
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, &w, [&w](QSessionManager &) { commitData(w); });
 #endif

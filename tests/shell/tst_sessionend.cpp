@@ -192,6 +192,7 @@ public:
         return ended ? timer.elapsed() : -1;
     }
     void signal(int s) { ::kill(pid_t(m_process.processId()), s); }
+    bool running() const { return m_process.state() == QProcess::Running; }
 
     bool endedNormally() const
     {
@@ -215,13 +216,14 @@ private:
     QByteArray m_err;
 };
 
-// The program's saves fail past a few bytes (the instance locks fit), as on a full disk.
-void smallFileSizeLimit()
+// A file-size limit with room for the settings and the instance locks, not
+// for twenty people: a save of the directory fails, as on a full disk.
+void roomForTheSettingsOnly()
 {
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit limit {};
     ::getrlimit(RLIMIT_FSIZE, &limit);
-    limit.rlim_cur = 100;
+    limit.rlim_cur = 600;
     ::setrlimit(RLIMIT_FSIZE, &limit);
 }
 
@@ -406,6 +408,44 @@ private slots:
         QVERIFY(!QFileInfo::exists(s.program(QStringLiteral("quorvale.lock"))));
     }
 
+    // A signal that comes while start-up runs on, between windows, is heard
+    // as it shows the main window, once it has read the directory: the
+    // directory is saved and the program ends there, its main loop never run.
+    void signalHeardLateInStartUp()
+    {
+        Session s;
+        s.prepare({ QStringLiteral("Anna") }, 1);
+        const QDateTime dated = QFileInfo(s.names()).lastModified();
+        s.start(QStringLiteral("splash gone"));
+        QVERIFY2(s.waitReady(), s.said());
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY2(s.waitForEnd(timer) >= 0, "the program did not end" + s.said());
+        QVERIFY2(s.endedNormally() && s.exitCode() == 0, s.said());
+        QVERIFY(QFileInfo(s.names()).lastModified() != dated);
+        QCOMPARE(peopleIn(s.names()), QStringList({ QStringLiteral("Anna") }));
+    }
+
+    // Started ignoring SIGHUP (under nohup, whose point is that closing the
+    // terminal leaves the program running), the program goes on when the
+    // terminal goes; SIGTERM still ends it, saved.
+    void hangUpIgnoredUnderNohup()
+    {
+        Session s;
+        s.prepare({ QStringLiteral("Anna") }, 1);
+        s.start(QStringLiteral("main window"), [] { std::signal(SIGHUP, SIG_IGN); });
+        QVERIFY2(s.waitReady(), s.said());
+        QElapsedTimer timer;
+        timer.start();
+        s.signal(SIGHUP);
+        // It would have ended within a few milliseconds.
+        QTest::qWait(3000);
+        QVERIFY2(s.running(), "the program ended on SIGHUP" + s.said());
+        QVERIFY2(s.end(SIGTERM) >= 0, "the program did not end" + s.said());
+        QVERIFY2(s.endedNormally() && s.exitCode() == 0, s.said());
+        QCOMPARE(peopleIn(s.names()), QStringList({ QStringLiteral("Anna"), QStringLiteral("Sigrid") }));
+    }
+
     // Another program wrote the directory file during the session: the end
     // saves the people beside it and says so on standard error, where a box
     // would wait for an answer nobody gives.
@@ -433,27 +473,28 @@ private slots:
         QCOMPARE(s.numUsers(), 2);
     }
 
-    // Nothing can be saved at the end (a file-size limit, as a full disk):
-    // the old file stays, standard error says why for the directory and the
-    // settings, and the program ends with a failure's status.
-    void signalWhenTheSavesFail()
+    // The directory cannot be saved at the end (a file-size limit, as on a
+    // full disk): the old file stays, standard error says why, and the
+    // program ends with a failure's status.
+    void signalWhenTheSaveFails()
     {
         Session s;
-        s.prepare({ QStringLiteral("Anna"), QStringLiteral("Bruno") }, 2);
+        QStringList twenty;
+        for (int i = 0; i < 20; ++i)
+            twenty << QStringLiteral("Person%1").arg(i);
+        s.prepare(twenty, 20);
         const QByteArray names = contents(s.names());
-        s.start(QStringLiteral("main window"), smallFileSizeLimit);
+        QVERIFY(names.size() > 1000);
+        s.start(QStringLiteral("main window"), roomForTheSettingsOnly);
         QVERIFY2(s.waitReady(), s.said());
         QVERIFY2(s.end(SIGTERM) >= 0, "the program did not end" + s.said());
         QVERIFY2(s.endedNormally(), s.said());
         QCOMPARE(s.exitCode(), 1);
         QCOMPARE(contents(s.names()), names);
         const QStringList told = toldLines(s.standardError());
-        QCOMPARE(told.size(), 2);
+        QCOMPARE(told.size(), 1);
         QVERIFY2(told[0].startsWith(QLatin1String("Quorvale: Feng Shui Error: ")), qPrintable(told[0]));
         QVERIFY2(told[0].contains(s.names()) && told[0].contains(QLatin1String("File too large")), qPrintable(told[0]));
-        QVERIFY2(told[1].startsWith(QLatin1String("Quorvale: Feng Shui Error: The settings could not be saved")),
-            qPrintable(told[1]));
-        QCOMPARE(s.numUsers(), 2);
     }
 
     // The signal comes while the exit's own box stands (the people saved

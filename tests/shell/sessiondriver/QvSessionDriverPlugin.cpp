@@ -5,6 +5,8 @@
 // and leaves the program there, for the test to end the session:
 //   splash           the start-up splash, before the directory is read
 //   load box         the first box of start-up (a damaged directory, say)
+//   splash gone      as the splash goes, the program sends itself SIGTERM,
+//                    which start-up hears only once it has read the directory
 //   first-run add    the first-run add dialog, nobody entered yet
 //   first-run name   the first-run "Please select your Name", one person entered
 // and, once a person ("Sigrid Session") has been added in the session
@@ -33,6 +35,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <csignal>
 #include <cstdio>
 
 namespace {
@@ -63,6 +66,10 @@ public:
             // Start-up ends before the loop runs again: the directory opens from the main loop.
             if (!m_state.startsWith(QLatin1String("first-run")))
                 later(window, [this] { trigger("f_add"); });
+        }
+        if (e->type() == QEvent::Hide && name == QLatin1String("ABTQuor") && m_state == QLatin1String("splash gone")) {
+            say(QStringLiteral("ready ") + m_state);
+            ::raise(SIGTERM);
         }
         if (e->type() == QEvent::Hide && o == m_names && m_added && !m_readied)
             later(m_main, [this] { afterAdding(); });
