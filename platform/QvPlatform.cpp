@@ -19,6 +19,9 @@
 
 #include <errno.h>
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <time.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -30,13 +33,98 @@ namespace QvMessage {
 
 namespace {
 bool g_test = false;
+bool g_unattended = false;
 QList<Answer> g_answers;
 QList<Record> g_records;
 int g_beeps = 0;
+
+// How long a line may wait for standard error to take it: a pipe nobody
+// reads any more must not hold the end of the session.
+constexpr int StandardErrorWaitMs = 1000;
+
+// Writes a line to standard error without waiting on it for more than
+// StandardErrorWaitMs; a reader that has gone costs the line, not the program.
+void writeStandardError(const QByteArray &line)
+{
+    // A closed pipe raises SIGPIPE, which would end the program: held back on
+    // this thread, and taken away again if this write raised it.
+    sigset_t pipe;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    sigset_t before;
+    pthread_sigmask(SIG_BLOCK, &pipe, &before);
+    sigset_t pending;
+    sigpending(&pending);
+    const bool pendingBefore = sigismember(&pending, SIGPIPE) == 1;
+    bool broken = false;
+
+    timespec start {};
+    clock_gettime(CLOCK_MONOTONIC, &start);
+    qsizetype done = 0;
+    while (done < line.size()) {
+        timespec now {};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        const long long spent = (now.tv_sec - start.tv_sec) * 1000LL + (now.tv_nsec - start.tv_nsec) / 1000000;
+        if (spent >= StandardErrorWaitMs)
+            break;
+        pollfd out { STDERR_FILENO, POLLOUT, 0 };
+        const int ready = ::poll(&out, 1, int(StandardErrorWaitMs - spent));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0 || !(out.revents & POLLOUT))
+            break;
+        // No more than a pipe takes at once when it has room at all.
+        const ssize_t n
+            = ::write(STDERR_FILENO, line.constData() + done, size_t(qMin<qsizetype>(line.size() - done, 512)));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            broken = errno == EPIPE;
+            break;
+        }
+        done += n;
+    }
+
+    if (broken && !pendingBefore) {
+        const timespec none {};
+        sigtimedwait(&pipe, nullptr, &none);
+    }
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+}
+
+// One line each, as the journal keeps them.
+void tellStandardError(const QString &text, const QString &title)
+{
+    const QString line = QCoreApplication::applicationName() + QStringLiteral(": ") + title + QStringLiteral(": ")
+        + QString(text).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    writeStandardError(line.toLocal8Bit() + '\n');
+}
+
+// What a box closed without a choice answers.
+Answer noChoice(Buttons buttons)
+{
+    switch (buttons) {
+    case Buttons::Ok:
+        return Answer::Ok;
+    case Buttons::YesNo:
+        return Answer::No;
+    case Buttons::OkCancel:
+    case Buttons::YesNoCancel:
+        break;
+    }
+    return Answer::Cancel;
+}
 } // namespace
 
 Answer show(const QString &text, Icon icon, const QString &title, Buttons buttons, QWidget *parent)
 {
+    if (g_unattended) {
+        if (g_test)
+            g_records.append({ text, title, icon, buttons, true });
+        else
+            tellStandardError(text, title);
+        return noChoice(buttons);
+    }
     if (g_test) {
         g_records.append({ text, title, icon, buttons });
         if (!g_answers.isEmpty())
@@ -76,7 +164,13 @@ Answer show(const QString &text, Icon icon, const QString &title, Buttons button
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
     }
-    switch (box.exec()) {
+    const int result = box.exec();
+    // The session ended while the box stood, and closed it: nobody may have read it.
+    if (g_unattended) {
+        tellStandardError(text, title);
+        return noChoice(buttons);
+    }
+    switch (result) {
     case QMessageBox::Yes:
         return Answer::Yes;
     case QMessageBox::No:
@@ -101,11 +195,22 @@ bool askYesNo(const QString &text, const QString &title, QWidget *parent)
 
 void beep()
 {
+    if (g_unattended)
+        return;
     if (g_test) {
         ++g_beeps;
         return;
     }
     QApplication::beep();
+}
+
+void setUnattended(bool on)
+{
+    g_unattended = on;
+}
+bool unattended()
+{
+    return g_unattended;
 }
 
 void setTestMode(bool on)
@@ -190,7 +295,7 @@ public:
             const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
             if (fd < 0)
                 return Result::Failed;
-            struct stat opened {};
+            struct stat opened { };
             if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
                 ::close(fd);
                 return Result::Failed;
@@ -200,7 +305,7 @@ public:
                 ::close(fd);
                 return error == EWOULDBLOCK ? Result::Held : Result::Failed;
             }
-            struct stat there {};
+            struct stat there { };
             if (::stat(name.constData(), &there) == 0 && there.st_dev == opened.st_dev
                 && there.st_ino == opened.st_ino) {
                 lock.reset(new FileLock(name, fd));

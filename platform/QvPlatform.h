@@ -24,6 +24,8 @@ struct Record {
     QString title;
     Icon icon = Icon::None;
     Buttons buttons = Buttons::Ok;
+    // Written to standard error at an unattended end, not shown.
+    bool unattended = false;
 };
 
 // Shows a message box (or, in test mode, records it and returns the next queued answer,
@@ -37,7 +39,15 @@ bool askYesNo(const QString &text, const QString &title, QWidget *parent = nullp
 
 void beep();
 
-// Tests.
+// The end of a session nobody watches (logout, shutdown, a signal): no box
+// can be answered, so none is shown. Each is written to standard error (the
+// journal keeps it) as one line, waiting a second at most for it to take the
+// line, and answered as a box closed without a choice (Ok, No or Cancel); the
+// beep is silent.
+void setUnattended(bool on);
+bool unattended();
+
+// Tests (a box told at an unattended end is recorded too, marked so).
 void setTestMode(bool on);
 bool testMode();
 void queueAnswer(Answer a);

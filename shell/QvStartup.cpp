@@ -4,6 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QScreen>
+#include <QSessionManager>
+
+#include <chrono>
 
 #include "QvCalendar.h"
 #include "QvProgramEnd.h"
@@ -13,6 +16,7 @@
 #include "QvOilFile.h"
 #include "QvPeople.h"
 #include "QvPlatform.h"
+#include "QvSessionEnd.h"
 #include "QvSettingsFile.h"
 #include "QvSystem.h"
 #include "QvTables.h"
@@ -91,6 +95,67 @@ bool ended()
     return QvProgramEnd::requested();
 }
 
+// Where this run stands, for an end that may come at any time.
+struct Run {
+    // Start-up got past reading the directory: a save writes what was read,
+    // never an empty directory over the file.
+    bool directoryRead = false;
+    bool shutdownStarted = false;
+    bool ending = false;
+    // The session manager's save wrote the people as they are.
+    bool savedForManager = false;
+    int exitCode = 0;
+};
+Run g_run;
+
+struct Saved {
+    bool people = true;
+    bool settings = true;
+};
+
+// The saves of the end: the people first, so that no trouble with the
+// settings may cost them; then the settings and NumUsers, in one write.
+Saved saveSession(Quorvale &w)
+{
+    Saved saved;
+    // After the session manager's save, only what changed since is written
+    // again: a copy saved beside a file another program wrote is not made twice.
+    if (!g_run.savedForManager || NamesChanged())
+        saved.people = SaveDirectory(&w);
+    // The settings' lock is waited for a second at most, all their saves
+    // together, counted from here: the directory's box may have stood for
+    // any time before.
+    const SettingsSaveDeadline deadline(std::chrono::seconds(1));
+    auto number = [](qint16 v) { return QString::number(v); };
+    SaveSettings({
+        { QStringLiteral("ShowHint"), number(ShowHint) },
+        { QStringLiteral("ShowName"), number(ShowName) },
+        { QStringLiteral("LastUser"), number(LastUser) },
+        { QStringLiteral("AstroKi"), number(AstroKi) },
+        { QStringLiteral("KiSex"), number(KiSex) },
+        { QStringLiteral("CalYear"), number(CalYear) },
+        { QStringLiteral("Instruct"), number(Instruct) },
+        { QStringLiteral("GreyBack"), number(GreyBack) },
+        { QStringLiteral("WestColour"), number(WestColour) },
+        { QStringLiteral("PrintFont"), PrintFont },
+        { QStringLiteral("LotteryNum"), number(LotteryNum) },
+        { QStringLiteral("LotteryMax"), number(LotteryMax) },
+        { QStringLiteral("NumUsers"), number(PersonCount) },
+    });
+    if (const QString why = TakeSettingsSaveFailure(); !why.isEmpty()) {
+        tellSettingsNotSaved(why, false, &w);
+        saved.settings = false;
+    }
+    return saved;
+}
+
+// What start-up has read, and only that, is saved; a first-run that has no
+// person yet, or has been left by its "Exit", writes nothing.
+bool somethingToSave()
+{
+    return g_run.directoryRead && PersonCount > 0 && !ended();
+}
+
 } // namespace
 
 DatePanel datePanelFor(const QDate &today)
@@ -135,6 +200,7 @@ QString activityStarFor(const QDate &day)
 
 bool start(Quorvale &w, const Options &options)
 {
+    g_run = Run();
     TitleSuffix = QStringLiteral("Software");
     EditionText = QStringLiteral("1") + QStringLiteral(".01") + QStringLiteral("E");
 
@@ -198,6 +264,8 @@ bool start(Quorvale &w, const Options &options)
 
         hourglass.restore();
         QvWindows::showModal(QStringLiteral("ABTQuor"), &w);
+        if (ended())
+            return false;
 
         PersonCount = 0;
         FillAllTables();
@@ -207,6 +275,7 @@ bool start(Quorvale &w, const Options &options)
         LoadDirectory(place, GetSettingInt(QStringLiteral("NumUsers"), 0) > 0, &w);
         if (ended())
             return false;
+        g_run.directoryRead = true;
 
         const QDate today = QvSystem::today();
         const DatePanel date = datePanelFor(today);
@@ -234,6 +303,9 @@ bool start(Quorvale &w, const Options &options)
         w.setHourPanel(hour.caption, hour.tooltip);
         w.setDateTooltip(activityStarFor(today));
         StartupMode = QvRuntime::False;
+        // The session ended while start-up waited on a window: saved already.
+        if (ended())
+            return false;
     } catch (const std::exception &e) {
         const auto *qv = dynamic_cast<const QvRuntime::QvError *>(&e);
         const QString description = qv ? qv->description() : QString::fromLocal8Bit(e.what());
@@ -250,30 +322,63 @@ bool start(Quorvale &w, const Options &options)
 
 void shutdown(Quorvale &w)
 {
-    // The end waits for the settings' lock a second at most, all its saves
-    // together: it ends within two seconds whoever holds the lock.
-    const SettingsSaveDeadline deadline(std::chrono::seconds(1));
-    // The people first: no trouble with the settings may cost them.
-    SaveDirectory(&w);
-    // One write of the settings file for all of them.
-    auto number = [](qint16 v) { return QString::number(v); };
-    SaveSettings({
-        { QStringLiteral("ShowHint"), number(ShowHint) },
-        { QStringLiteral("ShowName"), number(ShowName) },
-        { QStringLiteral("LastUser"), number(LastUser) },
-        { QStringLiteral("AstroKi"), number(AstroKi) },
-        { QStringLiteral("KiSex"), number(KiSex) },
-        { QStringLiteral("CalYear"), number(CalYear) },
-        { QStringLiteral("Instruct"), number(Instruct) },
-        { QStringLiteral("GreyBack"), number(GreyBack) },
-        { QStringLiteral("WestColour"), number(WestColour) },
-        { QStringLiteral("PrintFont"), PrintFont },
-        { QStringLiteral("LotteryNum"), number(LotteryNum) },
-        { QStringLiteral("LotteryMax"), number(LotteryMax) },
-        { QStringLiteral("NumUsers"), number(PersonCount) },
-    });
-    if (const QString why = TakeSettingsSaveFailure(); !why.isEmpty())
-        tellSettingsNotSaved(why, false, &w);
+    if (g_run.shutdownStarted)
+        return;
+    g_run.shutdownStarted = true;
+    const Saved saved = saveSession(w);
+    // The session ended while a box of the exit stood: nobody saw the rest.
+    if (QvMessage::unattended() && !(saved.people && saved.settings))
+        g_run.exitCode = 1;
+}
+
+void endSession(Quorvale &w)
+{
+    if (g_run.ending)
+        return;
+    g_run.ending = true;
+    QvMessage::setUnattended(true);
+    // An exit already saving (a box of its own up) goes on once that box's loop has been left.
+    const bool save = somethingToSave() && !g_run.shutdownStarted;
+    // Whatever closes later saves nothing more.
+    g_run.shutdownStarted = true;
+    if (save) {
+        try {
+            const Saved saved = saveSession(w);
+            g_run.exitCode = saved.people && saved.settings ? 0 : 1;
+        } catch (const std::exception &e) {
+            QvGuard::report(e, &w);
+            g_run.exitCode = 1;
+        }
+    }
+    // Every caller of a modal window returns, start-up's too, and the loops
+    // that start after this one return at once.
+    QvProgramEnd::request();
+    QCoreApplication::exit(g_run.exitCode);
+}
+
+void commitData(Quorvale &w)
+{
+    if (!somethingToSave() || g_run.shutdownStarted || g_run.ending)
+        return;
+    // A box would hold the logout for an answer: none is shown.
+    const bool wasUnattended = QvMessage::unattended();
+    QvMessage::setUnattended(true);
+    QvGuard::run([&w] { g_run.savedForManager = saveSession(w).people; }, false, &w);
+    QvMessage::setUnattended(wasUnattended);
+}
+
+void watchSessionEnd(Quorvale &w)
+{
+    QvSessionEnd::watchSignals([&w] { endSession(w); });
+#if QT_CONFIG(sessionmanager)
+    // Answered at once, asking for no interaction: the logout is never held or cancelled.
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, &w, [&w](QSessionManager &) { commitData(w); });
+#endif
+}
+
+int exitCode()
+{
+    return g_run.exitCode;
 }
 
 } // namespace QvStartup

@@ -17,9 +17,13 @@ int main(int argc, char *argv[])
     Quorvale w;
     // Inert unless start-up is being timed.
     QvStartupProbe probe(&w);
-    // Another copy, a missing archive, a failed start or a first-run exit: end, writing nothing.
+    // Logging out, shutting down or kill from here on saves what start-up has read.
+    QvStartup::watchSessionEnd(w);
+    // Another copy, a missing archive, a failed start, a first-run exit or the
+    // session's end: end, writing nothing more.
     if (!QvStartup::start(w))
-        return 0;
+        return QvStartup::exitCode();
     QvApplication::startupEnded();
-    return app.exec();
+    const int status = app.exec();
+    return status != 0 ? status : QvStartup::exitCode();
 }
