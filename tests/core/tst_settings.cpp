@@ -1003,7 +1003,7 @@ private slots:
         QTest::newRow("a link to a named pipe") << "link to a pipe" << false;
         QTest::newRow("a folder as the file") << "folder" << false;
         QTest::newRow("a named pipe as its lock") << "pipe lock" << false;
-        QTest::newRow("a named pipe beside its lock") << "pipe rmlock" << false;
+        QTest::newRow("a named pipe beside a stale lock") << "pipe rmlock" << false;
         QTest::newRow("a lock left by a run as root") << "left by another user" << false;
         QTest::newRow("a lock held by another user") << "held by another user" << false;
     }
@@ -1016,6 +1016,13 @@ private slots:
         const QString qtFile = QtSettingsFiles().constFirst();
         QCOMPARE(qtFile, QDir(m_config.path()).filePath(QStringLiteral("QtProject.conf")));
         const QString lock = qtFile + QStringLiteral(".lock");
+        // What an earlier row left, had it failed half-way.
+        for (const QString &left : { qtFile, lock, lock + QStringLiteral(".rmlock") }) {
+            if (QFileInfo(left).isDir() && !QFileInfo(left).isSymLink())
+                QVERIFY(QDir(left).removeRecursively());
+            else
+                QFile::remove(left);
+        }
         std::unique_ptr<QvPipeWatch> watch;
         std::unique_ptr<QvStuckLock> stuck;
         std::thread other;
@@ -1043,6 +1050,9 @@ private slots:
         } else if (kind == QLatin1String("pipe lock")) {
             pipe = lock;
         } else if (kind == QLatin1String("pipe rmlock")) {
+            // Read only as a stale lock is removed.
+            stuck = std::make_unique<QvStuckLock>(QStringLiteral("left by a crash"), lock);
+            QVERIFY(stuck->made());
             pipe = lock + QStringLiteral(".rmlock");
         } else if (kind.endsWith(QLatin1String("another user"))) {
             stuck = std::make_unique<QvStuckLock>(kind, lock);
@@ -1101,14 +1111,7 @@ private slots:
                 QVERIFY2(
                     timer.elapsed() < QtSettingsLockWait.count() / 2, qPrintable(QString::number(timer.elapsed())));
         }
-        stuck.reset();
-        QFile::remove(lock + QStringLiteral(".rmlock"));
-        QFile::remove(lock);
         QFile::remove(SettingsFiles().constFirst());
-        if (QFileInfo(qtFile).isDir())
-            QVERIFY(QDir(qtFile).removeRecursively());
-        else
-            QFile::remove(qtFile);
     }
 
     // One that cannot be set aside (its folder is read-only): the settings

@@ -59,6 +59,9 @@ private slots:
         const QString qtFile = QvGlobal::QtSettingsFiles().constFirst();
         QCOMPARE(QFileInfo(qtFile).absolutePath(), configFolder().path());
         const QString lock = qtFile + QStringLiteral(".lock");
+        // What an earlier row left, had it failed half-way.
+        QFile::remove(qtFile);
+        QFile::remove(lock);
         std::unique_ptr<QvPipeWatch> pipe;
         std::unique_ptr<QvStuckLock> stuck;
         if (kind == QLatin1String("pipe")) {
@@ -95,9 +98,6 @@ private slots:
         } else {
             QCOMPARE(QvOddFile::identityAt(qtFile), identity);
         }
-        stuck.reset();
-        QFile::remove(lock);
-        QFile::remove(qtFile);
     }
 };
 
