@@ -4,9 +4,11 @@
 #include "QvGlobal.h"
 #include "QvSettingsFile.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QLockFile>
 #include <QSettings>
 #include <QStandardPaths>
@@ -21,47 +23,119 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <thread>
 
 namespace QvGlobal {
 
 namespace {
 QString g_settingsFile;
 std::function<void(const QString &, bool)> g_observer;
-// Settings files found unusable and not yet told of, and those that could not
-// be set aside (told once, then left out while they stay so).
+// How many guards that send Qt's dialogs' settings nowhere live now.
+int g_qtSettingsAway = 0;
+// Settings files found unusable and not yet told of.
 QList<SettingsFileReport> g_setAside;
-QStringList g_stuck;
+
+// A file in the way now, told of once while it stays so, and what it stops.
+struct Trouble {
+    QString path;
+    QString why; // as a save's failure is told
+    bool stopsReading = false;
+    bool stopsSaving = false;
+};
+QList<Trouble> g_trouble;
+// Why no save of the run may write: what was in a settings file's place was
+// not read, so nothing is written over it, even once it is a file again.
+QString g_savesStopped;
 
 QString organisation()
 {
     return SettingsAppName.isEmpty() ? QStringLiteral("Pelmora") : SettingsAppName;
 }
 
-// Whether something sits at path, a link that leads nowhere included.
-bool occupied(const QByteArray &path)
+void clearTrouble(const QString &path)
 {
+    g_trouble.removeIf([&path](const Trouble &t) { return t.path == path; });
+}
+
+// Keeps trouble at a file, and its report for the user unless it was told.
+void noteTrouble(const Trouble &trouble, const SettingsFileReport &report)
+{
+    const bool told = std::any_of(
+        g_trouble.cbegin(), g_trouble.cend(), [&trouble](const Trouble &t) { return t.path == trouble.path; });
+    clearTrouble(trouble.path);
+    g_trouble.append(trouble);
+    if (!told)
+        g_setAside.append(report);
+    // A lock file in the way stops the saves only while it is there.
+    if (!report.lockFile && (trouble.stopsReading || trouble.stopsSaving) && g_savesStopped.isEmpty())
+        g_savesStopped = trouble.why;
+}
+
+bool savesAllowed()
+{
+    return g_savesStopped.isEmpty()
+        && std::none_of(g_trouble.cbegin(), g_trouble.cend(), [](const Trouble &t) { return t.stopsSaving; });
+}
+
+// A link in a settings file's place is the user's set-up, kept as it is.
+// What it leads to is checked as the file would be; where that cannot be
+// reached (a share not mounted yet), the store reads nothing from it, but a
+// save would write a file of its own there. False when the store must not
+// open it.
+bool linkUsable(const QString &path)
+{
+    SettingsFileReport report;
+    report.path = path;
+    report.linkTarget = QFileInfo(path).symLinkTarget();
+    const QString lead = QStringLiteral("the file ") + path + QStringLiteral(" is a link to ") + report.linkTarget
+        + QStringLiteral(", which ");
     struct stat st;
-    return ::lstat(path.constData(), &st) == 0;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) {
+        report.error = QvSystem::systemReason(errno);
+        report.unreachable = true;
+        // Only the organisation's file is never written.
+        report.changesKept = path != SettingsFiles().constFirst();
+        noteTrouble({ path, lead + QStringLiteral("cannot be reached (") + report.error + QLatin1Char(')'), false,
+                        !report.changesKept },
+            report);
+        return true;
+    }
+    report.tooLarge = S_ISREG(st.st_mode) && st.st_size > MaxSettingsFileSize;
+    if (S_ISREG(st.st_mode) && !report.tooLarge) {
+        clearTrouble(path);
+        return true;
+    }
+    noteTrouble({ path,
+                    lead
+                        + (report.tooLarge ? QStringLiteral("is too large to be a settings file")
+                                           : QStringLiteral("is not a regular file")),
+                    true, true },
+        report);
+    return false;
 }
 
 // Sets aside a settings file the store must not open: a named pipe would block
-// its open() for good, a link to a device never end, a directory or a link
-// that leads nowhere take no write. The same for the lock file the store takes
-// as it saves: a pipe there blocks its read of the lock for good, and a folder
-// there is never taken for a stale lock it can remove. It is renamed, never
-// deleted, and the user told once. False when it is there still, so that the
-// store must not open (or, for a lock file, write) it.
+// its open() for good, a link to a device never end, a directory take no
+// write. The same for the lock file the store takes as it saves (and the one
+// beside it that guards the removal of a stale lock): a pipe there blocks the
+// read of the lock for good, and a folder there is never taken for a stale
+// lock that can be removed. It is renamed, never deleted, and the user told
+// once; a link in a settings file's place is never renamed (see linkUsable).
+// False when it is there still, so that the store must not open (or, for a
+// lock file, write) it.
 bool settingsFileUsable(const QString &path, bool lockFile = false)
 {
-    const QByteArray name = QFile::encodeName(path);
-    if (!occupied(name)) {
-        g_stuck.removeAll(path);
+    struct stat st;
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0) {
+        clearTrouble(path);
         return true;
     }
+    if (S_ISLNK(st.st_mode) && !lockFile)
+        return linkUsable(path);
     const QFileInfo info(path);
     const bool tooLarge = info.isFile() && info.size() > MaxSettingsFileSize;
     if (info.isFile() && !tooLarge) {
-        g_stuck.removeAll(path);
+        clearTrouble(path);
         return true;
     }
     SettingsFileReport report;
@@ -69,23 +143,34 @@ bool settingsFileUsable(const QString &path, bool lockFile = false)
     report.tooLarge = tooLarge;
     report.lockFile = lockFile;
     if (QvSystem::setAside(path, &report.keptAs, &report.error)) {
-        g_stuck.removeAll(path);
+        clearTrouble(path);
         g_setAside.append(report);
         return true;
     }
-    if (!g_stuck.contains(path)) {
-        g_stuck.append(path);
-        g_setAside.append(report);
-    }
+    noteTrouble(
+        { path,
+            QStringLiteral("the file ") + path + QStringLiteral(" is not a regular file and could not be set aside"),
+            !lockFile, true },
+        report);
     return false;
+}
+
+// The lock file beside a settings file, and the one Qt's lock makes beside
+// that while it removes a stale lock.
+QStringList lockFiles(const QString &settingsFile)
+{
+    const QString lock = SettingsLockFile(settingsFile);
+    return { lock, lock + QStringLiteral(".rmlock") };
 }
 
 // Whether the lock files beside the store's files let a save through.
 bool locksUsable()
 {
     bool usable = true;
-    for (const QString &file : SettingsFiles())
-        usable = settingsFileUsable(SettingsLockFile(file), true) && usable;
+    for (const QString &file : SettingsFiles()) {
+        for (const QString &lock : lockFiles(file))
+            usable = settingsFileUsable(lock, true) && usable;
+    }
     return usable;
 }
 
@@ -116,6 +201,9 @@ std::unique_ptr<QSettings> openStore()
     std::unique_ptr<QSettings> s;
     if (!g_settingsFile.isEmpty())
         s = std::make_unique<QSettings>(g_settingsFile, QSettings::IniFormat);
+    else if (g_qtSettingsAway > 0)
+        // The store's folders are Qt's dialogs' too, sent nowhere meanwhile.
+        s = std::make_unique<QSettings>(SettingsFiles().constFirst(), QSettings::IniFormat);
     else
         s = std::make_unique<QSettings>(organisation(), QStringLiteral("Quorvale"));
     s->beginGroup(section());
@@ -155,6 +243,8 @@ void noteSaveFailure(const QString &seen = QString())
 // Whether the store's lock was found this run to be one that cannot be
 // taken: later saves then try it once, without waiting for it again.
 bool g_lockBlocked = false;
+// Whether Qt's own settings were found this run to be ones its dialogs must not use.
+bool g_qtSettingsRefused = false;
 // The end of the saves' time at the program's end; forever outside it.
 QDeadlineTimer g_saveDeadline(QDeadlineTimer::Forever);
 
@@ -270,33 +360,194 @@ void keepTimesApart(const QByteArray &name, const struct stat &before)
     ::utimensat(AT_FDCWD, name.constData(), times, 0);
 }
 
+// A lock file a program left empty (ended between making it and writing its
+// name in it) names no holder, and the store would wait half a minute before
+// taking it for stale. Empty, older than a moment (a holder writes its name
+// at once) and held by no program (a holder keeps the kernel's lock on it as
+// long as it lives), it is stale, and removed.
+void removeEmptyStaleLock(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st;
+    if (::lstat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size != 0)
+        return;
+    if (qAbs(QDateTime::currentMSecsSinceEpoch() - milliseconds(st.st_mtim)) < 1000)
+        return;
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    struct stat held;
+    struct stat now;
+    if (::fstat(fd, &held) == 0 && held.st_ino == st.st_ino && held.st_dev == st.st_dev && held.st_size == 0
+        && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(name.constData(), &now) == 0 && now.st_ino == st.st_ino
+        && now.st_dev == st.st_dev)
+        ::unlink(name.constData());
+    ::close(fd);
+}
+
+// Takes a lock within the time given (or tries once), as QLockFile does, but
+// also taking an empty lock file for stale at once.
+bool takeLock(QLockFile &lock, const QString &path, std::chrono::milliseconds wait)
+{
+    const QDeadlineTimer deadline(wait);
+    for (;;) {
+        removeEmptyStaleLock(path);
+        if (lock.tryLock(0))
+            return true;
+        if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired())
+            return false;
+        std::this_thread::sleep_for(qMin(std::chrono::milliseconds(50),
+            std::chrono::ceil<std::chrono::milliseconds>(deadline.remainingTimeAsDuration())));
+    }
+}
+
+// The file a save replaces: the settings file, or the file its link leads to
+// (through every link); empty when the link leads nowhere.
+QString savedFile(const QString &file)
+{
+    const QFileInfo info(file);
+    return info.isSymLink() ? info.canonicalFilePath() : file;
+}
+
+// Writes a whole buffer; false, with errno, when it cannot.
+bool writeAll(int fd, const QByteArray &data)
+{
+    for (qsizetype done = 0; done < data.size();) {
+        const ssize_t n = ::write(fd, data.constData() + done, static_cast<size_t>(data.size() - done));
+        if (n > 0)
+            done += n;
+        else if (n == 0)
+            errno = EIO;
+        if (n <= 0 && errno != EINTR)
+            return false;
+    }
+    return true;
+}
+
 // The store of the innermost batch; null outside one.
 QSettings *g_batch = nullptr;
 
-// Writes the values into the settings file, under the store's lock.
+// Replaces the settings file (what its link leads to, for a link) with one
+// that holds the values, under the settings' lock; false, with why kept for
+// the user, when it is left as it was.
 //
-// The store takes a lock file beside the file it writes and waits for it
-// without a limit: a lock left by a run as root, or by a crash in a folder
-// that takes no new file, would hold the save, and the window or the
-// program's end, for good. So the lock beside the settings file is taken here,
-// with a bounded wait; and the store is handed a link to the settings file
-// under a name of this save alone, so that the lock it takes is one nobody
-// else ever does. It writes through the link over the settings file itself
-// (it follows links as it saves), reading it again first as it always does.
-// Our own lock is never one the store waits on. False when nothing was
-// written, with why kept for the user.
+// The store names the lock it takes and its new file after the file it is
+// given, and waits for that lock without a limit. So it is given a copy of
+// the file, under a name of this save alone (QvSystem::ownSaveName), made
+// beside the file it replaces: every file the save makes is marked as ours,
+// no lock the store takes is one anybody else does, and no link is needed,
+// so it saves on any file system. The copy keeps the file's permissions and
+// is renamed over it once written: a link stays a link, and what it leads to
+// is replaced.
+bool replaceFile(const QString &file, const QList<std::pair<QString, QString>> &values)
+{
+    const QString real = savedFile(file);
+    if (real.isEmpty()) {
+        noteSaveFailure();
+        return false;
+    }
+    const QByteArray realName = QFile::encodeName(real);
+    const QString folder = QFileInfo(real).absolutePath();
+    struct stat before;
+    const bool existed = ::stat(realName.constData(), &before) == 0;
+    if (existed && (!S_ISREG(before.st_mode) || before.st_size > MaxSettingsFileSize)) {
+        noteSaveFailure();
+        return false;
+    }
+    QByteArray content;
+    if (existed) {
+        // A read-only file is a refusal, which a rename over it would not ask.
+        const int fd = ::open(realName.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0) {
+            noteSaveFailure(QStringLiteral("the file ") + real + QStringLiteral(" cannot be written (")
+                + QvSystem::systemReason(errno) + QLatin1Char(')'));
+            return false;
+        }
+        ::close(fd);
+        QFile in(real);
+        if (!in.open(QIODevice::ReadOnly)) {
+            noteSaveFailure(QStringLiteral("the file ") + real + QStringLiteral(" cannot be read (") + in.errorString()
+                + QLatin1Char(')'));
+            return false;
+        }
+        content = QvSystem::readAtMost(in, MaxSettingsFileSize);
+    }
+
+    const QByteArray copy = QFile::encodeName(QvSystem::ownSaveName(real));
+    // Private until it has the file's own permissions; a new file gets the usual ones.
+    const int out
+        = ::open(copy.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, existed ? 0600 : 0666);
+    if (out < 0) {
+        noteSaveFailure(QStringLiteral("no file can be made in the folder ") + folder + QStringLiteral(" (")
+            + QvSystem::systemReason(errno) + QLatin1Char(')'));
+        return false;
+    }
+    QString seen;
+    if (!writeAll(out, content)) {
+        seen = QStringLiteral("the folder ") + folder + QStringLiteral(" has no room for the file (")
+            + QvSystem::systemReason(errno) + QLatin1Char(')');
+    } else if (existed && ::fchmod(out, before.st_mode & 07777) != 0) {
+        // A file system that keeps no permissions gives every file the same.
+        const int error = errno;
+        struct stat made;
+        if (::fstat(out, &made) != 0 || (made.st_mode & 07777) != (before.st_mode & 07777))
+            seen = QStringLiteral("the permissions of the file ") + real + QStringLiteral(" cannot be kept (")
+                + QvSystem::systemReason(error) + QLatin1Char(')');
+    }
+    if (::close(out) != 0 && seen.isEmpty())
+        seen = QStringLiteral("the folder ") + folder + QStringLiteral(" has no room for the file (")
+            + QvSystem::systemReason(errno) + QLatin1Char(')');
+    if (!seen.isEmpty()) {
+        ::unlink(copy.constData());
+        noteSaveFailure(seen);
+        return false;
+    }
+
+    struct stat made;
+    bool saved = ::stat(copy.constData(), &made) == 0;
+    if (saved) {
+        QSettings store(QFile::decodeName(copy), QSettings::IniFormat);
+        store.beginGroup(section());
+        for (const auto &[key, value] : values)
+            store.setValue(key, value);
+        store.sync();
+        // A line the store cannot read ("[Broken", text in UTF-16) is a format
+        // error though every value was written: the store put a new file in
+        // the copy's place. Only a write that failed leaves the copy as made.
+        struct stat written;
+        saved = store.status() == QSettings::NoError
+            || (store.status() == QSettings::FormatError && ::stat(copy.constData(), &written) == 0
+                && (written.st_ino != made.st_ino || written.st_dev != made.st_dev));
+    }
+    if (saved && existed)
+        keepTimesApart(copy, before);
+    if (saved && ::rename(copy.constData(), realName.constData()) != 0) {
+        seen = QStringLiteral("the file ") + real + QStringLiteral(" cannot be replaced (")
+            + QvSystem::systemReason(errno) + QLatin1Char(')');
+        saved = false;
+    }
+    if (!saved) {
+        ::unlink(copy.constData());
+        noteSaveFailure(seen);
+    }
+    return saved;
+}
+
+// Writes the values into the settings file under our own lock, taken with a
+// bounded wait: a lock left by a run as root, or by a crash in a folder that
+// takes no new file, must not hold the save, and the window or the program's
+// end, for good. False when nothing was written, with why kept for the user.
 bool writeValues(const QList<std::pair<QString, QString>> &values)
 {
-    const QFileInfo info(SettingsFiles().constFirst());
-    const QString folder = info.absolutePath();
-    const QString lockPath = SettingsLockFile(info.filePath());
-    // The lock is made in the folder: a first save makes it, as the store would.
-    if (!QvSystem::makeFolder(folder)) {
+    const QString file = SettingsFiles().constFirst();
+    const QString lockPath = SettingsLockFile(file);
+    // The lock is made in the folder: a first save makes it.
+    if (!QvSystem::makeFolder(QFileInfo(file).absolutePath())) {
         noteSaveFailure();
         return false;
     }
     QLockFile lock(lockPath);
-    if (!lock.tryLock(lockWait())) {
+    if (!takeLock(lock, lockPath, lockWait())) {
         if (lock.error() != QLockFile::LockFailedError) {
             noteSaveFailure();
             return false;
@@ -307,42 +558,38 @@ bool writeValues(const QList<std::pair<QString, QString>> &values)
         return false;
     }
     g_lockBlocked = false;
-
-    QString link;
-    int error = EEXIST;
-    for (int tries = 0; tries < 16 && error == EEXIST; ++tries) {
-        link = QDir(folder).filePath(info.fileName() + QLatin1Char('.') + QvSystem::saveSuffix());
-        error = ::symlink(QFile::encodeName(info.fileName()).constData(), QFile::encodeName(link).constData()) == 0
-            ? 0
-            : errno;
-    }
-    if (error != 0) {
-        noteSaveFailure(QStringLiteral("no link can be made in the folder ") + folder + QStringLiteral(" (")
-            + QvSystem::systemReason(error) + QLatin1Char(')'));
-        return false;
-    }
-    const QByteArray file = QFile::encodeName(info.filePath());
-    struct stat before;
-    const bool existed = ::stat(file.constData(), &before) == 0;
-    bool saved = false;
-    {
-        QSettings store(link, QSettings::IniFormat);
-        store.beginGroup(section());
-        for (const auto &[key, value] : values)
-            store.setValue(key, value);
-        store.sync();
-        saved = store.status() == QSettings::NoError;
-    }
-    ::unlink(QFile::encodeName(link).constData());
-    if (saved && existed)
-        keepTimesApart(file, before);
+    const bool saved = replaceFile(file, values);
     lock.unlock();
     // A batch's store reads the new file again.
     if (g_batch)
         g_batch->sync();
-    if (!saved)
-        noteSaveFailure();
     return saved;
+}
+
+// Whether Qt's files let its file dialog read and write them without waiting
+// for good: each a settings file as ours must be (Qt opens no file that is
+// not there, a link that leads nowhere included), the lock files beside the
+// user's file, which alone Qt writes, regular files, and that lock free
+// within a moment. One that cannot be made at all (a folder that takes no
+// file) is not waited for: Qt then writes nothing.
+bool qtSettingsUsable()
+{
+    const QStringList files = QtSettingsFiles();
+    for (const QString &file : files) {
+        struct stat st;
+        if (::stat(QFile::encodeName(file).constData(), &st) == 0
+            && (!S_ISREG(st.st_mode) || st.st_size > MaxSettingsFileSize))
+            return false;
+    }
+    const QStringList locks = lockFiles(files.constFirst());
+    for (const QString &lock : locks) {
+        struct stat st;
+        if (::lstat(QFile::encodeName(lock).constData(), &st) == 0
+            && (!S_ISREG(st.st_mode) || st.st_size > MaxSettingsFileSize))
+            return false;
+    }
+    QLockFile lock(locks.constFirst());
+    return takeLock(lock, locks.constFirst(), QtSettingsLockWait) || lock.error() != QLockFile::LockFailedError;
 }
 
 // The batch's store, or one opened for this access alone; null when there is none.
@@ -379,10 +626,11 @@ QString SettingsLockFile(const QString &settingsFile)
 QList<SettingsFileReport> TakeSettingsFileReports()
 {
     QList<SettingsFileReport> reports = std::exchange(g_setAside, {});
-    // The box of one that could not be set aside says the settings cannot be
-    // kept: that is the run's settings trouble, told.
+    // The box of one that could not be set aside, or of a link kept that stops
+    // the saves, says the settings cannot be kept: that is the run's settings
+    // trouble, told.
     for (const SettingsFileReport &r : std::as_const(reports)) {
-        if (r.keptAs.isEmpty()) {
+        if (r.keptAs.isEmpty() && !r.changesKept) {
             g_saveTold = true;
             g_saveFailure.clear();
         }
@@ -392,21 +640,36 @@ QList<SettingsFileReport> TakeSettingsFileReports()
 
 QString SettingsWriteProblem()
 {
-    if (!g_stuck.isEmpty())
-        return QStringLiteral("the file ") + g_stuck.constFirst()
-            + QStringLiteral(" is not a regular file and could not be set aside");
-    // What the store needs to save: its folder, a new file in it (the store
-    // writes a new file and renames it over the old one, and takes a lock file
-    // beside it), and the file itself open for writing.
-    // A new file as large as the file now: on a full disk, an empty one can be made.
+    if (!g_savesStopped.isEmpty())
+        return g_savesStopped;
+    for (const Trouble &t : std::as_const(g_trouble)) {
+        if (t.stopsSaving)
+            return t.why;
+    }
+    // What a save needs: a lock file beside the settings file, a new file
+    // beside the file it replaces (what a link leads to), as large as that
+    // file now (on a full disk an empty one can be made), and that file open
+    // for writing.
     const QString file = SettingsFiles().constFirst();
-    const qint64 size = qMax<qint64>(QFileInfo(file).size(), 1);
-    if (const QString why = QvSystem::folderProblem(QFileInfo(file).absolutePath(), size); !why.isEmpty())
+    const QString real = savedFile(file);
+    if (real.isEmpty()) {
+        const int error = ::access(QFile::encodeName(file).constData(), F_OK) == 0 ? 0 : errno;
+        return QStringLiteral("the file ") + file + QStringLiteral(" is a link to ") + QFileInfo(file).symLinkTarget()
+            + QStringLiteral(", which cannot be reached (") + QvSystem::systemReason(error) + QLatin1Char(')');
+    }
+    const QString lockFolder = QFileInfo(file).absolutePath();
+    const QString folder = QFileInfo(real).absolutePath();
+    if (folder != lockFolder) {
+        if (const QString why = QvSystem::folderProblem(lockFolder); !why.isEmpty())
+            return why;
+    }
+    const qint64 size = qMax<qint64>(QFileInfo(real).size(), 1);
+    if (const QString why = QvSystem::folderProblem(folder, size); !why.isEmpty())
         return why;
-    if (QFileInfo(file).isFile()) {
-        QFile f(file);
+    if (QFileInfo(real).isFile()) {
+        QFile f(real);
         if (!f.open(QIODevice::ReadWrite))
-            return QStringLiteral("the file ") + file + QStringLiteral(" cannot be written (") + f.errorString()
+            return QStringLiteral("the file ") + real + QStringLiteral(" cannot be written (") + f.errorString()
                 + QLatin1Char(')');
     }
     return QString();
@@ -429,40 +692,38 @@ void CheckSettingsWritable()
 
 void RemoveSettingsLeftovers()
 {
-    const QFileInfo info(SettingsFiles().constFirst());
-    const QString prefix = info.fileName() + QLatin1Char('.');
-    const auto letters = [](QStringView s) { return QvSystem::isSaveLeftoverSuffix(s); };
-    // Names tested by hand, as the directory's are: a name filter would compile a pattern at every start.
+    const QString file = SettingsFiles().constFirst();
+    // A save makes its files beside the file it replaces.
+    const QString real = savedFile(file);
+    if (real.isEmpty())
+        return;
+    const QFileInfo info(real);
+    // Regular files of our mark only: no pipe is opened, no link followed.
     QStringList found;
     QDirIterator it(info.absolutePath(), QDir::Files | QDir::System | QDir::Hidden);
     while (it.hasNext()) {
         it.next();
-        const QString name = it.fileName();
-        if (!name.startsWith(prefix))
-            continue;
-        const QStringView rest = QStringView(name).sliced(prefix.size());
-        const QByteArray path = QFile::encodeName(it.filePath());
         struct stat st;
-        if (::lstat(path.constData(), &st) != 0)
-            continue;
-        // The store's temporary file, and the lock of a save's link: regular files.
-        const bool temporary
-            = S_ISREG(st.st_mode) && (letters(rest) || (rest.endsWith(u".lock") && letters(rest.chopped(5))));
-        // A save's link, to the settings file beside it by its name.
-        char target[256];
-        const ssize_t size = S_ISLNK(st.st_mode) ? ::readlink(path.constData(), target, sizeof target) : -1;
-        const bool link = size > 0 && letters(rest) && QByteArray(target, size) == QFile::encodeName(info.fileName());
-        if (temporary || link)
+        if (QvSystem::isOwnSaveFile(it.fileName(), info.fileName())
+            && ::lstat(QFile::encodeName(it.filePath()).constData(), &st) == 0 && S_ISREG(st.st_mode))
             found.append(it.filePath());
     }
     if (found.isEmpty())
         return;
-    // Only while no save runs: one holds the lock as long as its files are there.
-    QLockFile lock(SettingsLockFile(info.filePath()));
-    if (!lock.tryLock(0))
+    // Only while no save runs: one holds the lock as long as its files are
+    // there. Its lock files are checked before they are tried.
+    if (!locksUsable())
         return;
-    for (const QString &path : std::as_const(found))
-        ::unlink(QFile::encodeName(path).constData());
+    const QString lockPath = SettingsLockFile(file);
+    QLockFile lock(lockPath);
+    if (!takeLock(lock, lockPath, std::chrono::milliseconds(0)))
+        return;
+    for (const QString &path : std::as_const(found)) {
+        const QByteArray name = QFile::encodeName(path);
+        struct stat st;
+        if (::lstat(name.constData(), &st) == 0 && S_ISREG(st.st_mode))
+            ::unlink(name.constData());
+    }
 }
 
 QString TakeSettingsSaveFailure()
@@ -501,7 +762,8 @@ void SetSettingsFile(const QString &path)
     g_settingsFile = path;
     // What was found of the other files is no longer the store's.
     g_setAside.clear();
-    g_stuck.clear();
+    g_trouble.clear();
+    g_savesStopped.clear();
     g_saveFailure.clear();
     g_saveTold = false;
     g_lockBlocked = false;
@@ -515,10 +777,14 @@ void InitSettings()
 {
     SettingsAppName = QStringLiteral("Pelmora");
     SettingsSection = QStringLiteral("Quorvale");
-    // A new run: its settings trouble is yet to be told, its lock yet to be tried.
+    // A new run: its files are yet to be checked and told of, its settings
+    // trouble yet to be told, its locks yet to be tried.
+    g_trouble.clear();
+    g_savesStopped.clear();
     g_saveFailure.clear();
     g_saveTold = false;
     g_lockBlocked = false;
+    g_qtSettingsRefused = false;
 }
 
 qint16 GetSettingInt(const QString &key, qint16 defaultValue)
@@ -561,8 +827,8 @@ void SaveSettingStr(const QString &key, const QString &value)
 bool SaveSettings(const QList<std::pair<QString, QString>> &values)
 {
     // Nothing is written through a file that is no settings file, nor past a
-    // lock file that is none.
-    const bool usable = filesUsable() && locksUsable();
+    // lock file that is none, nor where a file in the way was not read.
+    const bool usable = filesUsable() && locksUsable() && savesAllowed();
     for (const auto &[key, value] : values) {
         if (g_observer)
             g_observer(key, true);
@@ -572,6 +838,41 @@ bool SaveSettings(const QList<std::pair<QString, QString>> &values)
         return false;
     }
     return writeValues(values);
+}
+
+QStringList QtSettingsFiles()
+{
+    const QString user = QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    const QString system = QLibraryInfo::path(QLibraryInfo::SettingsPath);
+    return { QDir(user).filePath(QStringLiteral("QtProject.conf")),
+        QDir(system).filePath(QStringLiteral("QtProject.conf")) };
+}
+
+QtDialogSettings::QtDialogSettings()
+{
+    if (!g_qtSettingsRefused && qtSettingsUsable())
+        return;
+    g_qtSettingsRefused = true;
+    m_private = true;
+    // Qt's dialogs find their settings in the store's own folders. Under a
+    // file that is no folder, no file can be: there the dialog reads nothing,
+    // writes nothing and takes no lock.
+    if (g_qtSettingsAway++ == 0) {
+        const QString nowhere = QStringLiteral("/dev/null/QtProject");
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, nowhere);
+        QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, nowhere);
+    }
+}
+
+QtDialogSettings::~QtDialogSettings()
+{
+    // Back to the folders the store has by default.
+    if (m_private && --g_qtSettingsAway == 0) {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+            QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)));
+        QSettings::setPath(
+            QSettings::NativeFormat, QSettings::SystemScope, QLibraryInfo::path(QLibraryInfo::SettingsPath));
+    }
 }
 
 } // namespace QvGlobal

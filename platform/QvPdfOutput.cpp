@@ -2,6 +2,7 @@
 
 #include "QvPrinting.h"
 #include "QvPrintingState.h"
+#include "QvSettingsFile.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -30,6 +31,8 @@ QString choosePdfFile(QWidget *parent, const QString &name)
         pdfChoices.pop_front();
         return answer;
     }
+    // Qt's file dialog reads and writes Qt's own settings, and waits for their lock without a limit.
+    const QvGlobal::QtDialogSettings qtSettings;
     QString file = QFileDialog::getSaveFileName(
         parent, QStringLiteral("Save the Report as PDF"), offered, QStringLiteral("PDF files (*.pdf)"));
     if (!file.isEmpty() && !file.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))

@@ -3,6 +3,7 @@
 #include "QvCupsCalls.h"
 #include "QvPrintFonts.h"
 #include "QvPrintingState.h"
+#include "QvSettingsFile.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -235,6 +236,8 @@ bool setupPrinter(Target &target, QWidget *parent, const Printers &printers, QSt
     const bool onDefaultPaper = paperBefore.isEquivalentTo(defaultPaper(before));
     bool accepted = setupAnswer;
     if (!test || testSetupDialog) {
+        // Its file field browses with Qt's file dialog, which waits for Qt's settings' lock without a limit.
+        const QvGlobal::QtDialogSettings qtSettings;
         QPrintDialog dialog(&printer, parent);
         dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);

@@ -49,11 +49,26 @@ void readSettings()
 }
 
 // A settings file that was no settings file has been set aside (or could not
-// be) as the store was opened: the user hears of it once, as it goes.
+// be), or a link kept as it is leads to none, as the store was opened: the
+// user hears of it once, as it goes.
 void tellSettingsSetAside(const QList<SettingsFileReport> &reports, QWidget *parent)
 {
     for (const SettingsFileReport &r : reports) {
         const QString path = QDir::toNativeSeparators(r.path);
+        if (!r.linkTarget.isEmpty()) {
+            const QString leads = r.unreachable ? QStringLiteral("cannot be reached (") + r.error + QLatin1Char(')')
+                : r.tooLarge                    ? QStringLiteral("is too large to be a settings file")
+                                                : QStringLiteral("is not a regular file");
+            QvMessage::warn(QStringLiteral("The settings file (") + path + QStringLiteral(") is a link to ")
+                    + QDir::toNativeSeparators(r.linkTarget) + QStringLiteral(", which ") + leads
+                    + (r.changesKept ? QStringLiteral(".\nThe link is kept as it is; the settings in it are not read "
+                                                      "in this session.")
+                                     : QStringLiteral(".\nThe link is kept as it is; the program starts with its "
+                                                      "default settings, and changes made to them in this session "
+                                                      "will not be kept.")),
+                QStringLiteral("Feng Shui Warning"), parent);
+            continue;
+        }
         const QString what
             = r.tooLarge ? QStringLiteral(") is too large to be one") : QStringLiteral(") is not a regular file");
         // The lock file only guards saves: the settings themselves are read as they are.

@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <ctime>
 #include <memory>
@@ -10,6 +11,8 @@
 
 #include "QvGlobal.h"
 #include "QvLockWatch.h"
+#include "QvNoLinks.h"
+#include "QvOddFile.h"
 #include "QvPipeWatch.h"
 #include "QvSettingsFile.h"
 #include "QvTestSupport.h"
@@ -576,48 +579,42 @@ private slots:
         }
     }
 
-    // A save killed half-way leaves the store's new file ("settings.ini."
-    // and six letters), or the link a save writes through and that link's
-    // lock file. Each goes at the next start, before the store opens;
-    // nothing of another name or kind does, nor anything while a save runs.
+    // A save killed half-way leaves the files it makes beside the settings
+    // file, each marked as ours: its copy, and the store's new file and lock
+    // named after the copy. Each goes at the next start, before the store
+    // opens; nothing else does (the copies a user made, under any name), nor
+    // anything while a save runs, nor a marked name that is no regular file
+    // (a pipe there is not opened).
     void leftoversOfAKilledSave_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("kind"); // "file", "link", "link elsewhere", "folder"
+        QTest::addColumn<QString>("kind"); // "file", "file while saving", "pipe", "link", "folder"
         QTest::addColumn<bool>("removed");
-        QTest::newRow("the store's new file") << "settings.ini.AbCdEf"
-                                              << "file" << true;
-        QTest::newRow("a save's link") << "settings.ini.QwErTy"
-                                       << "link" << true;
-        QTest::newRow("the lock of a save's link") << "settings.ini.QwErTy.lock"
-                                                   << "file" << true;
-        QTest::newRow("while a save runs") << "settings.ini.AbCdEf"
-                                           << "file while saving" << false;
-        QTest::newRow("a copy set aside") << "settings.ini.bak"
-                                          << "file" << false;
+        const QString copy = QStringLiteral(".settings.ini.qv-saving-Ab3dEf");
+        QTest::newRow("a save's copy") << copy << "file" << true;
+        QTest::newRow("the store's new file beside it") << copy + ".x7YzQ2"
+                                                        << "file" << true;
+        QTest::newRow("the store's lock beside it") << copy + ".lock"
+                                                    << "file" << true;
+        QTest::newRow("the store's lock's companion") << copy + ".lock.rmlock"
+                                                      << "file" << true;
+        QTest::newRow("while a save runs") << copy << "file while saving" << false;
+        QTest::newRow("a named pipe of the name") << copy << "pipe" << false;
+        QTest::newRow("a link of the name") << copy << "link" << false;
+        QTest::newRow("a folder of the name") << copy << "folder" << false;
+        QTest::newRow("the mark without its letters") << ".settings.ini.qv-saving-Ab"
+                                                      << "file" << false;
+        QTest::newRow("another file's") << ".other.ini.qv-saving-Ab3dEf"
+                                        << "file" << false;
+        // Copies a person made, in any case, with or without a digit.
+        for (const char *name :
+            { "MyCopy", "oldDir", "JanFeb", "BackUp", "v2Save", "OLDone", "backup", "AbCdEf", "x7YzQ2", "bak", "copy" })
+            QTest::newRow(qPrintable(QStringLiteral("a copy named %1").arg(QLatin1String(name))))
+                << QStringLiteral("settings.ini.") + QLatin1String(name) << "file" << false;
+        QTest::newRow("a hidden copy") << ".settings.ini.MyCopy"
+                                       << "file" << false;
         QTest::newRow("the settings' lock") << "settings.ini.lock"
                                             << "file" << false;
-        QTest::newRow("five letters") << "settings.ini.AbCdE"
-                                      << "file" << false;
-        QTest::newRow("seven letters") << "settings.ini.AbCdEfG"
-                                       << "file" << false;
-        QTest::newRow("letters and a digit") << "settings.ini.AbC1Ef"
-                                             << "file" << true;
-        // Copies a person named: six letters that read as a word.
-        QTest::newRow("a copy named backup") << "settings.ini.backup"
-                                             << "file" << false;
-        QTest::newRow("a copy named Backup") << "settings.ini.Backup"
-                                             << "file" << false;
-        QTest::newRow("a copy named BACKUP") << "settings.ini.BACKUP"
-                                             << "file" << false;
-        QTest::newRow("another file's") << "other.ini.AbCdEf"
-                                        << "file" << false;
-        QTest::newRow("after a copy set aside") << "settings.ini.AbCdEf.bak"
-                                                << "file" << false;
-        QTest::newRow("a link to another file") << "settings.ini.QwErTy"
-                                                << "link elsewhere" << false;
-        QTest::newRow("a folder") << "settings.ini.AbCdEf"
-                                  << "folder" << false;
     }
     void leftoversOfAKilledSave()
     {
@@ -627,21 +624,494 @@ private slots:
         QvTestEnv env;
         SaveSettingInt(QStringLiteral("LotteryMax"), 40);
         const QString path = env.file(name);
-        if (kind == QLatin1String("link"))
+        std::unique_ptr<QvPipeWatch> watch;
+        if (kind == QLatin1String("link")) {
             QVERIFY(QFile::link(QStringLiteral("settings.ini"), path));
-        else if (kind == QLatin1String("link elsewhere"))
-            QVERIFY(QFile::link(QStringLiteral("other.ini"), path));
-        else if (kind == QLatin1String("folder"))
+        } else if (kind == QLatin1String("folder")) {
             QVERIFY(QDir().mkdir(path));
-        else
+        } else if (kind == QLatin1String("pipe")) {
+            QVERIFY(qvMakePipe(path));
+            watch = std::make_unique<QvPipeWatch>(path);
+        } else {
             QVERIFY(QFile::copy(env.settingsFile(), path));
+        }
+        const QString identity = QvOddFile::identityAt(path);
         QLockFile saving(SettingsLockFile(env.settingsFile()));
         if (kind == QLatin1String("file while saving"))
             QVERIFY(saving.tryLock(0));
         RemoveSettingsLeftovers();
-        struct stat st;
-        QCOMPARE(::lstat(QFile::encodeName(path).constData(), &st) != 0, removed);
+        if (watch)
+            QVERIFY2(!watch->stuck(), "the clean-up opened the pipe");
+        QCOMPARE(QvOddFile::identityAt(path), removed ? QString() : identity);
         QCOMPARE(GetSettingInt(QStringLiteral("LotteryMax"), 49), qint16(40));
+    }
+
+    // A save's leftover beside a lock file that would hold whoever tries it:
+    // a pipe as the lock, or as the file Qt's lock makes beside a stale lock
+    // while it removes it. The clean-up checks them before it tries the lock:
+    // each is set aside and told of, and the leftover goes. The watch fails a
+    // clean-up that opens the pipe rather than let it hang.
+    void leftoversBesideALockThatWouldHold_data()
+    {
+        QTest::addColumn<QString>("pipe"); // the name of the pipe
+        QTest::addColumn<bool>("staleLock");
+        QTest::newRow("a pipe as the lock") << "settings.ini.lock" << false;
+        QTest::newRow("a pipe beside a stale lock") << "settings.ini.lock.rmlock" << true;
+    }
+    void leftoversBesideALockThatWouldHold()
+    {
+        QFETCH(QString, pipe);
+        QFETCH(bool, staleLock);
+        QvTestEnv env;
+        SaveSettingInt(QStringLiteral("LotteryMax"), 40);
+        const QString leftover = env.file(QStringLiteral(".settings.ini.qv-saving-Ab3dEf"));
+        QVERIFY(QFile::copy(env.settingsFile(), leftover));
+        std::unique_ptr<QvStuckLock> stale;
+        if (staleLock) {
+            stale = std::make_unique<QvStuckLock>(
+                QStringLiteral("left by a crash"), SettingsLockFile(env.settingsFile()));
+            QVERIFY(stale->made());
+        }
+        const QString path = env.file(pipe);
+        QVERIFY(qvMakePipe(path));
+        QvPipeWatch watch(path);
+        RemoveSettingsLeftovers();
+        QVERIFY2(!watch.stuck(), "the clean-up opened the pipe");
+        QVERIFY(!QFileInfo::exists(leftover));
+        const QList<SettingsFileReport> reports = TakeSettingsFileReports();
+        QCOMPARE(reports.size(), 1);
+        QCOMPARE(reports[0].path, path);
+        QVERIFY(reports[0].lockFile);
+        QCOMPARE(reports[0].keptAs, path + QStringLiteral(".bak"));
+        // The exit's save after it.
+        QVERIFY(SaveSettings({ { QStringLiteral("ShowHint"), QStringLiteral("0") } }));
+        QCOMPARE(GetSettingInt(QStringLiteral("ShowHint"), -1), qint16(0));
+    }
+
+    // What the user made stays as made: the save writes the new values into
+    // the file a link leads to, never over the link, and the new file has the
+    // old one's permissions. Nothing else is left in either folder.
+    void saveKeepsLinksAndPermissions_data()
+    {
+        QTest::addColumn<QString>("place"); // "file", "link", "relative link", "links"
+        QTest::addColumn<int>("mode");
+        QTest::newRow("a private file") << "file" << 0600;
+        QTest::newRow("a file the group reads") << "file" << 0640;
+        QTest::newRow("a file the group writes") << "file" << 0664;
+        QTest::newRow("a link to a private file elsewhere") << "link" << 0600;
+        QTest::newRow("a relative link to a file the group reads") << "relative link" << 0640;
+        QTest::newRow("a link to a link") << "links" << 0604;
+    }
+    void saveKeepsLinksAndPermissions()
+    {
+        QFETCH(QString, place);
+        QFETCH(int, mode);
+        QvTestEnv env;
+        const QString config = env.file(QStringLiteral("config"));
+        const QString dotfiles = env.file(QStringLiteral("dotfiles"));
+        QVERIFY(QDir().mkpath(config));
+        QVERIFY(QDir().mkpath(dotfiles));
+        const QString file = QDir(config).filePath(QStringLiteral("settings.ini"));
+        const QString real
+            = place == QLatin1String("file") ? file : QDir(dotfiles).filePath(QStringLiteral("mine.ini"));
+        {
+            QFile f(real);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("; kept by hand\n[Quorvale]\nLotteryMax=40\n");
+        }
+        QVERIFY(::chmod(QFile::encodeName(real).constData(), mode_t(mode)) == 0);
+        if (place == QLatin1String("link")) {
+            QVERIFY(QFile::link(real, file));
+        } else if (place == QLatin1String("relative link")) {
+            QVERIFY(::symlink("../dotfiles/mine.ini", QFile::encodeName(file).constData()) == 0);
+        } else if (place == QLatin1String("links")) {
+            QVERIFY(QFile::link(real, QDir(dotfiles).filePath(QStringLiteral("current.ini"))));
+            QVERIFY(QFile::link(QDir(dotfiles).filePath(QStringLiteral("current.ini")), file));
+        }
+        SetSettingsFile(file);
+        const QString identity = QvOddFile::identityAt(file);
+        const QString target = QFileInfo(file).symLinkTarget();
+        const auto listing = [&] {
+            const auto all = QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot;
+            return QDir(config).entryList(all, QDir::Name) + QDir(dotfiles).entryList(all, QDir::Name);
+        };
+        const QStringList before = listing();
+
+        QVERIFY(SaveSettings({ { QStringLiteral("ShowHint"), QStringLiteral("0") } }));
+        SaveSettingInt(QStringLiteral("LotteryNum"), 7);
+        QCOMPARE(TakeSettingsSaveFailure(), QString());
+        if (place != QLatin1String("file")) {
+            QCOMPARE(QvOddFile::identityAt(file), identity);
+            QCOMPARE(QFileInfo(file).symLinkTarget(), target);
+        }
+        struct stat st { };
+        QVERIFY(::lstat(QFile::encodeName(real).constData(), &st) == 0);
+        QVERIFY(S_ISREG(st.st_mode));
+        QCOMPARE(int(st.st_mode & 07777), mode);
+        const QByteArray stored = readFile(real);
+        QVERIFY2(stored.contains("LotteryMax=40") && stored.contains("LotteryNum=7") && stored.contains("ShowHint=0"),
+            stored.constData());
+        QCOMPARE(listing(), before);
+        QCOMPARE(GetSettingInt(QStringLiteral("LotteryNum"), 6), qint16(7));
+    }
+
+    // A folder that takes no link (vfat, exFAT, a share without Unix
+    // extensions): every link made there fails. The save needs none.
+    void saveWhereNoLinkCanBeMade()
+    {
+        QvTestEnv env;
+        SaveSettingInt(QStringLiteral("LotteryMax"), 40);
+        bool saved = false;
+        QVERIFY(qvRunWithoutLinks([&saved] {
+            QVERIFY(!QFile::link(QStringLiteral("settings.ini"), QStringLiteral("/nonexistent-folder/link")));
+            saved = SaveSettings({ { QStringLiteral("ShowHint"), QStringLiteral("0") } });
+        }));
+        QCOMPARE(TakeSettingsSaveFailure(), QString());
+        QVERIFY(saved);
+        QCOMPARE(GetSettingInt(QStringLiteral("ShowHint"), -1), qint16(0));
+        QCOMPARE(GetSettingInt(QStringLiteral("LotteryMax"), 49), qint16(40));
+    }
+
+    // A line the store cannot read makes it report a format error, though it
+    // writes every value (and keeps the line, mended, as it reads it): the
+    // save is no failure.
+    void saveOverALineTheStoreCannotRead_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QByteArray>("kept");
+        QTest::newRow("a section not closed")
+            << QByteArray("[Quorvale]\nLotteryMax=40\n[Broken\nB=2\n") << QByteArray("B=2");
+        // "[Q]" and "A=1" in UTF-16, after the settings as text.
+        QTest::newRow("text in UTF-16") << QByteArray("[Quorvale]\nLotteryMax=40\n")
+                + QByteArray("\xff\xfe[\0Q\0]\0\n\0A\0=\0001\0\n\0", 18)
+                                        << QByteArray("LotteryMax=40");
+    }
+    void saveOverALineTheStoreCannotRead()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QByteArray, kept);
+        QvTestEnv env;
+        {
+            QFile f(env.settingsFile());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        }
+        QVERIFY(SaveSettings({ { QStringLiteral("ShowHint"), QStringLiteral("0") } }));
+        QCOMPARE(TakeSettingsSaveFailure(), QString());
+        const QByteArray stored = readFile(env.settingsFile());
+        QVERIFY2(stored.contains("ShowHint=0") && stored.contains(kept), stored.constData());
+        QCOMPARE(GetSettingInt(QStringLiteral("LotteryMax"), 49), qint16(40));
+    }
+
+    // A settings file that is a link leading nowhere (a share or a stick not
+    // mounted yet, a dotfiles folder moved), or to no settings file, is the
+    // user's set-up: it is kept as it is, nothing of it is opened, and the
+    // user is told once where it leads. The store reads on its defaults and
+    // the run writes nothing there, not even once the link leads to a file
+    // again: that file was not read. The watch fails a store that opens the
+    // pipe rather than let it hang.
+    void settingsFileALinkToNoSettingsFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("a link that leads nowhere") << "nowhere"
+                                                   << "cannot be reached (No such file or directory)";
+        QTest::newRow("a link into a file") << "through a file"
+                                            << "cannot be reached (Not a directory)";
+        QTest::newRow("a link to a named pipe") << "pipe"
+                                                << "is not a regular file";
+        QTest::newRow("a link to a folder") << "folder"
+                                            << "is not a regular file";
+        QTest::newRow("a link to a file too large") << "too large"
+                                                    << "is too large to be a settings file";
+    }
+    void settingsFileALinkToNoSettingsFile()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, problem);
+        QvTestEnv env;
+        const QString share = env.file(QStringLiteral("share"));
+        QString target = QDir(share).filePath(QStringLiteral("settings.ini"));
+        std::unique_ptr<QvPipeWatch> watch;
+        if (kind == QLatin1String("through a file")) {
+            QVERIFY(QFile(share).open(QIODevice::WriteOnly));
+        } else if (kind != QLatin1String("nowhere")) {
+            QVERIFY(QDir().mkpath(share));
+            if (kind == QLatin1String("pipe")) {
+                QVERIFY(qvMakePipe(target));
+                watch = std::make_unique<QvPipeWatch>(target);
+            } else if (kind == QLatin1String("folder")) {
+                QVERIFY(QDir().mkpath(QDir(target).filePath(QStringLiteral("inside"))));
+            } else {
+                QFile big(target);
+                QVERIFY(big.open(QIODevice::WriteOnly));
+                big.write("[Quorvale]\nLotteryMax=40\n");
+                QVERIFY(big.resize(MaxSettingsFileSize + 1));
+            }
+        }
+        const QString file = env.settingsFile();
+        QVERIFY(QFile::link(target, file));
+        const QString identity = QvOddFile::identityAt(file);
+
+        QCOMPARE(GetSettingInt(QStringLiteral("LotteryMax"), 49), qint16(49));
+        QVERIFY(!SaveSettings({ { QStringLiteral("ShowHint"), QStringLiteral("0") } }));
+        if (watch)
+            QVERIFY2(!watch->stuck(), "the settings store opened the pipe");
+        const QList<SettingsFileReport> reports = TakeSettingsFileReports();
+        QCOMPARE(reports.size(), 1);
+        QCOMPARE(reports[0].path, file);
+        QCOMPARE(reports[0].linkTarget, target);
+        QVERIFY(reports[0].keptAs.isEmpty());
+        QVERIFY(!reports[0].changesKept);
+        QCOMPARE(reports[0].unreachable, problem.startsWith(QLatin1String("cannot be reached")));
+        // The report is the trouble told: no second word of it, nor a second report.
+        QCOMPARE(TakeSettingsSaveFailure(), QString());
+        QCOMPARE(SettingsWriteProblem(),
+            QStringLiteral("the file ") + file + QStringLiteral(" is a link to ") + target + QStringLiteral(", which ")
+                + problem);
+        QVERIFY(!SaveSettings({ { QStringLiteral("ShowHint"), QStringLiteral("0") } }));
+        QVERIFY(TakeSettingsFileReports().isEmpty());
+        QCOMPARE(QvOddFile::identityAt(file), identity);
+        QCOMPARE(QDir(env.dir()).entryList(
+                     { QStringLiteral("*settings.ini*") }, QDir::AllEntries | QDir::System | QDir::Hidden),
+            QStringList { "settings.ini" });
+
+        // The share is mounted later in the session: still nothing is written there.
+        if (kind == QLatin1String("nowhere")) {
+            QVERIFY(QDir().mkpath(share));
+            QFile mounted(target);
+            QVERIFY(mounted.open(QIODevice::WriteOnly));
+            mounted.write("[Quorvale]\nLotteryMax=40\n");
+            mounted.close();
+            QVERIFY(!SaveSettings({ { QStringLiteral("ShowHint"), QStringLiteral("0") } }));
+            QCOMPARE(readFile(target), QByteArray("[Quorvale]\nLotteryMax=40\n"));
+        }
+    }
+
+    // The organisation's file, which the store reads but no save writes, a
+    // link that leads nowhere: kept, told of once, and the settings are read
+    // and saved as ever.
+    void organisationFileALinkThatLeadsNowhere()
+    {
+        QvTestEnv env;
+        SetSettingsFile(QString());
+        const QStringList files = SettingsFiles();
+        SaveSettingInt(QStringLiteral("LotteryMax"), 40);
+        const QString target = env.file(QStringLiteral("share/Pelmora.conf"));
+        QVERIFY(QFile::link(target, files[1]));
+        QCOMPARE(GetSettingInt(QStringLiteral("LotteryMax"), 49), qint16(40));
+        const QList<SettingsFileReport> reports = TakeSettingsFileReports();
+        QCOMPARE(reports.size(), 1);
+        QCOMPARE(reports[0].path, files[1]);
+        QCOMPARE(reports[0].linkTarget, target);
+        QVERIFY(reports[0].unreachable);
+        QVERIFY(reports[0].changesKept);
+        QVERIFY(SaveSettings({ { QStringLiteral("ShowHint"), QStringLiteral("0") } }));
+        QCOMPARE(GetSettingInt(QStringLiteral("ShowHint"), -1), qint16(0));
+        QCOMPARE(TakeSettingsSaveFailure(), QString());
+        QVERIFY(TakeSettingsFileReports().isEmpty());
+        QVERIFY(QFileInfo(files[1]).isSymLink());
+        QVERIFY(!QFileInfo::exists(target));
+        QVERIFY(QFile::remove(files[1]));
+        QVERIFY(QFile::remove(files[0]));
+    }
+
+    // A link to a file the user can write, in a folder that takes no new
+    // file: the save cannot make its new file there, and says which folder
+    // and why. Tests run as root: the read-only folder drops root's right to
+    // write past permission bits.
+    void linkIntoAFolderThatTakesNoFile()
+    {
+        QvTestEnv env;
+        const QString dotfiles = env.file(QStringLiteral("dotfiles"));
+        QVERIFY(QDir().mkpath(dotfiles));
+        const QString real = QDir(dotfiles).filePath(QStringLiteral("mine.ini"));
+        QSettings(real, QSettings::IniFormat).setValue(QStringLiteral("Quorvale/LotteryMax"), 40);
+        QVERIFY(QFile::link(real, env.settingsFile()));
+        const QByteArray stored = readFile(real);
+        QvReadOnlyFolder readOnly(dotfiles);
+        QVERIFY(readOnly.active());
+        const QString why
+            = QStringLiteral("no file can be made in the folder ") + dotfiles + QStringLiteral(" (Permission denied)");
+        QCOMPARE(SettingsWriteProblem(), why);
+        QVERIFY(!SaveSettings({ { QStringLiteral("ShowHint"), QStringLiteral("0") } }));
+        QCOMPARE(TakeSettingsSaveFailure(), why);
+        QCOMPARE(readFile(real), stored);
+        QVERIFY(QFileInfo(env.settingsFile()).isSymLink());
+    }
+
+    // A lock file left empty by a program killed as it made it names no
+    // holder: the store would take it for stale only half a minute later,
+    // and every save until then failed. Held by no program, it is stale at
+    // once; one a program holds (the kernel's lock on it) is not.
+    void emptyLockFile_data()
+    {
+        QTest::addColumn<int>("age"); // seconds
+        QTest::addColumn<bool>("held");
+        QTest::newRow("left a moment ago") << 0 << false;
+        QTest::newRow("left a while ago") << 5 << false;
+        QTest::newRow("held by a program") << 5 << true;
+    }
+    void emptyLockFile()
+    {
+        QFETCH(int, age);
+        QFETCH(bool, held);
+        QvTestEnv env;
+        SaveSettingInt(QStringLiteral("LotteryMax"), 40);
+        const QString lock = SettingsLockFile(env.settingsFile());
+        const QByteArray name = QFile::encodeName(lock);
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        QVERIFY(fd >= 0);
+        const struct timespec times[2] = { { 0, UTIME_OMIT }, { ::time(nullptr) - age, 0 } };
+        QVERIFY(::futimens(fd, times) == 0);
+        if (held)
+            QVERIFY(::flock(fd, LOCK_EX | LOCK_NB) == 0);
+        else
+            ::close(fd);
+        QElapsedTimer timer;
+        timer.start();
+        const bool saved = SaveSettings({ { QStringLiteral("ShowHint"), QStringLiteral("0") } });
+        const qint64 took = timer.elapsed();
+        const QString why = TakeSettingsSaveFailure();
+        if (held)
+            ::close(fd);
+        QCOMPARE(saved, !held);
+        QCOMPARE(why,
+            held ? QStringLiteral("the lock file ") + lock + QStringLiteral(" is held by another program") : QString());
+        QCOMPARE(GetSettingInt(QStringLiteral("ShowHint"), -1), qint16(held ? -1 : 0));
+        // Against the half minute the store would wait: the one a moment old waits that moment.
+        QVERIFY2(took < SettingsLockWait.count() + 2000, qPrintable(QString::number(took)));
+    }
+
+    // Qt's own settings, which its file dialog reads as it is made and writes
+    // under a lock it waits for without a limit. Where they would hold the
+    // dialog, the dialog keeps none for the rest of the run (nothing of Qt's
+    // is renamed, nothing written), and the program's own store reads and
+    // saves as ever meanwhile. Each watch fails a dialog that waits on its
+    // file rather than let it hang. Tests run as root: the read-only folder
+    // elsewhere drops root's right to write past permission bits, so a lock
+    // of another user is one the test cannot remove, as a user cannot.
+    void qtSettingsThatWouldHoldADialog_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("shared");
+        QTest::newRow("none yet") << "none" << true;
+        QTest::newRow("a settings file") << "file" << true;
+        QTest::newRow("a link that leads nowhere") << "dangling link" << true;
+        QTest::newRow("a lock held a moment by another program of the user") << "held a moment" << true;
+        QTest::newRow("a named pipe as the file") << "pipe" << false;
+        QTest::newRow("a link to a named pipe") << "link to a pipe" << false;
+        QTest::newRow("a folder as the file") << "folder" << false;
+        QTest::newRow("a named pipe as its lock") << "pipe lock" << false;
+        QTest::newRow("a named pipe beside a stale lock") << "pipe rmlock" << false;
+        QTest::newRow("a lock left by a run as root") << "left by another user" << false;
+        QTest::newRow("a lock held by another user") << "held by another user" << false;
+    }
+    void qtSettingsThatWouldHoldADialog()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, shared);
+        QvTestEnv env;
+        SetSettingsFile(QString());
+        const QString qtFile = QtSettingsFiles().constFirst();
+        QCOMPARE(qtFile, QDir(m_config.path()).filePath(QStringLiteral("QtProject.conf")));
+        const QString lock = qtFile + QStringLiteral(".lock");
+        // What an earlier row left, had it failed half-way.
+        for (const QString &left : { qtFile, lock, lock + QStringLiteral(".rmlock") }) {
+            if (QFileInfo(left).isDir() && !QFileInfo(left).isSymLink())
+                QVERIFY(QDir(left).removeRecursively());
+            else
+                QFile::remove(left);
+        }
+        std::unique_ptr<QvPipeWatch> watch;
+        std::unique_ptr<QvStuckLock> stuck;
+        std::thread other;
+        QString pipe;
+        if (kind == QLatin1String("file")) {
+            QFile f(qtFile);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("[FileDialog]\nshortcuts=file:///\n");
+        } else if (kind == QLatin1String("dangling link")) {
+            QVERIFY(QFile::link(env.file(QStringLiteral("gone/QtProject.conf")), qtFile));
+        } else if (kind == QLatin1String("held a moment")) {
+            QLockFile *held = new QLockFile(lock);
+            QVERIFY(held->tryLock(0));
+            other = std::thread([held] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                delete held;
+            });
+        } else if (kind == QLatin1String("pipe")) {
+            pipe = qtFile;
+        } else if (kind == QLatin1String("link to a pipe")) {
+            pipe = env.file(QStringLiteral("elsewhere.conf"));
+            QVERIFY(QFile::link(pipe, qtFile));
+        } else if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(QDir(qtFile).filePath(QStringLiteral("inside"))));
+        } else if (kind == QLatin1String("pipe lock")) {
+            pipe = lock;
+        } else if (kind == QLatin1String("pipe rmlock")) {
+            // Read only as a stale lock is removed.
+            stuck = std::make_unique<QvStuckLock>(QStringLiteral("left by a crash"), lock);
+            QVERIFY(stuck->made());
+            pipe = lock + QStringLiteral(".rmlock");
+        } else if (kind.endsWith(QLatin1String("another user"))) {
+            stuck = std::make_unique<QvStuckLock>(kind, lock);
+            QVERIFY(stuck->made());
+        }
+        if (!pipe.isEmpty()) {
+            QVERIFY(qvMakePipe(pipe));
+            watch = std::make_unique<QvPipeWatch>(pipe);
+        }
+        const QString identity = QvOddFile::identityAt(qtFile);
+        const QString elsewhere = env.file(QStringLiteral("elsewhere"));
+        QVERIFY(QDir().mkpath(elsewhere));
+        auto readOnly = std::make_unique<QvReadOnlyFolder>(elsewhere);
+        QVERIFY(readOnly->active());
+
+        QElapsedTimer timer;
+        timer.start();
+        bool wasShared = false;
+        {
+            const QtDialogSettings dialog;
+            wasShared = dialog.shared();
+            // What Qt's file dialog does with them as it is made and as it goes.
+            {
+                QSettings qt(QSettings::UserScope, QStringLiteral("QtProject"));
+                qt.value(QStringLiteral("FileDialog/lastVisited"));
+                qt.setValue(QStringLiteral("FileDialog/lastVisited"), QStringLiteral("file:///reports"));
+            }
+            // The program's own store meanwhile.
+            SaveSettingInt(QStringLiteral("LotteryMax"), 40);
+            QCOMPARE(GetSettingInt(QStringLiteral("LotteryMax"), 49), qint16(40));
+        }
+        const qint64 took = timer.elapsed();
+        readOnly.reset();
+        if (other.joinable())
+            other.join();
+        if (watch)
+            QVERIFY2(!watch->stuck(), "Qt's settings opened the pipe");
+        if (stuck)
+            QVERIFY2(!stuck->stuck(), "Qt's settings waited on the lock until it was removed");
+        QCOMPARE(wasShared, shared);
+        QVERIFY2(took < 5000, qPrintable(QString::number(took)));
+        QVERIFY(readFile(SettingsFiles().constFirst()).contains("LotteryMax=40"));
+        // The store's folders are its own again.
+        SaveSettingInt(QStringLiteral("LotteryNum"), 7);
+        QCOMPARE(GetSettingInt(QStringLiteral("LotteryNum"), 6), qint16(7));
+        if (!shared)
+            QCOMPARE(QvOddFile::identityAt(qtFile), identity);
+        else if (kind != QLatin1String("dangling link"))
+            QVERIFY(readFile(qtFile).contains("lastVisited=file:///reports"));
+        // Refused once, refused for the run: no wait again.
+        {
+            timer.restart();
+            const QtDialogSettings again;
+            QCOMPARE(again.shared(), shared);
+            if (!shared)
+                QVERIFY2(
+                    timer.elapsed() < QtSettingsLockWait.count() / 2, qPrintable(QString::number(timer.elapsed())));
+        }
+        QFile::remove(SettingsFiles().constFirst());
     }
 
     // One that cannot be set aside (its folder is read-only): the settings

@@ -437,8 +437,6 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::newRow("named pipe") << "pipe";
         QTest::newRow("folder") << "folder";
-        QTest::newRow("link that leads nowhere") << "dangling link";
-        QTest::newRow("link to a named pipe") << "link to a pipe";
         QTest::newRow("regular file, too large") << "too large";
     }
     void settingsFileNotARegularFile()
@@ -452,13 +450,8 @@ private slots:
         QString pipe;
         if (kind == QLatin1String("pipe")) {
             pipe = path;
-        } else if (kind == QLatin1String("link to a pipe")) {
-            pipe = p.env.file(QStringLiteral("elsewhere"));
-            QVERIFY(QFile::link(pipe, path));
         } else if (kind == QLatin1String("folder")) {
             QVERIFY(QDir().mkpath(path));
-        } else if (kind == QLatin1String("dangling link")) {
-            QVERIFY(QFile::link(p.env.file(QStringLiteral("nowhere/settings.ini")), path));
         } else {
             QFile big(path);
             QVERIFY(big.open(QIODevice::WriteOnly));
@@ -512,6 +505,68 @@ private slots:
         QvMessage::clearRecorded();
         QVERIFY(p.start());
         QVERIFY(QvMessage::recorded().isEmpty());
+    }
+
+    // A settings file that is a link is the user's set-up, even one that
+    // leads nowhere today (a share not mounted yet) or to no settings file:
+    // it is kept as it is and not opened. The program starts on its defaults
+    // and says once where the link leads and that the session's changes to
+    // the settings will not be kept; the exit saves the people, writes no
+    // settings and says nothing more.
+    void settingsFileALink_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("a link that leads nowhere") << "nowhere"
+                                                   << "cannot be reached (No such file or directory)";
+        QTest::newRow("a link to a named pipe") << "pipe"
+                                                << "is not a regular file";
+    }
+    void settingsFileALink()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, problem);
+        Program p;
+        p.savePeople(2);
+        SaveSettingInt(QStringLiteral("ShowName"), -1);
+        const QString path = p.env.settingsFile();
+        QVERIFY(QFile::remove(path));
+        const QString share = p.env.file(QStringLiteral("share"));
+        const QString target = QDir(share).filePath(QStringLiteral("settings.ini"));
+        std::unique_ptr<QvPipeWatch> watch;
+        if (kind == QLatin1String("pipe")) {
+            QVERIFY(QDir().mkpath(share));
+            QVERIFY(qvMakePipe(target));
+            watch = std::make_unique<QvPipeWatch>(target);
+        }
+        QVERIFY(QFile::link(target, path));
+        const QString identity = QvOddFile::identityAt(path);
+
+        QVERIFY(p.start());
+        QCOMPARE(ShowName, qint16(0));
+        QCOMPARE(PersonCount, qint16(2));
+        const QList<QvMessage::Record> boxes = QvMessage::recorded();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].title, QStringLiteral("Feng Shui Warning"));
+        QCOMPARE(boxes[0].text,
+            QStringLiteral("The settings file (") + QDir::toNativeSeparators(path) + QStringLiteral(") is a link to ")
+                + QDir::toNativeSeparators(target) + QStringLiteral(", which ") + problem
+                + QStringLiteral(".\nThe link is kept as it is; the program starts with its default settings, and "
+                                 "changes made to them in this session will not be kept."));
+        QvMessage::clearRecorded();
+        FirstName(1) = QStringLiteral("Changed");
+        ShowHint = 0;
+        p.window->close();
+        if (watch)
+            QVERIFY2(!watch->stuck(), "the program opened the pipe");
+        QVERIFY(QvMessage::recorded().isEmpty());
+        QCOMPARE(QvOddFile::identityAt(path), identity);
+        QCOMPARE(QFileInfo(path).symLinkTarget(), target);
+        if (kind == QLatin1String("nowhere"))
+            QVERIFY(!QFileInfo::exists(share));
+        ClearPeople();
+        QCOMPARE(LoadNames().status, NamesFileReport::Read);
+        QCOMPARE(FirstName(1), QStringLiteral("Changed"));
     }
 
     // One that cannot be set aside (its folder is read-only) is not opened
@@ -778,27 +833,69 @@ private slots:
                                  "this session are lost."));
     }
 
-    // What a settings save killed half-way left beside the settings file is
-    // gone once the program has started; a copy set aside is kept.
+    // What a settings save killed half-way left beside the settings file
+    // (each file marked as ours) is gone once the program has started; the
+    // copies the user made beside it, under any name, are kept. A named pipe
+    // as the settings' lock, or beside a stale one, holds no start-up: it is
+    // set aside and told of before the lock is tried, and the exit saves.
+    void leftoversOfAKilledSaveGoAtStart_data()
+    {
+        QTest::addColumn<QString>("pipe"); // "", "lock" or "rmlock"
+        QTest::newRow("the lock free") << "";
+        QTest::newRow("a named pipe as the lock") << "lock";
+        QTest::newRow("a named pipe beside a stale lock") << "rmlock";
+    }
     void leftoversOfAKilledSaveGoAtStart()
     {
+        QFETCH(QString, pipe);
         Program p;
         p.savePeople(1);
         const QString file = p.env.settingsFile();
-        const QString temporary = file + QStringLiteral(".KxWqPz");
-        const QString link = file + QStringLiteral(".RtYuIo");
-        const QString kept = file + QStringLiteral(".bak");
-        QVERIFY(QFile::copy(file, temporary));
-        QVERIFY(QFile::link(QFileInfo(file).fileName(), link));
-        QVERIFY(QFile::copy(file, link + QStringLiteral(".lock")));
-        QVERIFY(QFile::copy(file, kept));
+        const QString copy = p.env.file(QStringLiteral(".settings.ini.qv-saving-Kx3WqP"));
+        const QStringList leftovers { copy, copy + QStringLiteral(".Rt5YuI"), copy + QStringLiteral(".lock") };
+        for (const QString &leftover : leftovers)
+            QVERIFY(QFile::copy(file, leftover));
+        QStringList kept;
+        for (const char *name : { "MyCopy", "oldDir", "JanFeb", "BackUp", "v2Save", "OLDone", "backup", "bak" })
+            kept << file + QLatin1Char('.') + QLatin1String(name);
+        for (const QString &k : std::as_const(kept))
+            QVERIFY(QFile::copy(file, k));
+        const QString lock = SettingsLockFile(file);
+        std::unique_ptr<QvStuckLock> stale;
+        if (pipe == QLatin1String("rmlock")) {
+            stale = std::make_unique<QvStuckLock>(QStringLiteral("left by a crash"), lock);
+            QVERIFY(stale->made());
+        }
+        const QString pipePath = pipe.isEmpty() ? QString()
+            : pipe == QLatin1String("lock")     ? lock
+                                                : lock + QStringLiteral(".rmlock");
+        std::unique_ptr<QvPipeWatch> watch;
+        if (!pipePath.isEmpty()) {
+            QVERIFY(qvMakePipe(pipePath));
+            watch = std::make_unique<QvPipeWatch>(pipePath);
+        }
+
         QVERIFY(p.start());
-        QVERIFY(QvMessage::recorded().isEmpty());
-        QVERIFY(!QFileInfo::exists(temporary));
-        QVERIFY(!QFileInfo(link).isSymLink());
-        QVERIFY(!QFileInfo::exists(link + QStringLiteral(".lock")));
-        QVERIFY(QFileInfo(kept).isFile());
+        const QList<QvMessage::Record> boxes = QvMessage::recorded();
+        QCOMPARE(boxes.size(), pipePath.isEmpty() ? 0 : 1);
+        if (!pipePath.isEmpty())
+            QCOMPARE(boxes[0].text,
+                QStringLiteral("The lock file of the settings (") + QDir::toNativeSeparators(pipePath)
+                    + QStringLiteral(") is not a regular file, so it has been renamed to ")
+                    + QDir::toNativeSeparators(pipePath + QStringLiteral(".bak"))
+                    + QStringLiteral(".\nThe settings themselves are not affected."));
+        for (const QString &leftover : leftovers)
+            QVERIFY2(!QFileInfo::exists(leftover), qPrintable(leftover));
+        for (const QString &k : std::as_const(kept))
+            QVERIFY2(QFileInfo(k).isFile(), qPrintable(k));
         QCOMPARE(PersonCount, qint16(1));
+        QvMessage::clearRecorded();
+        ShowHint = 0;
+        p.window->close();
+        if (watch)
+            QVERIFY2(!watch->stuck(), "the program opened the pipe");
+        QVERIFY(QvMessage::recorded().isEmpty());
+        QCOMPARE(GetSettingInt(QStringLiteral("ShowHint"), -1), qint16(0));
     }
 
     // The settings turn unwritable during a session: the exit saves the
