@@ -344,7 +344,9 @@ qint64 regularFileSize(const QString &path)
 
 // Why the program's folder cannot take the directory file, with its phrase;
 // None when it can. A full disk counts: the folder must take a file of the
-// directory's size (the one a start there would read), not only an empty one.
+// directory's size (the one a start there would read) and room to grow, not
+// only an empty one, so that the few kilobytes an exit frees (its lock file)
+// do not send the next start back to a file the last save could not write.
 NamesRefusal programRefusal(const QStringList &folders, const QHash<QString, NamesOddFile> &stuck, QString &problem)
 {
     const QString program = folders.value(0);
@@ -357,7 +359,7 @@ NamesRefusal programRefusal(const QStringList &folders, const QHash<QString, Nam
     if (size < 0)
         size = regularFileSize(NamesFileIn(folders.value(1)));
     // More than any real directory: past that, the probe would only cost time.
-    size = std::clamp<qint64>(size, 1, 1024 * 1024);
+    size = std::clamp<qint64>(size, 0, 1024 * 1024) + 64 * 1024;
     bool made = false;
     if (const int error = probeFolder(program, size, made); error != 0) {
         if (!made || isPermissionError(error)) {

@@ -1435,7 +1435,8 @@ private slots:
         QFETCH(bool, userDiskFull);
         QvTestEnv env;
         const auto [program, user] = installedFolders(env, true);
-        QvSmallDisk disk(program);
+        // Room for the directory, until it is filled.
+        QvSmallDisk disk(program, 1024 * 1024);
         QVERIFY2(disk.error().isEmpty(), qPrintable(disk.error()));
         std::unique_ptr<QvSmallDisk> userDisk;
         if (userDiskFull) {

@@ -351,7 +351,7 @@ private slots:
         QVERIFY(QDir().mkpath(program));
         std::unique_ptr<QvSmallDisk> disk;
         if (cause == QLatin1String("full disk")) {
-            disk = std::make_unique<QvSmallDisk>(program);
+            disk = std::make_unique<QvSmallDisk>(program, 1024 * 1024);
             QVERIFY2(disk->error().isEmpty(), qPrintable(disk->error()));
         }
         QvSystem::setDataDir(QString());
