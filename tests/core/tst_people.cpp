@@ -1227,6 +1227,41 @@ private slots:
         QCOMPARE(QvOddFile::identityAt(path), odd.identity());
     }
 
+    // The link to the file read leads nowhere by the time of the save (the
+    // share went away meanwhile): it is left as it is, the file it led to is
+    // not written, and the save goes to the per-user folder, told as a move.
+    void linkLeadsNowhereAtTheSave()
+    {
+        QvTestEnv env;
+        const auto [program, user] = installedFolders(env, true);
+        const QString share = env.file(QStringLiteral("share"));
+        QVERIFY(QDir().mkpath(share));
+        const QString shared = QDir(share).filePath(QStringLiteral("people.dat"));
+        writeAll(shared, record("Pam"));
+        const QString inProgram = NamesFileIn(program);
+        QVERIFY(QFile::link(shared, inProgram));
+        const QString link = QvOddFile::identityAt(inProgram);
+        QCOMPARE(LoadNames().status, NamesFileReport::Read);
+        store(1, { QStringLiteral("New"), {}, {}, {}, QDate(1980, 1, 1), QStringLiteral("F"), 3 });
+        PersonCount = 2;
+        QVERIFY(QFile::rename(share, share + QStringLiteral(".away")));
+        const NamesFileReport saved = SaveNames();
+        QCOMPARE(saved.status, NamesFileReport::Saved);
+        QCOMPARE(saved.path, NamesFileIn(user));
+        QVERIFY(saved.movedToUserFolder);
+        QCOMPARE(saved.programRefusal, NamesRefusal::Link);
+        QCOMPARE(saved.programProblem,
+            inProgram + QStringLiteral(" is a link to ") + shared
+                + QStringLiteral(", which cannot be reached (No such file or directory)"));
+        QCOMPARE(QvOddFile::identityAt(inProgram), link);
+        QCOMPARE(QFileInfo(inProgram).symLinkTarget(), shared);
+        QCOMPARE(readAll(share + QStringLiteral(".away/people.dat")), record("Pam"));
+        QVERIFY(!QFileInfo::exists(share));
+        ClearPeople();
+        QCOMPARE(ReadNamesData(readAll(saved.path)).status, NamesFileReport::Read);
+        QCOMPARE(names(), QStringList({ "Pam", "New" }));
+    }
+
     // A save replaces the directory file with its permissions, and writes
     // through a link to it, which stays the link the user made; nothing of
     // the save is left beside either.
