@@ -95,9 +95,9 @@ struct NamesFileReport {
     bool tooLarge = false;
     // This run read the program folder's file and, the program's folder not
     // taking it, saved the directory in the per-user folder: from now on the
-    // per-user file is read, for as long as that is so.
-    // A save beside the program that failed for another reason than
-    // permissions (a full disk, an I/O error) moved it there too.
+    // per-user file is read, for as long as that is so. Also set when a save
+    // beside the program has just failed for another reason than permissions
+    // (a full disk, an I/O error), whatever was read.
     bool movedToUserFolder = false;
     // Why the program's folder does not take the directory, as NamesPlace says.
     NamesRefusal programRefusal = NamesRefusal::None;
@@ -123,7 +123,7 @@ struct NamesFileReport {
 
 // What stood in a directory file's place and was no file the program could
 // read: a folder, a named pipe, a device, a file that cannot be read, or a
-// link to none of them.
+// link that leads to no file that can be read.
 struct NamesOddFile {
     QString path;
     // What it is, as a sentence goes on after "is": "a named pipe, not a
