@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -190,38 +191,54 @@ QString oneLine(const QString &v)
     return s;
 }
 
-bool samePath(const QString &a, const QString &b)
-{
-    return !a.isEmpty()
-        && QDir::cleanPath(QFileInfo(a).absoluteFilePath()) == QDir::cleanPath(QFileInfo(b).absoluteFilePath());
-}
-
-bool isSaveLeftover(QStringView name)
-{
-    const QLatin1StringView prefix("qvnames.dat.");
-    return name.startsWith(prefix) && QvSystem::isSaveLeftoverSuffix(name.sliced(prefix.size()));
-}
-
 void removeSaveLeftovers(const QString &folder)
 {
     // Names tested by hand: every start looks, and a name filter or a sorted
-    // listing would compile a pattern and wake the locale's collation.
+    // listing would compile a pattern and wake the locale's collation. Only
+    // our own mark counts: qvnames.dat.MyCopy is a copy the user made.
     QStringList found;
     QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
     while (it.hasNext()) {
         it.next();
-        if (isSaveLeftover(it.fileName()))
+        if (QvSystem::isOwnSaveFile(it.fileName(), kNamesFile))
             found.append(it.filePath());
     }
     for (const QString &path : std::as_const(found))
         QFile::remove(path);
 }
 
-enum class Found { Nothing, File, Odd };
+enum class Found { Nothing, File, Odd, Link };
 struct Look {
     Found found = Found::Nothing;
-    QString what; // for Odd, as NamesOddFile::what
+    QString what; // for Odd and Link, as NamesOddFile::what
+    QString readOnly; // for File: why it cannot be written, after its name ("is read-only"); empty when it can
 };
+
+// What a file of this kind is, as a sentence goes on after "is"; empty for a regular file.
+QString kindOf(const struct stat &st)
+{
+    if (S_ISDIR(st.st_mode))
+        return QStringLiteral("a folder, not a file");
+    if (S_ISFIFO(st.st_mode))
+        return QStringLiteral("a named pipe, not a file");
+    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode))
+        return QStringLiteral("a device, not a file");
+    if (!S_ISREG(st.st_mode))
+        return QStringLiteral("not a regular file");
+    return QString();
+}
+
+// Why the user cannot write a file, after its name; empty when they can. A
+// file nobody may write was made read-only on purpose, though root could
+// write it all the same.
+QString readOnlyPhrase(const QByteArray &name, const struct stat &st)
+{
+    if ((st.st_mode & 0222) == 0)
+        return QStringLiteral("is read-only");
+    if (::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) != 0)
+        return QStringLiteral("cannot be written to (%1)").arg(QvSystem::systemReason(errno));
+    return QString();
+}
 
 // What is at a directory file's path, without ever blocking on it: only a
 // regular file is opened, and without waiting, should it have turned into
@@ -232,21 +249,25 @@ Look lookAt(const QString &path)
     struct stat st;
     if (::lstat(name.constData(), &st) != 0)
         return {};
-    if (::stat(name.constData(), &st) != 0)
-        return { Found::Odd, QStringLiteral("a link that leads nowhere") };
-    if (S_ISDIR(st.st_mode))
-        return { Found::Odd, QStringLiteral("a folder, not a file") };
-    if (S_ISFIFO(st.st_mode))
-        return { Found::Odd, QStringLiteral("a named pipe, not a file") };
-    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode))
-        return { Found::Odd, QStringLiteral("a device, not a file") };
-    if (!S_ISREG(st.st_mode))
-        return { Found::Odd, QStringLiteral("not a regular file") };
+    const bool link = S_ISLNK(st.st_mode);
+    const Found odd = link ? Found::Link : Found::Odd;
+    const QString lead = link
+        ? QStringLiteral("a link to ") + QFileInfo(path).symLinkTarget() + QStringLiteral(", which ")
+        : QString();
+    if (::stat(name.constData(), &st) != 0) {
+        if (!link)
+            return {}; // gone since
+        return { odd, lead + QStringLiteral("cannot be reached (%1)").arg(QvSystem::systemReason(errno)) };
+    }
+    if (const QString kind = kindOf(st); !kind.isEmpty())
+        return { odd, link ? lead + QStringLiteral("is ") + kind : kind };
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return { Found::Odd, QStringLiteral("a file that cannot be read (%1)").arg(QvSystem::systemReason(errno)) };
+    if (fd < 0) {
+        const QString what = QStringLiteral("a file that cannot be read (%1)").arg(QvSystem::systemReason(errno));
+        return { odd, link ? lead + QStringLiteral("is ") + what : what };
+    }
     ::close(fd);
-    return { Found::File, QString() };
+    return { Found::File, QString(), readOnlyPhrase(name, st) };
 }
 
 QString programUnwritable(const QString &program)
@@ -260,6 +281,107 @@ QString stuckPhrase(const NamesOddFile &odd)
         + QLatin1Char(')');
 }
 
+bool isPermissionError(int error)
+{
+    return error == EACCES || error == EPERM;
+}
+
+// Why a write failed that was no refusal of permission, as a phrase.
+NamesRefusal writeRefusal(int error)
+{
+    return error == ENOSPC || error == EDQUOT ? NamesRefusal::NoRoom : NamesRefusal::WriteFailed;
+}
+
+QString writePhrase(NamesRefusal refusal, const QString &folder, const QString &reason)
+{
+    if (refusal == NamesRefusal::NoRoom)
+        return QStringLiteral("the program's folder (%1) has no room for the directory (%2)")
+            .arg(QDir::cleanPath(folder), reason);
+    return QStringLiteral("writing in the program's folder (%1) failed (%2)").arg(QDir::cleanPath(folder), reason);
+}
+
+// The system's reason when bytes cannot be written in a new file in dir, 0
+// when they can; made says whether the file could be made at all. The file
+// has no name where the system allows it, so that nothing is left behind.
+int probeFolder(const QString &dir, qint64 bytes, bool &made)
+{
+    made = false;
+    const QByteArray folder = QFile::encodeName(dir);
+    int fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
+        QByteArray name = QFile::encodeName(QDir(dir).filePath(QStringLiteral(".quorvale-XXXXXX")));
+        fd = ::mkostemp(name.data(), O_CLOEXEC);
+        if (fd >= 0)
+            ::unlink(name.constData());
+    }
+    if (fd < 0)
+        return errno;
+    made = true;
+    int error = 0;
+    const QByteArray block(static_cast<qsizetype>(qMin<qint64>(bytes, 64 * 1024)), '\n');
+    for (qint64 written = 0; written < bytes && error == 0;) {
+        const ssize_t n
+            = ::write(fd, block.constData(), static_cast<size_t>(qMin<qint64>(block.size(), bytes - written)));
+        if (n > 0)
+            written += n;
+        else if (n == 0)
+            error = ENOSPC;
+        else if (errno != EINTR)
+            error = errno;
+    }
+    ::close(fd);
+    return error;
+}
+
+// The size of a regular file at path (links followed); -1 when there is none.
+qint64 regularFileSize(const QString &path)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return -1;
+    return st.st_size;
+}
+
+// Why the program's folder cannot take the directory file, with its phrase;
+// None when it can. A full disk counts: the folder must take a file of the
+// directory's size (the one a start there would read) and room to grow, not
+// only an empty one, so that the few kilobytes an exit frees (its lock file)
+// do not send the next start back to a file the last save could not write.
+NamesRefusal programRefusal(const QStringList &folders, const QHash<QString, NamesOddFile> &stuck, QString &problem)
+{
+    const QString program = folders.value(0);
+    const QString programFile = NamesFileIn(program);
+    if (stuck.contains(programFile)) {
+        problem = stuckPhrase(stuck.value(programFile));
+        return NamesRefusal::InTheWay;
+    }
+    qint64 size = regularFileSize(programFile);
+    if (size < 0)
+        size = regularFileSize(NamesFileIn(folders.value(1)));
+    // More than any real directory: past that, the probe would only cost time.
+    size = std::clamp<qint64>(size, 0, 1024 * 1024) + 64 * 1024;
+    bool made = false;
+    if (const int error = probeFolder(program, size, made); error != 0) {
+        if (!made || isPermissionError(error)) {
+            problem = programUnwritable(program);
+            return NamesRefusal::FolderShut;
+        }
+        const NamesRefusal refusal = writeRefusal(error);
+        problem = writePhrase(refusal, program, QvSystem::systemReason(error));
+        return refusal;
+    }
+    const Look look = lookAt(programFile);
+    if (look.found == Found::Link) {
+        problem = programFile + QStringLiteral(" is ") + look.what;
+        return NamesRefusal::Link;
+    }
+    if (look.found == Found::File && !look.readOnly.isEmpty()) {
+        problem = programFile + QLatin1Char(' ') + look.readOnly;
+        return NamesRefusal::ReadOnlyFile;
+    }
+    return NamesRefusal::None;
+}
+
 // The place as the folders are now, should what is in the way be set aside,
 // except what could not be (stuck, by path). Nothing is changed on disk but
 // the per-user folder, made when it is where the directory lives.
@@ -270,8 +392,10 @@ NamesPlace planNames(const QStringList &folders, const QHash<QString, NamesOddFi
     const QString program = folders.value(0);
     const QString user = folders.value(1);
     const QString programFile = NamesFileIn(program);
+    if (!user.isEmpty())
+        place.programRefusal = programRefusal(folders, stuck, place.programProblem);
     QStringList candidates;
-    if (user.isEmpty() || (!stuck.contains(programFile) && QvSystem::canWriteIn(program))) {
+    if (place.programRefusal == NamesRefusal::None) {
         place.folder = program;
         candidates << programFile;
         if (!user.isEmpty())
@@ -280,8 +404,6 @@ NamesPlace planNames(const QStringList &folders, const QHash<QString, NamesOddFi
         place.folder = user;
         QvSystem::makeFolder(user);
         candidates << NamesFileIn(user) << programFile;
-        place.programProblem
-            = stuck.contains(programFile) ? stuckPhrase(stuck.value(programFile)) : programUnwritable(program);
     }
     for (const QString &path : std::as_const(candidates)) {
         const Look look = lookAt(path);
@@ -291,18 +413,29 @@ NamesPlace planNames(const QStringList &folders, const QHash<QString, NamesOddFi
         }
         if (look.found == Found::Odd)
             place.oddFiles.append(stuck.value(path, NamesOddFile { path, look.what, QString(), QString() }));
+        else if (look.found == Found::Link)
+            place.oddFiles.append(NamesOddFile { path, look.what, QString(), QString(), true });
+    }
+    // The link that keeps the program's folder from the directory is told
+    // at every start, though the per-user file is read before it is reached.
+    if (place.programRefusal == NamesRefusal::Link
+        && std::none_of(place.oddFiles.cbegin(), place.oddFiles.cend(),
+            [&programFile](const NamesOddFile &odd) { return odd.path == programFile; })) {
+        if (const Look look = lookAt(programFile); look.found == Found::Link)
+            place.oddFiles.append(NamesOddFile { programFile, look.what, QString(), QString(), true });
     }
     return place;
 }
 
-// Sets aside what the plan found in the way. False when the program's folder
-// was chosen and what is in its file's place cannot be set aside: then it
-// cannot take the directory, and the place is decided again without it.
+// Sets aside what the plan found in the way, links left as they are. False
+// when the program's folder was chosen and what is in its file's place
+// cannot be set aside: then it cannot take the directory, and the place is
+// decided again without it.
 bool settleNames(NamesPlace &place, QHash<QString, NamesOddFile> &stuck)
 {
     for (qsizetype i = 0; i < place.oddFiles.size();) {
         NamesOddFile &odd = place.oddFiles[i];
-        if (!odd.error.isEmpty() || QvSystem::setAside(odd.path, &odd.keptAs, &odd.error)) {
+        if (odd.link || !odd.error.isEmpty() || QvSystem::setAside(odd.path, &odd.keptAs, &odd.error)) {
             ++i;
             continue;
         }
@@ -325,23 +458,30 @@ bool sessionCurrent()
     return g_session.decided && g_session.place.folders == QvSystem::dataDirs();
 }
 
-// A new file in folder holding data, named as a save's temporary file
-// ("qvnames.dat." and a save's suffix), which a later start removes
-// should this run be killed before it is renamed into place. It takes the
-// permissions of the file it is to replace. Empty, with the system's
-// reason, when it cannot be written in full.
-QString writeTemporary(const QString &folder, const QByteArray &data, const struct stat *replacing, QString &why)
+// Why a write failed, and at which step: a file that could not be made
+// is the folder's failure; a later one that is no refusal of permission (a
+// full disk, an I/O error) means the folder cannot take the file either.
+struct WriteError {
+    int error = 0;
+    bool started = false; // the temporary file had been made
+};
+
+// A new file beside target holding data, named with our own mark
+// (QvSystem::ownSaveName), which a later start removes should this run be
+// killed before it is renamed into place. It takes the permissions of the
+// file it is to replace. Empty, with the error, when it cannot be written in full.
+QString writeTemporary(const QString &target, const QByteArray &data, const struct stat *replacing, WriteError &failed)
 {
     QByteArray name;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        name = QFile::encodeName(QDir(folder).filePath(kNamesFile + QLatin1Char('.') + QvSystem::saveSuffix()));
+        name = QFile::encodeName(QvSystem::ownSaveName(target));
         fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST)
             break;
     }
     if (fd < 0) {
-        why = QvSystem::systemReason(errno);
+        failed = { errno, false };
         return QString();
     }
     // The permissions of the file it replaces (should that fail, the usual ones).
@@ -367,10 +507,22 @@ QString writeTemporary(const QString &folder, const QByteArray &data, const stru
         error = errno;
     if (error != 0) {
         ::unlink(name.constData());
-        why = QvSystem::systemReason(error);
+        failed = { error, true };
         return QString();
     }
     return QFile::decodeName(name);
+}
+
+// Why the directory file at path may not be replaced, as a phrase that
+// starts with its path; empty when it may.
+QString fileProblem(const QString &path)
+{
+    const Look look = lookAt(path);
+    if (look.found == Found::Link)
+        return path + QStringLiteral(" is ") + look.what;
+    if (look.found == Found::File && !look.readOnly.isEmpty())
+        return path + QLatin1Char(' ') + look.readOnly;
+    return QString();
 }
 
 bool copyAside(const QString &from, const QString &to)
@@ -474,7 +626,9 @@ NamesPlace PlaceNames(const std::function<bool(const QString &folder)> &hold)
 
 QString NamesUnsavable(const NamesPlace &place)
 {
-    const QString why = QvSystem::folderProblem(place.folder);
+    QString why = QvSystem::folderProblem(place.folder);
+    if (why.isEmpty())
+        why = fileProblem(NamesFileIn(place.folder));
     if (why.isEmpty())
         return QString();
     return place.programProblem.isEmpty() ? why : place.programProblem + QStringLiteral(", and ") + why;
@@ -671,6 +825,87 @@ QByteArray NamesFileData()
     return out.toUtf8();
 }
 
+namespace {
+// A directory file read as a start reads it.
+struct FileRead {
+    bool opened = false; // a regular file was opened: st is what it was then
+    struct stat st = {};
+    QByteArray data;
+    QString error; // why nothing, or not all of it, was read
+    bool refused = false; // nothing was read
+    bool tooLarge = false;
+};
+
+FileRead readNamesFile(const QString &path)
+{
+    FileRead r;
+    const auto refuse = [&r](const QString &why) {
+        r.refused = true;
+        r.error = why;
+    };
+    // Opened without waiting and read only as a regular file: a named pipe
+    // put in its place since it was looked at would block start-up, and a
+    // device such as /dev/zero would never end.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        refuse(QvSystem::systemReason(errno));
+        return r;
+    }
+    if (::fstat(fd, &r.st) != 0 || !S_ISREG(r.st.st_mode)) {
+        ::close(fd);
+        refuse(QStringLiteral("it is not a regular file"));
+        return r;
+    }
+    r.opened = true;
+    const auto refuseTooLarge = [&r, &refuse] {
+        refuse(QStringLiteral("the file is larger than %1 MB, far more than any directory holds")
+                   .arg(MaxNamesFileSize / (1024 * 1024)));
+        r.tooLarge = true;
+    };
+    QFile file;
+    if (r.st.st_size > MaxNamesFileSize) {
+        ::close(fd);
+        refuseTooLarge();
+    } else if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        refuse(file.errorString());
+    } else {
+        // No more than the cap, should the file grow meanwhile.
+        r.data = QvSystem::readAtMost(file, MaxNamesFileSize);
+        if (file.error() != QFileDevice::NoError)
+            r.error = file.errorString();
+        file.close();
+        if (r.data.size() > MaxNamesFileSize) {
+            r.data.clear();
+            refuseTooLarge();
+        }
+    }
+    return r;
+}
+
+// The people of the program folder's file as a save would write them, when
+// the directory is read from the per-user folder and that file can be read
+// whole; empty path otherwise.
+QString programFileData(const NamesPlace &place, QByteArray &data)
+{
+    if (place.folders.size() < 2 || place.folder == place.folders.first()
+        || place.readPath != NamesFileIn(place.folder))
+        return QString();
+    const QString programFile = NamesFileIn(place.folders.first());
+    if (lookAt(programFile).found != Found::File)
+        return QString();
+    const FileRead r = readNamesFile(programFile);
+    if (r.refused || !r.error.isEmpty())
+        return QString();
+    ReadNamesData(r.data);
+    data = NamesFileData();
+    for (int i = 0; i <= PersonSlotMax; ++i)
+        clearSlot(i);
+    PersonCount = 0;
+    return programFile;
+}
+} // namespace
+
 NamesFileReport LoadNames(const NamesPlace &place)
 {
     g_session = Session();
@@ -686,58 +921,33 @@ NamesFileReport LoadNames(const NamesPlace &place)
         report.status = NamesFileReport::Missing;
         return report;
     }
+    // Before the file read, which the arrays keep.
+    QByteArray programData;
+    const QString programFile = programFileData(place, programData);
 
-    const auto refuse = [&report](const QString &why) {
+    const FileRead read = readNamesFile(path);
+    if (read.opened) {
+        g_session.file = path;
+        g_session.identity = FileIdentity::of(read.st);
+    }
+    if (read.refused) {
         PersonCount = 0;
-        report = NamesFileReport();
         report.status = NamesFileReport::Damaged;
         report.refused = true;
-        report.error = why;
-    };
-    const auto refuseTooLarge = [&report, &refuse] {
-        refuse(QStringLiteral("the file is larger than %1 MB, far more than any directory holds")
-                   .arg(MaxNamesFileSize / (1024 * 1024)));
-        report.tooLarge = true;
-    };
-    // Opened without waiting and read only as a regular file: a named pipe
-    // put in its place since it was looked at would block start-up, and a
-    // device such as /dev/zero would never end.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    struct stat st;
-    if (fd < 0) {
-        refuse(QvSystem::systemReason(errno));
-    } else if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        refuse(QStringLiteral("it is not a regular file"));
+        report.tooLarge = read.tooLarge;
+        report.error = read.error;
     } else {
-        g_session.file = path;
-        g_session.identity = FileIdentity::of(st);
-        QFile file;
-        if (st.st_size > MaxNamesFileSize) {
-            ::close(fd);
-            refuseTooLarge();
-        } else if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-            ::close(fd);
-            refuse(file.errorString());
-        } else {
-            // No more than the cap, should the file grow meanwhile.
-            const QByteArray data = QvSystem::readAtMost(file, MaxNamesFileSize);
-            const bool readFailed = file.error() != QFileDevice::NoError;
-            const QString why = file.errorString();
-            file.close();
-            if (data.size() > MaxNamesFileSize) {
-                refuseTooLarge();
-            } else {
-                report = ReadNamesData(data);
-                if (readFailed) {
-                    report.status = NamesFileReport::Damaged;
-                    report.error = why;
-                }
-            }
+        report = ReadNamesData(read.data);
+        if (!read.error.isEmpty()) {
+            report.status = NamesFileReport::Damaged;
+            report.error = read.error;
         }
     }
     report.path = path;
     g_session.asSaved = NamesFileData();
+    // Its people would vanish from view without a word.
+    if (!programFile.isEmpty() && programData != g_session.asSaved)
+        report.otherFile = programFile;
 
     if (report.status == NamesFileReport::Damaged) {
         // Keep the file as it was before a save can replace it, where the
@@ -757,45 +967,80 @@ NamesFileReport LoadNames()
 }
 
 namespace {
+// Why a save could not place the file in a folder that cannot take it: the
+// folder, the file there (read-only, a link that leads nowhere), or the
+// write itself for another reason than permissions. None for any other
+// failure, which the caller reports as it is.
+struct Refused {
+    NamesRefusal refusal = NamesRefusal::None;
+    QString reason; // the system's, for a failed write
+};
+
 // Writes data to qvnames.dat in folder: over the file this run read or last
-// wrote, unchanged since, or where there is none; anything else there is
-// left as it is and the data goes beside it. folderFailed: the failure is
-// that no file can be made in the folder.
-NamesFileReport saveIn(const QString &folder, const QByteArray &data, bool &folderFailed)
+// wrote, unchanged since and one the user can write, or where there is none;
+// anything else there is left as it is and the data goes beside it.
+NamesFileReport saveIn(const QString &folder, const QByteArray &data, Refused &refused)
 {
     NamesFileReport report;
     const QString path = NamesFileIn(folder);
     report.path = path;
-    folderFailed = false;
+    refused = Refused();
+    const auto refuse = [&report, &refused](NamesRefusal refusal, const QString &error) {
+        report.status = NamesFileReport::Failed;
+        report.error = error;
+        refused.refusal = refusal;
+        return report;
+    };
     // A link to the file read stays a link: the file it leads to is replaced.
+    // A link to no file that can be read is the user's set-up all the same.
     const QByteArray name = QFile::encodeName(path);
     struct stat there;
     struct stat followed;
     const bool occupied = ::lstat(name.constData(), &there) == 0;
-    const bool ours = occupied && ::stat(name.constData(), &followed) == 0 && S_ISREG(followed.st_mode)
-        && g_session.identity.matches(followed);
+    const bool leads = occupied && ::stat(name.constData(), &followed) == 0;
+    const Look look = occupied && S_ISLNK(there.st_mode) ? lookAt(path) : Look();
+    if (look.found == Found::Link)
+        return refuse(NamesRefusal::Link, path + QStringLiteral(" is ") + look.what);
+    const bool ours = leads && S_ISREG(followed.st_mode) && g_session.identity.matches(followed);
+    if (ours) {
+        if (const QString readOnly = readOnlyPhrase(name, followed); !readOnly.isEmpty())
+            return refuse(NamesRefusal::ReadOnlyFile, path + QLatin1Char(' ') + readOnly);
+    }
     const QString target = ours && S_ISLNK(there.st_mode) ? QFileInfo(path).canonicalFilePath() : path;
 
-    QString why;
-    const QString temporary = writeTemporary(QFileInfo(target).absolutePath(), data, ours ? &followed : nullptr, why);
-    if (temporary.isEmpty()) {
+    WriteError failed;
+    const QString temporary = writeTemporary(target, data, ours ? &followed : nullptr, failed);
+    const auto writeFailed = [&](int error) {
         report.status = NamesFileReport::Failed;
-        report.error = why;
+        report.error = QvSystem::systemReason(error);
+        // A full disk or an I/O error: the folder cannot take the file.
+        if (!isPermissionError(error)) {
+            refused.refusal = writeRefusal(error);
+            refused.reason = report.error;
+        }
+        return report;
+    };
+    if (temporary.isEmpty()) {
+        if (failed.started)
+            return writeFailed(failed.error);
+        report.status = NamesFileReport::Failed;
+        report.error = QvSystem::systemReason(failed.error);
         // "No such file or directory" would hide the cause: the folder that
         // could not be made or cannot be written, and why.
         if (QString problem = QvSystem::folderProblem(folder); !problem.isEmpty()) {
             problem[0] = problem[0].toUpper();
             report.error = problem;
-            folderFailed = true;
+            refused.refusal = NamesRefusal::FolderShut;
+        } else if (!isPermissionError(failed.error)) {
+            refused.refusal = writeRefusal(failed.error);
+            refused.reason = report.error;
         }
         return report;
     }
     const QByteArray temporaryName = QFile::encodeName(temporary);
     const auto fail = [&](int error) {
         ::unlink(temporaryName.constData());
-        report.status = NamesFileReport::Failed;
-        report.error = QvSystem::systemReason(error);
-        return report;
+        return writeFailed(error);
     };
 
     bool placed = false;
@@ -814,11 +1059,17 @@ NamesFileReport saveIn(const QString &folder, const QByteArray &data, bool &fold
     }
     if (!placed) {
         // Not this run's file: it stays as it is, and the people go beside it.
-        const Look look = lookAt(path);
+        const Look now = lookAt(path);
         report.leftAlone = path;
-        report.leftAloneWhy = look.found == Found::Odd ? QStringLiteral("is ") + look.what
-            : path == g_session.file ? QStringLiteral("has been changed by another program since it was read")
-                                     : QStringLiteral("is not the one this session read");
+        if (now.found == Found::Odd || now.found == Found::Link) {
+            report.leftAloneWhy = QStringLiteral("is ") + now.what;
+        } else if (path == g_session.file) {
+            report.leftAloneWhy = QStringLiteral("has been changed by another program since it was read");
+            report.leftAloneHolds = QStringLiteral("the directory as the other program left it");
+        } else {
+            report.leftAloneWhy = QStringLiteral("is not the one this session read");
+            report.leftAloneHolds = QStringLiteral("a directory this session did not read");
+        }
         for (int attempt = 0; attempt < 3 && !placed; ++attempt) {
             const QString beside = QvSystem::freeName(path, QStringLiteral("new"));
             if (beside.isEmpty()) {
@@ -831,11 +1082,30 @@ NamesFileReport saveIn(const QString &folder, const QByteArray &data, bool &fold
             else if (errno != EEXIST)
                 break;
         }
-        if (!placed)
-            return fail(errno);
+        if (!placed) {
+            const int error = errno;
+            ::unlink(temporaryName.constData());
+            report.status = NamesFileReport::Failed;
+            report.error = QvSystem::systemReason(error);
+            return report;
+        }
     }
     report.status = NamesFileReport::Saved;
     return report;
+}
+
+// Why the program's folder did not take a save, as NamesPlace says it.
+QString refusalPhrase(const Refused &refused, const QString &program, const QString &error)
+{
+    switch (refused.refusal) {
+    case NamesRefusal::FolderShut:
+        return programUnwritable(program);
+    case NamesRefusal::NoRoom:
+    case NamesRefusal::WriteFailed:
+        return writePhrase(refused.refusal, program, refused.reason);
+    default:
+        return error; // the file's path and what it is
+    }
 }
 } // namespace
 
@@ -865,29 +1135,35 @@ NamesFileReport SaveNames()
     }
 
     const QByteArray data = NamesFileData();
-    bool folderFailed = false;
-    NamesFileReport report = saveIn(place.folder, data, folderFailed);
+    Refused refused;
+    NamesFileReport report = saveIn(place.folder, data, refused);
     const QString program = place.folders.first();
-    if (folderFailed && place.folders.size() > 1 && place.folder == program) {
-        // The program's folder can no longer be written to: as at a start,
-        // the per-user folder holds the directory from now on.
+    bool failedWrite = false;
+    if (refused.refusal != NamesRefusal::None && place.folders.size() > 1 && place.folder == program) {
+        // The program's folder no longer takes the file: as at a start, the
+        // per-user folder holds the directory from now on.
         place.folder = place.folders.at(1);
         QvSystem::makeFolder(place.folder);
-        place.programProblem = programUnwritable(program);
-        report = saveIn(place.folder, data, folderFailed);
+        place.programRefusal = refused.refusal;
+        place.programProblem = refusalPhrase(refused, program, report.error);
+        failedWrite = refused.refusal == NamesRefusal::NoRoom || refused.refusal == NamesRefusal::WriteFailed;
+        report = saveIn(place.folder, data, refused);
     }
     if (copied)
         report.backupPath = backup;
+    report.programRefusal = place.programRefusal;
+    report.programProblem = place.programProblem;
     if (report.status != NamesFileReport::Saved) {
-        if (folderFailed)
+        // Nowhere to save, in start-up's words; a failed write says its own.
+        if (refused.refusal != NamesRefusal::None && refused.reason.isEmpty())
             report.unsavable = NamesUnsavable(place);
         return report;
     }
     // The user hears once, as it happens, that the directory read from the
     // program's folder now lives in the per-user folder. A user who never
-    // had one there has nothing to hear.
+    // had one there has nothing to hear, unless a save there just failed.
     report.movedToUserFolder = report.leftAlone.isEmpty() && place.folders.size() > 1 && place.folder != program
-        && g_session.file == NamesFileIn(program);
+        && (g_session.file == NamesFileIn(program) || failedWrite);
     g_session.file = report.path;
     struct stat saved;
     g_session.identity

@@ -59,6 +59,18 @@ void CopyPerson(int from, int to);
 void RemovePerson(int person);
 
 // --- the directory file ---
+
+// Why the program's folder does not take the directory file.
+enum class NamesRefusal {
+    None,
+    FolderShut, // no file can be made there
+    NoRoom, // a file can be made, but the directory does not fit (a full disk)
+    WriteFailed, // writing the directory there failed (an I/O error)
+    ReadOnlyFile, // its qvnames.dat is a file the user cannot write
+    Link, // its qvnames.dat is a link that leads to no file that can be read
+    InTheWay, // something in its qvnames.dat's place could not be set aside
+};
+
 struct NamesFileReport {
     enum Status {
         Read, // the file was read whole
@@ -83,8 +95,13 @@ struct NamesFileReport {
     bool tooLarge = false;
     // This run read the program folder's file and, the program's folder not
     // taking it, saved the directory in the per-user folder: from now on the
-    // per-user file is read, for as long as that is so.
+    // per-user file is read, for as long as that is so. Also set when a save
+    // beside the program has just failed for another reason than permissions
+    // (a full disk, an I/O error), whatever was read.
     bool movedToUserFolder = false;
+    // Why the program's folder does not take the directory, as NamesPlace says.
+    NamesRefusal programRefusal = NamesRefusal::None;
+    QString programProblem;
     // Where the directory lives held a file this run had not read (another
     // program wrote it, or it appeared): it was left as it is, and the people
     // were saved beside it, in path, instead.
@@ -93,32 +110,43 @@ struct NamesFileReport {
     // another program since it was read", "is not the one this session read",
     // "is a named pipe, not a file".
     QString leftAloneWhy;
+    // What that file holds, as a phrase: "the directory as the other program
+    // left it"; empty when it is no file.
+    QString leftAloneHolds;
+    // Start-up read the per-user folder's file while the program's folder
+    // holds a directory file with other people: that file, left as it is.
+    QString otherFile;
     // A failed save: why no file can be saved where the directory lives, in
     // the words start-up uses (empty when the failure is of another kind).
     QString unsavable;
 };
 
 // What stood in a directory file's place and was no file the program could
-// read: a folder, a named pipe, a device, a link that leads nowhere, a file
-// that cannot be read.
+// read: a folder, a named pipe, a device, a file that cannot be read, or a
+// link that leads to no file that can be read.
 struct NamesOddFile {
     QString path;
-    // What it is, as a sentence goes on after "is": "a named pipe, not a file".
+    // What it is, as a sentence goes on after "is": "a named pipe, not a
+    // file", "a link to /mnt/share/qvnames.dat, which cannot be reached (No
+    // such file or directory)".
     QString what;
     // Its new name once set aside; empty when it could not be renamed.
     QString keptAs;
     // Why it could not be renamed.
     QString error;
+    // A link is the user's set-up: never renamed, left as it is.
+    bool link = false;
 };
 
 // Where this run's directory lives, decided once at start-up from the
 // folders as they are on disk; nothing of it is kept in the settings.
-// A program folder that can take the file (a file can be made there, and
-// its qvnames.dat is absent, a file, or something that can be set aside)
-// holds the directory: its own file is read, or while it has none the
-// per-user folder's. Otherwise the per-user folder holds it: its own file
-// is read, or while it has none the program folder's. Anything but a
-// readable file in the way is set aside (qvnames.dat.bak, .bak2, ...).
+// A program folder that can take the file (a file of the directory's size
+// can be written there, and its qvnames.dat is absent, a file the user can
+// write, or something that can be set aside) holds the directory: its own
+// file is read, or while it has none the per-user folder's. Otherwise the
+// per-user folder holds it: its own file is read, or while it has none the
+// program folder's. Anything but a readable file in the way is set aside
+// (qvnames.dat.bak, .bak2, ...), except a link, which is left as it is.
 struct NamesPlace {
     // The folders it was decided from, the program's first.
     QStringList folders;
@@ -127,8 +155,10 @@ struct NamesPlace {
     // The file to read; empty when there is none (the directory starts empty).
     QString readPath;
     // Why the program's folder does not hold the directory, as a phrase:
-    // "the program's folder (P) cannot be written to"; empty when it does.
+    // "the program's folder (P) cannot be written to", "P/qvnames.dat is
+    // read-only"; empty when it does.
     QString programProblem;
+    NamesRefusal programRefusal = NamesRefusal::None;
     // What was set aside, or could not be, on the way to the file read.
     QList<NamesOddFile> oddFiles;
     // False when the hold refused the folder: then nothing was changed on disk.
@@ -142,8 +172,9 @@ struct NamesPlace {
 NamesPlace PlaceNames(const std::function<bool(const QString &folder)> &hold = {});
 
 // Why changes to the directory cannot be saved where it lives, as a phrase
-// ("no file can be made in the folder F (Permission denied)", after why the
-// program's folder does not hold it); empty when they can be.
+// ("no file can be made in the folder F (Permission denied)", "F/qvnames.dat
+// is read-only", after why the program's folder does not hold it); empty
+// when they can be.
 QString NamesUnsavable(const NamesPlace &place);
 
 // The longest value a line of the file may hold, beyond any real entry; the
@@ -162,18 +193,22 @@ QString NamesBackupPath(); // qvnames.bak beside it
 
 // Reads the directory where place says into the arrays and sets PersonCount;
 // this run's saves then go where place says. Temporary files left by a save
-// that was killed are removed first. A damaged file is copied to qvnames.bak
-// (where the directory lives) before anything can overwrite it.
+// that was killed (QvSystem::ownSaveName's) are removed first, and nothing
+// else. A damaged file is copied to qvnames.bak (where the directory lives)
+// before anything can overwrite it.
 NamesFileReport LoadNames(const NamesPlace &place);
 // The same where PlaceNames() decides now.
 NamesFileReport LoadNames();
 // Replaces qvnames.dat where the directory lives with the people 0 to
-// PersonCount - 1, atomically: on failure the old file stays as it was. Only
-// the file this run read (the same file, unchanged since) or one that did not
-// exist is written; anything else found there is left as it is, and the
-// people are saved beside it (qvnames.dat.new, .new2, ...). A program's
-// folder that can no longer be written to sends the save to the per-user
-// folder, as the next start would decide.
+// PersonCount - 1, atomically and with its permissions: on failure the old
+// file stays as it was. A link to it stays a link, the file it leads to is
+// replaced. Only the file this run read (the same file, unchanged since, and
+// one the user can write) or one that did not exist is written; anything
+// else found there is left as it is, and the people are saved beside it
+// (qvnames.dat.new, .new2, ...). A program's folder that no longer takes the
+// file (it cannot be written to, its file turned read-only or a link that
+// leads nowhere, the save failed for another reason than permissions) sends
+// the save to the per-user folder.
 NamesFileReport SaveNames();
 // Whether the people differ from what was read or last saved.
 bool NamesChanged();

@@ -51,15 +51,28 @@ QString oddFilesText(const NamesPlace &place)
 {
     const QString saved = NamesFileIn(place.folder);
     bool savedInTheWay = false;
+    bool linkLeft = false;
     QStringList lines;
     for (const NamesOddFile &odd : place.oddFiles) {
         savedInTheWay = savedInTheWay || (odd.keptAs.isEmpty() && odd.path == saved);
+        linkLeft = linkLeft || odd.link;
         const QString head
             = QStringLiteral("The Directory of Names (") + native(odd.path) + QStringLiteral(") is ") + odd.what;
-        lines << (odd.keptAs.isEmpty()
-                ? head + QStringLiteral(" and could not be renamed: ") + odd.error
-                    + QStringLiteral(". It is left as it is.")
-                : head + QStringLiteral(", so it has been renamed to ") + native(odd.keptAs) + QLatin1Char('.'));
+        if (odd.link) {
+            QString line = head + QStringLiteral(". It is left as it is.");
+            // The program's folder takes the directory again then: the user
+            // should know before this session's people go elsewhere.
+            if (place.programRefusal == NamesRefusal::Link && odd.path == NamesFileIn(place.folders.value(0)))
+                line += QStringLiteral(" When it leads to a file again, the program reads the directory through it "
+                                       "and leaves ")
+                    + native(saved) + QStringLiteral(" as it is.");
+            lines << line;
+        } else if (odd.keptAs.isEmpty()) {
+            lines << head + QStringLiteral(" and could not be renamed: ") + odd.error
+                    + QStringLiteral(". It is left as it is.");
+        } else {
+            lines << head + QStringLiteral(", so it has been renamed to ") + native(odd.keptAs) + QLatin1Char('.');
+        }
     }
     QString then = place.readPath.isEmpty()
         ? QStringLiteral("The directory starts empty.")
@@ -69,7 +82,7 @@ QString oddFilesText(const NamesPlace &place)
     // way), or nothing can be saved.
     const bool moveTold = place.folders.size() > 1 && place.folder != place.folders.first()
         && place.readPath == NamesFileIn(place.folders.first());
-    if (saved != place.readPath && !moveTold && !savedInTheWay && NamesUnsavable(place).isEmpty())
+    if ((saved != place.readPath || linkLeft) && !moveTold && !savedInTheWay && NamesUnsavable(place).isEmpty())
         then += QStringLiteral(" It will be saved in ") + native(saved) + QLatin1Char('.');
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n') + then;
 }
@@ -94,6 +107,14 @@ void LoadDirectory(const NamesPlace &place, bool askWhenMissing, QWidget *parent
     const NamesFileReport report = LoadNames(place);
     if (report.status == NamesFileReport::Damaged)
         QvMessage::warn(damagedText(report), QStringLiteral("Feng Shui Warning"), parent);
+    // Its people would otherwise vanish from view without a word.
+    if (!report.otherFile.isEmpty())
+        QvMessage::warn(QStringLiteral("The Directory of Names is read from ") + native(report.path)
+                + QStringLiteral(", as ") + place.programProblem
+                + QStringLiteral(".\nThe directory file beside the program, ") + native(report.otherFile)
+                + QStringLiteral(", holds other people; it is left as it is. To use it instead, copy it over ")
+                + native(report.path) + QStringLiteral(" while the program is not running."),
+            QStringLiteral("Feng Shui Warning"), parent);
     if (report.status != NamesFileReport::Missing || !askWhenMissing)
         return;
 
@@ -122,24 +143,41 @@ bool SaveDirectory(QWidget *parent)
     const NamesFileReport report = SaveNames();
     if (report.status == NamesFileReport::Saved) {
         if (!report.leftAlone.isEmpty()) {
-            QvMessage::warn(QStringLiteral("The Directory of Names (") + native(report.leftAlone) + QStringLiteral(") ")
-                    + report.leftAloneWhy
-                    + QStringLiteral(", so it has been left as it is.\nThe people of this session have been saved in ")
-                    + native(report.path)
-                    + QStringLiteral(" instead. To use them, rename that file to qvnames.dat before the program is "
-                                     "started again."),
-                QStringLiteral("Feng Shui Warning"), parent);
+            const QString left = native(report.leftAlone);
+            const QString path = native(report.path);
+            QString text = QStringLiteral("The Directory of Names (") + left + QStringLiteral(") ")
+                + report.leftAloneWhy + QStringLiteral(", so it has been left as it is.\n");
+            if (report.leftAloneHolds.isEmpty())
+                text += path + QStringLiteral(" holds the people of this session. To use them, move ") + left
+                    + QStringLiteral(" away and rename that file to qvnames.dat while the program is not running.");
+            else
+                text += left + QStringLiteral(" holds ") + report.leftAloneHolds + QStringLiteral("; ") + path
+                    + QStringLiteral(" holds the people of this session. To use them, rename that file to "
+                                     "qvnames.dat while the program is not running: this replaces the directory in ")
+                    + left + QLatin1Char('.');
+            QvMessage::warn(text, QStringLiteral("Feng Shui Warning"), parent);
         }
         // Once, as the directory moves: every later save and start finds it there.
         if (report.movedToUserFolder) {
             const QString program = native(QvSystem::programDir());
-            QvMessage::show(QStringLiteral("The program's folder (") + program
+            const QString inProgram = native(NamesFileIn(QvSystem::programDir()));
+            const QString text = report.programRefusal == NamesRefusal::FolderShut
+                ? QStringLiteral("The program's folder (") + program
                     + QStringLiteral(") cannot be written to, so the Directory of Names has been saved in ")
                     + native(report.path)
                     + QStringLiteral(" instead.\nIt is read from there for as long as the program's folder cannot "
                                      "be written to; once it can, the program reads the directory beside it again "
-                                     "and leaves this copy as it is."),
-                QvMessage::Icon::Information, QStringLiteral("Feng Shui Message"), QvMessage::Buttons::Ok, parent);
+                                     "and leaves this copy as it is.")
+                : QStringLiteral("The Directory of Names could not be saved beside the program, as ")
+                    + report.programProblem + QStringLiteral(", so it has been saved in ") + native(report.path)
+                    + QStringLiteral(" instead.\nIt is read from there while the program's folder cannot take it; "
+                                     "once it can, the program reads ")
+                    + inProgram
+                    + QStringLiteral(" again and leaves this copy as it is. To go on with this copy then, "
+                                     "copy it over ")
+                    + inProgram + QStringLiteral(" while the program is not running.");
+            QvMessage::show(text, QvMessage::Icon::Information, QStringLiteral("Feng Shui Message"),
+                QvMessage::Buttons::Ok, parent);
         }
         return true;
     }

@@ -428,8 +428,8 @@ private slots:
         QVERIFY(!QFile::exists(NamesFilePath()));
     }
 
-    // Anything but a readable file in the directory's place is set aside:
-    // renamed, as it is (a link stays a link), never over an earlier copy,
+    // Anything but a readable file or a link in the directory's place is set
+    // aside: renamed, as it is, never over an earlier copy,
     // never opened (a named pipe would block start-up for good, /dev/zero
     // never end). The directory starts empty, the next save makes a new
     // file, and the next start finds nothing to set aside. Where the folder
@@ -438,11 +438,9 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("readOnly");
-        for (const char *kind :
-            { "folder", "named pipe", "link to /dev/zero", "file that cannot be read", "link that leads nowhere" }) {
-            QTest::newRow(kind) << kind << false;
-            QTest::newRow(qPrintable(QStringLiteral("%1 in a read-only folder").arg(QLatin1String(kind))))
-                << kind << true;
+        for (const QString &kind : QvOddFile::kinds()) {
+            QTest::newRow(qPrintable(kind)) << kind << false;
+            QTest::newRow(qPrintable(QStringLiteral("%1 in a read-only folder").arg(kind))) << kind << true;
         }
     }
     void oddFileIsSetAside()
@@ -456,7 +454,8 @@ private slots:
         // An earlier copy set aside, the copy of a damaged file, a killed save's leftover.
         writeAll(path + QStringLiteral(".bak"), record("Earlier"));
         writeAll(NamesBackupPath(), record("Damaged"));
-        writeAll(path + QStringLiteral(".Ab3xYz"), record("Killed"));
+        const QString leftover = env.file(QStringLiteral(".qvnames.dat.qv-saving-Ab3xYz"));
+        writeAll(leftover, record("Killed"));
         const auto was = odd.identity();
 
         std::unique_ptr<QvReadOnlyFolder> lock;
@@ -487,7 +486,7 @@ private slots:
         const QString kept = path + QStringLiteral(".bak2");
         QCOMPARE(place.oddFiles[0].keptAs, kept);
         QCOMPARE(QvOddFile::identityAt(kept), was);
-        QVERIFY(!QFile::exists(path + QStringLiteral(".Ab3xYz")));
+        QVERIFY(!QFile::exists(leftover));
         QCOMPARE(saved.status, NamesFileReport::Saved);
         QCOMPARE(saved.path, path);
         QVERIFY(saved.leftAlone.isEmpty());
@@ -666,42 +665,58 @@ private slots:
         QCOMPARE(BirthHourBand(1), qint16(7));
     }
 
-    // A save killed between its temporary file and the rename leaves
-    // qvnames.dat and six letters or digits; the next start removes it and
-    // nothing else.
+    // A save killed between its temporary file and the rename leaves a file
+    // with the save's own mark (".qvnames.dat.qv-saving-" and six letters or
+    // digits); the next start removes it and nothing else. A copy the user
+    // made and named is kept, whatever its name looks like.
     void saveLeftovers_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<bool>("folder");
+        QTest::addColumn<QString>("kind"); // "file", "folder" or "link" (to qvnames.dat)
         QTest::addColumn<bool>("removed");
-        QTest::newRow("a save's temporary file") << "qvnames.dat.Ab3xYz" << false << true;
-        QTest::newRow("five characters") << "qvnames.dat.Ab3xY" << false << false;
-        QTest::newRow("seven characters") << "qvnames.dat.Ab3xYzq" << false << false;
-        QTest::newRow("not letters or digits") << "qvnames.dat.Ab-x_z" << false << false;
-        QTest::newRow("another file's") << "qvnames.bak.Ab3xYz" << false << false;
-        QTest::newRow("letters beyond ASCII") << "qvnames.dat.Ab3xY\u00e9" << false << false;
-        QTest::newRow("the name in capitals") << "QVNAMES.DAT.Ab3xYz" << false << false;
-        QTest::newRow("a folder of that name") << "qvnames.dat.Ab3xYz" << true << false;
-        // A copy the user made and named: six letters that read as a word.
-        QTest::newRow("a copy named backup") << "qvnames.dat.backup" << false << false;
-        QTest::newRow("a copy named Backup") << "qvnames.dat.Backup" << false << false;
-        QTest::newRow("a copy named BACKUP") << "qvnames.dat.BACKUP" << false << false;
-        QTest::newRow("a copy named copy01") << "qvnames.dat.copy01" << false << false;
+        QTest::newRow("a save's temporary file") << ".qvnames.dat.qv-saving-Ab3xYz"
+                                                 << "file" << true;
+        QTest::newRow("a save's temporary file, one case") << ".qvnames.dat.qv-saving-a1b2c3"
+                                                           << "file" << true;
+        QTest::newRow("the mark, five characters") << ".qvnames.dat.qv-saving-Ab3xY"
+                                                   << "file" << false;
+        QTest::newRow("the mark of another file") << ".qvnames.bak.qv-saving-Ab3xYz"
+                                                  << "file" << false;
+        QTest::newRow("the mark without its dot") << "qvnames.dat.qv-saving-Ab3xYz"
+                                                  << "file" << false;
+        QTest::newRow("the mark, the name in capitals") << ".QVNAMES.DAT.qv-saving-Ab3xYz"
+                                                        << "file" << false;
+        QTest::newRow("a folder with the mark") << ".qvnames.dat.qv-saving-Ab3xYz"
+                                                << "folder" << false;
+        QTest::newRow("a link with the mark") << ".qvnames.dat.qv-saving-Ab3xYz"
+                                              << "link" << false;
+        for (const char *copy : { "MyCopy", "oldDir", "JanFeb", "BackUp", "v2Save", "OLDone", "backup", "Backup",
+                 "BACKUP", "copy01", "Ab3xYz", "Ab3xY", "Ab3xYzq", "Ab-x_z", "Ab3xY\u00e9" }) {
+            const QString name = QStringLiteral("qvnames.dat.") + QString::fromUtf8(copy);
+            QTest::newRow(qPrintable(QStringLiteral("a copy named ") + name)) << name << "file" << false;
+        }
+        QTest::newRow("a hidden copy") << ".qvnames.dat.MyCopy"
+                                       << "file" << false;
     }
     void saveLeftovers()
     {
         QFETCH(QString, name);
-        QFETCH(bool, folder);
+        QFETCH(QString, kind);
         QFETCH(bool, removed);
         QvTestEnv env;
         writeAll(NamesFilePath(), record("Anna"));
-        if (folder)
+        const QString path = env.file(name);
+        if (kind == QLatin1String("folder"))
             QVERIFY(QDir(env.dir()).mkdir(name));
+        else if (kind == QLatin1String("link"))
+            QVERIFY(QFile::link(QStringLiteral("qvnames.dat"), path));
         else
-            writeAll(env.file(name), record("Anna") + record("Boris"));
+            writeAll(path, record("Anna") + record("Boris"));
+        const QString was = QvOddFile::identityAt(path);
         QCOMPARE(LoadNames().status, NamesFileReport::Read);
         QCOMPARE(names(), QStringList { "Anna" });
-        QCOMPARE(QFileInfo::exists(env.file(name)), !removed);
+        QCOMPARE(QvOddFile::identityAt(path), removed ? QString() : was);
+        QCOMPARE(readAll(NamesFilePath()), record("Anna"));
     }
 
     // The folders decide where the directory lives, over two starts: a
@@ -1121,8 +1136,8 @@ private slots:
         QFETCH(bool, readOnly);
         QvTestEnv env;
         const auto [program, user] = installedFolders(env, true);
-        const QString inProgram = QDir(program).filePath(QStringLiteral("qvnames.dat.k1L2m3"));
-        const QString inUser = QDir(user).filePath(QStringLiteral("qvnames.dat.Q9w8E7"));
+        const QString inProgram = QDir(program).filePath(QStringLiteral(".qvnames.dat.qv-saving-k1L2m3"));
+        const QString inUser = QDir(user).filePath(QStringLiteral(".qvnames.dat.qv-saving-Q9w8E7"));
         writeAll(inProgram, record("A"));
         writeAll(inUser, record("A"));
         std::unique_ptr<QvReadOnlyFolder> lock;
@@ -1131,6 +1146,439 @@ private slots:
         QCOMPARE(LoadNames().status, NamesFileReport::Missing);
         QCOMPARE(QFile::exists(inProgram), readOnly);
         QCOMPARE(QFile::exists(inUser), !readOnly);
+    }
+
+    // A link in the directory's place that leads to no file that can be read
+    // (a share not mounted yet, a folder moved) is the user's set-up: never
+    // renamed, replaced or opened. The folder it is in cannot take the
+    // directory: beside the program, the per-user folder takes it; where no
+    // other folder can, nothing is saved, and the reason names the link.
+    void linkIsNeverRenamed_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("where"); // "program", "user" or "only" (the one folder there is)
+        QTest::addColumn<bool>("readOnlyProgram");
+        QTest::addColumn<QString>("savedIn"); // "program", "user" or "" (nowhere)
+        for (const QString &kind : QvOddFile::linkKinds()) {
+            const auto row = [&kind](const char *name) {
+                return &QTest::newRow(qPrintable(kind + QLatin1Char(' ') + QLatin1String(name)));
+            };
+            *row("beside the program") << kind << "program" << false << "user";
+            *row("beside a read-only program") << kind << "program" << true << "user";
+            *row("in the per-user folder") << kind << "user" << false << "program";
+            *row("in the per-user folder, a read-only program folder") << kind << "user" << true << "";
+            *row("in the only folder") << kind << "only" << false << "";
+        }
+    }
+    void linkIsNeverRenamed()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, where);
+        QFETCH(bool, readOnlyProgram);
+        QFETCH(QString, savedIn);
+        QvTestEnv env;
+        Folders folders { env.dir(), QString() };
+        if (where != QLatin1String("only"))
+            folders = installedFolders(env, true);
+        const QString path = NamesFileIn(where == QLatin1String("user") ? folders.user : folders.program);
+        QvOddFile odd(kind, path);
+        QVERIFY(odd.made());
+        const QString target = QFileInfo(path).symLinkTarget();
+        std::unique_ptr<QvReadOnlyFolder> lock;
+        if (readOnlyProgram) {
+            lock = std::make_unique<QvReadOnlyFolder>(folders.program);
+            QVERIFY(lock->active());
+        }
+        const NamesPlace place = PlaceNames();
+        QCOMPARE(place.oddFiles.size(), 1);
+        QCOMPARE(place.oddFiles[0].path, path);
+        QCOMPARE(place.oddFiles[0].what, odd.what());
+        QVERIFY(place.oddFiles[0].link);
+        QVERIFY(place.oddFiles[0].keptAs.isEmpty());
+        QVERIFY(place.oddFiles[0].error.isEmpty());
+        if (where == QLatin1String("program"))
+            QCOMPARE(place.programRefusal, readOnlyProgram ? NamesRefusal::FolderShut : NamesRefusal::Link);
+        QCOMPARE(LoadNames(place).status, NamesFileReport::Missing);
+        store(0, { QStringLiteral("A"), {}, {}, {}, QDate(1980, 1, 1), QStringLiteral("F"), 3 });
+        PersonCount = 1;
+        const NamesFileReport saved = SaveNames();
+        QCOMPARE(QvOddFile::identityAt(path), odd.identity());
+        QCOMPARE(QFileInfo(path).symLinkTarget(), target);
+        QVERIFY(QvOddFile::identityAt(path + QStringLiteral(".bak")).isEmpty());
+        QVERIFY(QvOddFile::identityAt(path + QStringLiteral(".new")).isEmpty());
+        if (savedIn.isEmpty()) {
+            QCOMPARE(saved.status, NamesFileReport::Failed);
+            const QString link = path + QStringLiteral(" is ") + odd.what();
+            QCOMPARE(saved.unsavable,
+                readOnlyProgram ? QStringLiteral("the program's folder (") + folders.program
+                        + QStringLiteral(") cannot be written to, and ") + link
+                                : link);
+            return;
+        }
+        const QString file = NamesFileIn(savedIn == QLatin1String("user") ? folders.user : folders.program);
+        QCOMPARE(saved.status, NamesFileReport::Saved);
+        QCOMPARE(saved.path, file);
+        // A new user hears nothing of a move: there was nothing to move.
+        QVERIFY(!saved.movedToUserFolder);
+        ClearPeople();
+        const NamesPlace next = PlaceNames();
+        QCOMPARE(LoadNames(next).path, file);
+        QCOMPARE(names(), QStringList { "A" });
+        QCOMPARE(QvOddFile::identityAt(path), odd.identity());
+    }
+
+    // The link to the file read leads nowhere by the time of the save (the
+    // share went away meanwhile): it is left as it is, the file it led to is
+    // not written, and the save goes to the per-user folder, told as a move.
+    void linkLeadsNowhereAtTheSave()
+    {
+        QvTestEnv env;
+        const auto [program, user] = installedFolders(env, true);
+        const QString share = env.file(QStringLiteral("share"));
+        QVERIFY(QDir().mkpath(share));
+        const QString shared = QDir(share).filePath(QStringLiteral("people.dat"));
+        writeAll(shared, record("Pam"));
+        const QString inProgram = NamesFileIn(program);
+        QVERIFY(QFile::link(shared, inProgram));
+        const QString link = QvOddFile::identityAt(inProgram);
+        QCOMPARE(LoadNames().status, NamesFileReport::Read);
+        store(1, { QStringLiteral("New"), {}, {}, {}, QDate(1980, 1, 1), QStringLiteral("F"), 3 });
+        PersonCount = 2;
+        QVERIFY(QFile::rename(share, share + QStringLiteral(".away")));
+        const NamesFileReport saved = SaveNames();
+        QCOMPARE(saved.status, NamesFileReport::Saved);
+        QCOMPARE(saved.path, NamesFileIn(user));
+        QVERIFY(saved.movedToUserFolder);
+        QCOMPARE(saved.programRefusal, NamesRefusal::Link);
+        QCOMPARE(saved.programProblem,
+            inProgram + QStringLiteral(" is a link to ") + shared
+                + QStringLiteral(", which cannot be reached (No such file or directory)"));
+        QCOMPARE(QvOddFile::identityAt(inProgram), link);
+        QCOMPARE(QFileInfo(inProgram).symLinkTarget(), shared);
+        QCOMPARE(readAll(share + QStringLiteral(".away/people.dat")), record("Pam"));
+        QVERIFY(!QFileInfo::exists(share));
+        ClearPeople();
+        QCOMPARE(ReadNamesData(readAll(saved.path)).status, NamesFileReport::Read);
+        QCOMPARE(names(), QStringList({ "Pam", "New" }));
+    }
+
+    // A save replaces the directory file with its permissions, and writes
+    // through a link to it, which stays the link the user made; nothing of
+    // the save is left beside either.
+    void saveKeepsTheFileAsMade_data()
+    {
+        QTest::addColumn<QString>("made"); // "file", "link", "relative link", "link into another folder"
+        QTest::addColumn<int>("mode");
+        QTest::newRow("a file of mode 0600") << "file" << 0600;
+        QTest::newRow("a file of mode 0640") << "file" << 0640;
+        QTest::newRow("a file of mode 0664") << "file" << 0664;
+        QTest::newRow("a link to a file") << "link" << 0644;
+        QTest::newRow("a relative link to a file") << "relative link" << 0600;
+        QTest::newRow("a link into another folder") << "link into another folder" << 0640;
+    }
+    void saveKeepsTheFileAsMade()
+    {
+        QFETCH(QString, made);
+        QFETCH(int, mode);
+        QvTestEnv env;
+        const QString path = NamesFilePath();
+        const QString elsewhere = env.file(QStringLiteral("elsewhere"));
+        QVERIFY(QDir().mkpath(elsewhere));
+        QString file = path;
+        QString linkText;
+        if (made == QLatin1String("link into another folder")) {
+            file = QDir(elsewhere).filePath(QStringLiteral("people.txt"));
+            linkText = file;
+        } else if (made != QLatin1String("file")) {
+            file = env.file(QStringLiteral("people.txt"));
+            linkText = made == QLatin1String("link") ? file : QStringLiteral("people.txt");
+        }
+        writeAll(file, record("Anna"));
+        QCOMPARE(::chmod(QFile::encodeName(file).constData(), mode_t(mode)), 0);
+        if (!linkText.isEmpty())
+            QVERIFY(QFile::link(linkText, path));
+        const auto listing = [](const QString &folder) {
+            return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        };
+        const QStringList before = listing(env.dir()) + listing(elsewhere);
+        QCOMPARE(LoadNames().status, NamesFileReport::Read);
+        store(1, { QStringLiteral("Boris"), {}, {}, {}, QDate(1980, 1, 1), QStringLiteral("M"), 3 });
+        PersonCount = 2;
+        const NamesFileReport saved = SaveNames();
+        QCOMPARE(saved.status, NamesFileReport::Saved);
+        QCOMPARE(saved.path, path);
+        struct stat st;
+        QCOMPARE(::lstat(QFile::encodeName(path).constData(), &st), 0);
+        if (linkText.isEmpty()) {
+            QVERIFY(S_ISREG(st.st_mode));
+        } else {
+            QVERIFY2(S_ISLNK(st.st_mode), "the link was replaced");
+            QCOMPARE(QFile::encodeName(linkText), [&path] {
+                char buffer[4096];
+                const ssize_t n = ::readlink(QFile::encodeName(path).constData(), buffer, sizeof buffer);
+                return n > 0 ? QByteArray(buffer, n) : QByteArray();
+            }());
+        }
+        QCOMPARE(::stat(QFile::encodeName(file).constData(), &st), 0);
+        QCOMPARE(int(st.st_mode & 07777), mode);
+        QCOMPARE(listing(env.dir()) + listing(elsewhere), before);
+        ClearPeople();
+        QCOMPARE(ReadNamesData(readAll(file)).status, NamesFileReport::Read);
+        QCOMPARE(names(), QStringList({ "Anna", "Boris" }));
+    }
+
+    // A directory file the user cannot write is never replaced, whoever the
+    // user is: as root, a file nobody may write (made read-only on purpose);
+    // as a plain user, their own read-only file or another user's (a run
+    // under sudo left it). Beside the program, the per-user folder takes the
+    // directory, the move is told, and the file stays as it was; in the only
+    // folder, nothing can be saved and the reason names the file. A file the
+    // user can write is replaced, as ever.
+    void readOnlyDirectoryFile_data()
+    {
+        QTest::addColumn<bool>("asOtherUser");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("rootsFile"); // the file belongs to root, not to the user
+        QTest::addColumn<QString>("folders"); // "two" or "one"
+        QTest::addColumn<bool>("duringSession"); // made read-only after the start
+        QTest::addColumn<QString>("why"); // after the file's name; "" it is replaced
+        const QString readOnly = QStringLiteral("is read-only");
+        const QString denied = QStringLiteral("cannot be written to (Permission denied)");
+        QTest::newRow("as root, mode 0444") << false << 0444 << true << "two" << false << readOnly;
+        QTest::newRow("as root, mode 0444, made so during the session")
+            << false << 0444 << true << "two" << true << readOnly;
+        QTest::newRow("as root, mode 0444, the only folder") << false << 0444 << true << "one" << false << readOnly;
+        QTest::newRow("as root, mode 0644: replaced") << false << 0644 << true << "two" << false << "";
+        QTest::newRow("as a user, mode 0444") << true << 0444 << false << "two" << false << readOnly;
+        QTest::newRow("as a user, mode 0400") << true << 0400 << false << "two" << false << readOnly;
+        QTest::newRow("as a user, mode 0444, made so during the session")
+            << true << 0444 << false << "two" << true << readOnly;
+        QTest::newRow("as a user, mode 0444, the only folder") << true << 0444 << false << "one" << false << readOnly;
+        QTest::newRow("as a user, root's file of mode 0644") << true << 0644 << true << "two" << false << denied;
+        QTest::newRow("as a user, root's file of mode 0644, the only folder")
+            << true << 0644 << true << "one" << false << denied;
+        QTest::newRow("as a user, their own file of mode 0644: replaced")
+            << true << 0644 << false << "two" << false << "";
+    }
+    void readOnlyDirectoryFile()
+    {
+        QFETCH(bool, asOtherUser);
+        QFETCH(int, mode);
+        QFETCH(bool, rootsFile);
+        QFETCH(QString, folders);
+        QFETCH(bool, duringSession);
+        QFETCH(QString, why);
+        QvTestEnv env;
+        const bool two = folders == QLatin1String("two");
+        const Folders where = two ? installedFolders(env, false) : Folders { env.dir(), QString() };
+        const QString inProgram = NamesFileIn(where.program);
+        const QString inUser = two ? NamesFileIn(where.user) : QString();
+        const QByteArray old = record("Pam");
+        writeAll(inProgram, old);
+        const QByteArray name = QFile::encodeName(inProgram);
+        if (asOtherUser) {
+            // The user's own folders (the test's folder only to pass through).
+            QCOMPARE(::chmod(QFile::encodeName(env.dir()).constData(), 0755), 0);
+            for (const QString &folder : { where.program, where.user })
+                if (!folder.isEmpty())
+                    QVERIFY(QDir().mkpath(folder)
+                        && ::chown(QFile::encodeName(folder).constData(), QvOtherUser, QvOtherUser) == 0);
+            if (!rootsFile)
+                QCOMPARE(::chown(name.constData(), QvOtherUser, QvOtherUser), 0);
+        }
+        if (!duringSession)
+            QCOMPARE(::chmod(name.constData(), mode_t(mode)), 0);
+        struct stat was;
+        QCOMPARE(::stat(name.constData(), &was), 0);
+
+        // What happens, told as lines the same whoever runs it.
+        const auto session = [&]() -> QString {
+            QStringList out;
+            const auto named = [&](const QString &path) {
+                return path.isEmpty()   ? QStringLiteral("nothing")
+                    : path == inProgram ? QStringLiteral("beside the program")
+                    : path == inUser    ? QStringLiteral("in the per-user folder")
+                                        : path;
+            };
+            ClearPeople();
+            const NamesPlace place = PlaceNames();
+            out << QStringLiteral("lives ") + named(NamesFileIn(place.folder));
+            LoadNames(place);
+            out << QStringLiteral("read ") + names().join(QLatin1Char(','));
+            if (duringSession)
+                ::chmod(name.constData(), mode_t(mode));
+            store(PersonCount, { QStringLiteral("New"), {}, {}, {}, QDate(1980, 1, 1), QStringLiteral("F"), 3 });
+            PersonCount = static_cast<qint16>(PersonCount + 1);
+            const NamesFileReport saved = SaveNames();
+            out << QStringLiteral("saved ")
+                    + (saved.status == NamesFileReport::Saved ? named(saved.path) : QStringLiteral("nowhere"));
+            out << QStringLiteral("moved %1").arg(saved.movedToUserFolder);
+            out << QStringLiteral("why ") + saved.programProblem + saved.unsavable;
+            ClearPeople();
+            LoadNames(PlaceNames());
+            out << QStringLiteral("next start ") + names().join(QLatin1Char(','));
+            return out.join(QLatin1Char('\n'));
+        };
+        const QString happened = asOtherUser ? qvRunAsOtherUser(session) : session();
+
+        QStringList expected;
+        const QString problem = inProgram + QLatin1Char(' ') + why;
+        if (why.isEmpty())
+            expected << "lives beside the program"
+                     << "read Pam"
+                     << "saved beside the program"
+                     << "moved 0"
+                     << "why "
+                     << "next start Pam,New";
+        else if (!two)
+            expected << "lives beside the program"
+                     << "read Pam"
+                     << "saved nowhere"
+                     << "moved 0" << QStringLiteral("why ") + problem << "next start Pam";
+        else
+            expected << (duringSession ? "lives beside the program" : "lives in the per-user folder") << "read Pam"
+                     << "saved in the per-user folder"
+                     << "moved 1" << QStringLiteral("why ") + problem << "next start Pam,New";
+        QCOMPARE(happened, expected.join(QLatin1Char('\n')));
+        if (why.isEmpty())
+            return;
+        // As the user made it: the same file, its bytes, its mode.
+        struct stat now;
+        QCOMPARE(::stat(name.constData(), &now), 0);
+        QCOMPARE(now.st_ino, was.st_ino);
+        QCOMPARE(int(now.st_mode & 07777), mode);
+        QCOMPARE(readAll(inProgram), old);
+    }
+
+    // The program's disk is full: the save goes to the per-user folder and
+    // says so, the file beside the program stays as it was, and nothing of
+    // the save is left there. While the disk stays full the per-user file is
+    // read, and the one beside the program named; with room again, the one
+    // beside the program is read. Where the per-user folder has no room
+    // either, the save fails with the system's reason and writes nothing.
+    void fullProgramDisk_data()
+    {
+        QTest::addColumn<bool>("hadFile"); // a directory beside the program before
+        QTest::addColumn<bool>("userDiskFull");
+        QTest::newRow("a directory beside the program") << true << false;
+        QTest::newRow("a new user") << false << false;
+        QTest::newRow("no room in the per-user folder either") << true << true;
+    }
+    void fullProgramDisk()
+    {
+        QFETCH(bool, hadFile);
+        QFETCH(bool, userDiskFull);
+        QvTestEnv env;
+        const auto [program, user] = installedFolders(env, true);
+        // Room for the directory, until it is filled.
+        QvSmallDisk disk(program, 1024 * 1024);
+        QVERIFY2(disk.error().isEmpty(), qPrintable(disk.error()));
+        std::unique_ptr<QvSmallDisk> userDisk;
+        if (userDiskFull) {
+            userDisk = std::make_unique<QvSmallDisk>(user);
+            QVERIFY2(userDisk->error().isEmpty(), qPrintable(userDisk->error()));
+        }
+        const QString inProgram = NamesFileIn(program);
+        const QString inUser = NamesFileIn(user);
+        if (hadFile)
+            writeAll(inProgram, record("Pam"));
+        const NamesPlace place = PlaceNames();
+        QCOMPARE(place.folder, program);
+        LoadNames(place);
+        store(PersonCount, { QStringLiteral("New"), {}, {}, {}, QDate(1980, 1, 1), QStringLiteral("F"), 3 });
+        PersonCount = static_cast<qint16>(PersonCount + 1);
+        const QStringList people = names();
+        QVERIFY(disk.fill());
+        if (userDisk)
+            QVERIFY(userDisk->fill());
+
+        const NamesFileReport saved = SaveNames();
+        const QStringList programFiles = hadFile ? QStringList { ".filler", "qvnames.dat" } : QStringList { ".filler" };
+        QCOMPARE(QDir(program).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            programFiles);
+        QCOMPARE(readAll(inProgram), hadFile ? record("Pam") : QByteArray());
+        if (userDiskFull) {
+            QCOMPARE(saved.status, NamesFileReport::Failed);
+            QCOMPARE(saved.error, QStringLiteral("No space left on device"));
+            QVERIFY(saved.unsavable.isEmpty());
+            QCOMPARE(QDir(user).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                QStringList { ".filler" });
+            return;
+        }
+        QCOMPARE(saved.status, NamesFileReport::Saved);
+        QCOMPARE(saved.path, inUser);
+        QVERIFY(saved.movedToUserFolder);
+        QCOMPARE(saved.programRefusal, NamesRefusal::NoRoom);
+        QCOMPARE(saved.programProblem,
+            QStringLiteral("the program's folder (") + program
+                + QStringLiteral(") has no room for the directory (No space left on device)"));
+
+        ClearPeople();
+        NamesPlace next = PlaceNames();
+        QCOMPARE(next.folder, user);
+        QCOMPARE(next.programRefusal, NamesRefusal::NoRoom);
+        NamesFileReport r = LoadNames(next);
+        QCOMPARE(r.path, inUser);
+        QCOMPARE(names(), people);
+        QCOMPARE(r.otherFile, hadFile ? inProgram : QString());
+
+        QVERIFY(QFile::remove(QDir(program).filePath(QStringLiteral(".filler"))));
+        ClearPeople();
+        next = PlaceNames();
+        QCOMPARE(next.folder, program);
+        r = LoadNames(next);
+        QCOMPARE(names(), hadFile ? QStringList { "Pam" } : people);
+        QVERIFY(r.otherFile.isEmpty());
+    }
+
+    // Read from the per-user folder while the program's folder holds a
+    // directory file with other people, as a save would write them (the
+    // file's encoding and line ends do not count): that file is named, so
+    // that its people do not vanish from view without a word.
+    void programFileWithOtherPeople_data()
+    {
+        QTest::addColumn<QByteArray>("inProgram"); // "" none
+        QTest::addColumn<QByteArray>("inUser");
+        QTest::addColumn<bool>("readOnly"); // the program's folder
+        QTest::addColumn<bool>("told");
+        const QByteArray older = "N0Ren\xe9"
+                                 "e\nL0X\nD001-Feb-1960\nS0F\nH04\n";
+        ClearPeople();
+        ReadNamesData(older);
+        const QByteArray asSaved = NamesFileData();
+        QTest::newRow("an older per-user file") << record("Pam") + record("Uma") << record("Uma") << true << true;
+        QTest::newRow("one person changed") << record("Pam") << record("Pam", "P0123\r\n") << true << true;
+        QTest::newRow("the same file") << record("Pam") << record("Pam") << true << false;
+        QTest::newRow("the same people, another encoding and line ends") << older << asSaved << true << false;
+        QTest::newRow("no file beside the program") << QByteArray() << record("Uma") << true << false;
+        QTest::newRow("none in the per-user folder") << record("Pam") << QByteArray() << true << false;
+        QTest::newRow("read beside the program") << record("Pam") << record("Uma") << false << false;
+    }
+    void programFileWithOtherPeople()
+    {
+        QFETCH(QByteArray, inProgram);
+        QFETCH(QByteArray, inUser);
+        QFETCH(bool, readOnly);
+        QFETCH(bool, told);
+        QvTestEnv env;
+        const auto [program, user] = installedFolders(env, true);
+        if (!inProgram.isEmpty())
+            writeAll(NamesFileIn(program), inProgram);
+        if (!inUser.isEmpty())
+            writeAll(NamesFileIn(user), inUser);
+        std::unique_ptr<QvReadOnlyFolder> lock;
+        if (readOnly) {
+            lock = std::make_unique<QvReadOnlyFolder>(program);
+            QVERIFY(lock->active());
+        }
+        ClearPeople();
+        const NamesFileReport r = LoadNames(PlaceNames());
+        QCOMPARE(r.otherFile, told ? NamesFileIn(program) : QString());
+        // The people shown are the file's read, never the other's.
+        const QByteArray shown = NamesFileData();
+        ClearPeople();
+        ReadNamesData(readAll(r.path));
+        QCOMPARE(shown, NamesFileData());
     }
 
     void removeMovesLaterPeopleDown()

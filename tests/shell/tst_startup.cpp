@@ -331,7 +331,8 @@ private slots:
 
     // Installed system-wide, the program's folder is read-only: its directory
     // is read, the exit saves in the per-user folder and says so once, and the
-    // next start reads that file without a word.
+    // next start reads that file, naming the one beside the program, whose
+    // people it no longer shows.
     void readOnlyProgramFolder()
     {
         Program p(QDateTime(QDate(2026, 6, 15), QTime(10, 30)), {});
@@ -373,6 +374,16 @@ private slots:
         QVERIFY(p.start());
         QCOMPARE(PersonCount, qint16(2));
         QCOMPARE(FirstName(1), QStringLiteral("Changed"));
+        const QString inUser = QDir(user).filePath(QStringLiteral("qvnames.dat"));
+        QCOMPARE(QvMessage::recorded().size(), 1);
+        QCOMPARE(QvMessage::recorded()[0].title, QStringLiteral("Feng Shui Warning"));
+        QCOMPARE(QvMessage::recorded()[0].text,
+            QStringLiteral("The Directory of Names is read from ") + inUser
+                + QStringLiteral(", as the program's folder (") + program
+                + QStringLiteral(") cannot be written to.\nThe directory file beside the program, ") + inProgram
+                + QStringLiteral(", holds other people; it is left as it is. To use it instead, copy it over ") + inUser
+                + QStringLiteral(" while the program is not running."));
+        QvMessage::clearRecorded();
         p.window->close();
         QVERIFY(QvMessage::recorded().isEmpty());
     }
@@ -380,7 +391,7 @@ private slots:
     // A file dated ahead in the read-only program folder (a shared folder, a
     // clock ahead, a copied file) hides none of the user's saves: each start
     // reads where the last exit saved, and the move is told at the first exit
-    // only, even once the settings are lost.
+    // only, even once the settings are lost; each later start names that file.
     void futureDatedFileInAReadOnlyFolder()
     {
         Program p(QDateTime(QDate(2026, 6, 15), QTime(10, 30)), {});
@@ -419,9 +430,12 @@ private slots:
             Sex(added) = QStringLiteral("F");
             PersonCount = static_cast<qint16>(added + 1);
             p.window->close();
-            QCOMPARE(QvMessage::recorded().size(), session == 0 ? 1 : 0);
-            if (session == 0)
-                QCOMPARE(QvMessage::recorded()[0].title, QStringLiteral("Feng Shui Message"));
+            QCOMPARE(QvMessage::recorded().size(), 1);
+            QCOMPARE(QvMessage::recorded()[0].title,
+                session == 0 ? QStringLiteral("Feng Shui Message") : QStringLiteral("Feng Shui Warning"));
+            if (session > 0)
+                QVERIFY2(QvMessage::recorded()[0].text.contains(QStringLiteral(", holds other people;")),
+                    qPrintable(QvMessage::recorded()[0].text));
         }
         QFile f(inProgram);
         QVERIFY(f.open(QIODevice::ReadOnly));
@@ -999,12 +1013,18 @@ private slots:
             std::unique_ptr<QvReadOnlyFolder> readOnly;
             if (session.readOnly)
                 readOnly = std::make_unique<QvReadOnlyFolder>(program);
+            // Read from the per-user folder, a start names the other file,
+            // whose people it does not show.
+            const bool fromUser = session.readOnly && QFile::exists(inUser);
             QVERIFY(p.start());
             QList<QvMessage::Record> boxes = QvMessage::recorded();
-            QCOMPARE(boxes.size(), settingsReadOnly ? 1 : 0);
+            QCOMPARE(boxes.size(), (settingsReadOnly ? 1 : 0) + (fromUser ? 1 : 0));
             if (settingsReadOnly)
                 QVERIFY2(boxes[0].text.startsWith(QStringLiteral("Changes to the settings cannot be saved")),
                     qPrintable(boxes[0].text));
+            if (fromUser)
+                QVERIFY2(boxes.last().text.contains(inProgram + QStringLiteral(", holds other people;")),
+                    qPrintable(boxes.last().text));
             QCOMPARE(names(), QStringList { "First0" } + session.shown);
             const QString inOther = session.readOnly ? inProgram : inUser;
             const QByteArray otherBefore = [&] {
@@ -1094,15 +1114,14 @@ private slots:
         QCOMPARE(contents(inB), installedB);
     }
 
-    // Anything but a readable file in the directory's place beside the
-    // program is set aside as start-up begins, without waiting on it, and
+    // Anything but a readable file or a link in the directory's place beside
+    // the program is set aside as start-up begins, without waiting on it, and
     // told once; the per-user copy is read and the exit saves beside the program.
     void oddFileInTheDirectorysPlace_data()
     {
         QTest::addColumn<QString>("kind");
-        for (const char *kind :
-            { "folder", "named pipe", "link to /dev/zero", "file that cannot be read", "link that leads nowhere" })
-            QTest::newRow(kind) << kind;
+        for (const QString &kind : QvOddFile::kinds())
+            QTest::newRow(qPrintable(kind)) << kind;
     }
     void oddFileInTheDirectorysPlace()
     {
@@ -1146,6 +1165,228 @@ private slots:
         QVERIFY(QvMessage::recorded().isEmpty());
         QCOMPARE(names(), QStringList { "First0" });
         QCOMPARE(NamesFilePath(), inProgram);
+    }
+
+    // A link beside the program that leads nowhere (a share not mounted
+    // yet) is kept as it is: each start says where it leads, that it cannot
+    // be reached and where the people are saved, and they are there. Once it
+    // leads to a file again, the directory is read and saved through it, and
+    // it stays a link.
+    void linkThatLeadsNowhereBesideTheProgram()
+    {
+        Program p(QDateTime(QDate(2026, 6, 15), QTime(10, 30)), {});
+        const QString program = p.env.file(QStringLiteral("program"));
+        const QString user = p.env.file(QStringLiteral("user"));
+        QVERIFY(p.installWithPeople(program, user, 1));
+        const QString inProgram = QDir(program).filePath(QStringLiteral("qvnames.dat"));
+        const QString inUser = QDir(user).filePath(QStringLiteral("qvnames.dat"));
+        const QString share = p.env.file(QStringLiteral("share"));
+        const QString shared = QDir(share).filePath(QStringLiteral("people.dat"));
+        QVERIFY(QDir().mkpath(user));
+        QVERIFY(QFile::rename(inProgram, inUser));
+        QVERIFY(QFile::link(shared, inProgram));
+        const QString link = QvOddFile::identityAt(inProgram);
+        const QString told = QStringLiteral("The Directory of Names (") + inProgram + QStringLiteral(") is a link to ")
+            + shared
+            + QStringLiteral(", which cannot be reached (No such file or directory). It is left as it is. When it "
+                             "leads to a file again, the program reads the directory through it and leaves ")
+            + inUser + QStringLiteral(" as it is.\nThe directory is read from ") + inUser
+            + QStringLiteral(" instead. It will be saved in ") + inUser + QLatin1Char('.');
+        QStringList people { "First0" };
+        for (int session = 0; session < 2; ++session) {
+            p.window = std::make_unique<Quorvale>();
+            QvInstance::release();
+            QvMessage::clearRecorded();
+            QVERIFY(p.start());
+            QCOMPARE(names(), people);
+            QCOMPARE(QvMessage::recorded().size(), 1);
+            QCOMPARE(QvMessage::recorded()[0].title, QStringLiteral("Feng Shui Warning"));
+            QCOMPARE(QvMessage::recorded()[0].text, told);
+            const QString added = QStringLiteral("Added%1").arg(session);
+            FirstName(PersonCount) = added;
+            BirthDate(PersonCount) = QDate(1990, 1, 1);
+            Sex(PersonCount) = QStringLiteral("F");
+            PersonCount = static_cast<qint16>(PersonCount + 1);
+            people << added;
+            QvMessage::clearRecorded();
+            p.window->close();
+            QVERIFY(QvMessage::recorded().isEmpty());
+            QCOMPARE(QvOddFile::identityAt(inProgram), link);
+            QVERIFY(!QFileInfo::exists(inProgram + QStringLiteral(".bak")));
+            ClearPeople();
+            QCOMPARE(ReadNamesData([&] {
+                QFile f(inUser);
+                return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+            }())
+                         .status,
+                NamesFileReport::Read);
+            QCOMPARE(names(), people);
+        }
+
+        // The share is there again.
+        QVERIFY(QDir().mkpath(share));
+        {
+            QFile f(shared);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("N0Shared\r\nS0F\r\n");
+        }
+        p.window = std::make_unique<Quorvale>();
+        QvInstance::release();
+        QvMessage::clearRecorded();
+        QVERIFY(p.start());
+        QVERIFY(QvMessage::recorded().isEmpty());
+        QCOMPARE(names(), QStringList { "Shared" });
+        FirstName(0) = QStringLiteral("Changed");
+        p.window->close();
+        QVERIFY(QvMessage::recorded().isEmpty());
+        QCOMPARE(QvOddFile::identityAt(inProgram), link);
+        QFile f(shared);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readAll().startsWith("N0Changed\r\n"));
+    }
+
+    // A directory file beside the program that the user made read-only is
+    // kept as it is: the exit saves in the per-user folder and says why and
+    // where, the people are found there at the next start, which names the
+    // file beside the program.
+    void readOnlyDirectoryFileBesideTheProgram()
+    {
+        Program p(QDateTime(QDate(2026, 6, 15), QTime(10, 30)), {});
+        const QString program = p.env.file(QStringLiteral("program"));
+        const QString user = p.env.file(QStringLiteral("user"));
+        QVERIFY(p.installWithPeople(program, user, 2));
+        const QString inProgram = QDir(program).filePath(QStringLiteral("qvnames.dat"));
+        const QString inUser = QDir(user).filePath(QStringLiteral("qvnames.dat"));
+        QVERIFY(
+            QFile::setPermissions(inProgram, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        const QString was = QvOddFile::identityAt(inProgram);
+        const QByteArray before = [&] {
+            QFile f(inProgram);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        QVERIFY(p.start());
+        QVERIFY(QvMessage::recorded().isEmpty());
+        QCOMPARE(PersonCount, qint16(2));
+        FirstName(1) = QStringLiteral("Changed");
+        p.window->close();
+        QList<QvMessage::Record> boxes = QvMessage::recorded();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].title, QStringLiteral("Feng Shui Message"));
+        QVERIFY2(
+            boxes[0].text.startsWith(QStringLiteral("The Directory of Names could not be saved beside the program, as ")
+                + inProgram + QStringLiteral(" is read-only, so it has been saved in ") + inUser
+                + QStringLiteral(" instead.")),
+            qPrintable(boxes[0].text));
+        QCOMPARE(QvOddFile::identityAt(inProgram), was);
+        struct stat st;
+        QCOMPARE(::stat(QFile::encodeName(inProgram).constData(), &st), 0);
+        QCOMPARE(int(st.st_mode & 07777), 0444);
+        QFile f(inProgram);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), before);
+
+        p.window = std::make_unique<Quorvale>();
+        QvInstance::release();
+        QvMessage::clearRecorded();
+        QVERIFY(p.start());
+        QCOMPARE(names(), QStringList({ "First0", "Changed" }));
+        boxes = QvMessage::recorded();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].title, QStringLiteral("Feng Shui Warning"));
+        QCOMPARE(boxes[0].text,
+            QStringLiteral("The Directory of Names is read from ") + inUser + QStringLiteral(", as ") + inProgram
+                + QStringLiteral(" is read-only.\nThe directory file beside the program, ") + inProgram
+                + QStringLiteral(", holds other people; it is left as it is. To use it instead, copy it over ") + inUser
+                + QStringLiteral(" while the program is not running."));
+    }
+
+    // The program's disk fills during a session: the exit saves the people
+    // in the per-user folder and says so, with no error; the next start,
+    // the disk still full, shows them and names the file beside the program.
+    void fullProgramDiskAtTheExit()
+    {
+        Program p(QDateTime(QDate(2026, 6, 15), QTime(10, 30)), {});
+        const QString program = p.env.file(QStringLiteral("program"));
+        const QString user = p.env.file(QStringLiteral("user"));
+        QVERIFY(QDir().mkpath(program));
+        // Room for the picture archives too.
+        QvSmallDisk disk(program, 4 * 1024 * 1024);
+        QVERIFY2(disk.error().isEmpty(), qPrintable(disk.error()));
+        QVERIFY(p.installWithPeople(program, user, 2));
+        const QString inProgram = QDir(program).filePath(QStringLiteral("qvnames.dat"));
+        const QString inUser = QDir(user).filePath(QStringLiteral("qvnames.dat"));
+        const QByteArray before = [&] {
+            QFile f(inProgram);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        QVERIFY(p.start());
+        QVERIFY(QvMessage::recorded().isEmpty());
+        FirstName(1) = QStringLiteral("Changed");
+        QVERIFY(disk.fill());
+        p.window->close();
+        QList<QvMessage::Record> boxes = QvMessage::recorded();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].title, QStringLiteral("Feng Shui Message"));
+        QVERIFY2(
+            boxes[0].text.startsWith(
+                QStringLiteral(
+                    "The Directory of Names could not be saved beside the program, as the program's folder (")
+                + program
+                + QStringLiteral(") has no room for the directory (No space left on device), so it has been saved in ")
+                + inUser + QStringLiteral(" instead.")),
+            qPrintable(boxes[0].text));
+        {
+            QFile f(inProgram);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), before);
+        }
+
+        p.window = std::make_unique<Quorvale>();
+        QvInstance::release();
+        QvMessage::clearRecorded();
+        QVERIFY(p.start());
+        QCOMPARE(names(), QStringList({ "First0", "Changed" }));
+        boxes = QvMessage::recorded();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].title, QStringLiteral("Feng Shui Warning"));
+        QVERIFY2(
+            boxes[0].text.contains(inProgram + QStringLiteral(", holds other people;")), qPrintable(boxes[0].text));
+        p.window.reset();
+    }
+
+    // Copies the user made beside the directory file, named as a person
+    // names them, are kept through a start, in either folder; what a killed
+    // save left, with the save's own mark, goes where the directory lives.
+    void copiesBesideTheDirectoryAreKept()
+    {
+        Program p(QDateTime(QDate(2026, 6, 15), QTime(10, 30)), {});
+        const QString program = p.env.file(QStringLiteral("program"));
+        const QString user = p.env.file(QStringLiteral("user"));
+        QVERIFY(p.installWithPeople(program, user, 1));
+        QVERIFY(QDir().mkpath(user));
+        const QStringList copies { "qvnames.dat.MyCopy", "qvnames.dat.oldDir", "qvnames.dat.JanFeb",
+            "qvnames.dat.BackUp", "qvnames.dat.v2Save", "qvnames.dat.OLDone", "qvnames.dat.backup" };
+        const QString leftover = QStringLiteral(".qvnames.dat.qv-saving-Ab3xYz");
+        for (const QString &folder : { program, user }) {
+            for (const QString &name : copies + QStringList { leftover }) {
+                QFile f(QDir(folder).filePath(name));
+                QVERIFY(f.open(QIODevice::WriteOnly));
+                f.write("N0Copy\r\nS0F\r\n");
+            }
+        }
+        QVERIFY(p.start());
+        QVERIFY(QvMessage::recorded().isEmpty());
+        QCOMPARE(names(), QStringList { "First0" });
+        for (const QString &folder : { program, user })
+            for (const QString &name : copies)
+                QVERIFY2(QFileInfo::exists(QDir(folder).filePath(name)), qPrintable(QDir(folder).filePath(name)));
+        QVERIFY(!QFileInfo::exists(QDir(program).filePath(leftover)));
+        // Another copy of the program may be saving there right now.
+        QVERIFY(QFileInfo::exists(QDir(user).filePath(leftover)));
+        p.window->close();
+        for (const QString &folder : { program, user })
+            for (const QString &name : copies)
+                QVERIFY(QFileInfo::exists(QDir(folder).filePath(name)));
     }
 
     // No folder to save the directory in: the program's folder is read-only

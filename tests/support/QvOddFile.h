@@ -2,7 +2,8 @@
 // Something in a file's place that is no file the program can read: a
 // "folder", a "named pipe" (watched, so a test fails instead of hanging when
 // the program opens it), a "link to /dev/zero", a "file that cannot be read"
-// (as a file a run as root left is to a user) or a "link that leads nowhere".
+// (as a file a run as root left is to a user) or a "link that leads nowhere"
+// (to a share not mounted yet). The kinds that are no link, and the links.
 
 #include "QvPipeWatch.h"
 #include "QvTestSupport.h"
@@ -10,14 +11,25 @@
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <sys/stat.h>
 
 class QvOddFile {
 public:
+    static QStringList kinds()
+    {
+        return { QStringLiteral("folder"), QStringLiteral("named pipe"), QStringLiteral("file that cannot be read") };
+    }
+    static QStringList linkKinds()
+    {
+        return { QStringLiteral("link that leads nowhere"), QStringLiteral("link to /dev/zero") };
+    }
+
     QvOddFile(const QString &kind, const QString &path)
         : m_kind(kind)
+        , m_path(path)
     {
         if (kind == QLatin1String("folder")) {
             // Not empty, so that nothing could take it for a leftover.
@@ -47,11 +59,13 @@ public:
         if (m_kind == QLatin1String("named pipe"))
             return QStringLiteral("a named pipe, not a file");
         if (m_kind == QLatin1String("link to /dev/zero"))
-            return QStringLiteral("a device, not a file");
+            return QStringLiteral("a link to /dev/zero, which is a device, not a file");
         if (m_kind == QLatin1String("file that cannot be read"))
             return QStringLiteral("a file that cannot be read (Permission denied)");
-        return QStringLiteral("a link that leads nowhere");
+        return QStringLiteral("a link to ") + m_path
+            + QStringLiteral(".gone/qvnames.dat, which cannot be reached (No such file or directory)");
     }
+    bool link() const { return m_kind.startsWith(QLatin1String("link")); }
     // What it was when made: found at another path, it was renamed as it is.
     QString identity() const { return m_identity; }
     // The device, inode and type of what is at path itself (a link, not what it leads to).
@@ -67,6 +81,7 @@ public:
 
 private:
     QString m_kind;
+    QString m_path;
     bool m_made = false;
     QString m_identity;
     std::unique_ptr<QvPipeWatch> m_watch;

@@ -2,10 +2,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QDeadlineTimer>
 #include <QLocale>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <linux/capability.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -200,4 +205,64 @@ bool QvUnreadableFile::active() const
         return true;
     ::close(fd);
     return false;
+}
+
+QString qvRunAsOtherUser(const std::function<QString()> &work)
+{
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0)
+        return QStringLiteral("!no pipe: ") + QString::fromLocal8Bit(std::strerror(errno));
+    const pid_t child = ::fork();
+    if (child < 0) {
+        ::close(fds[0]);
+        ::close(fds[1]);
+        return QStringLiteral("!no child: ") + QString::fromLocal8Bit(std::strerror(errno));
+    }
+    if (child == 0) {
+        ::close(fds[0]);
+        QByteArray out;
+        if (::setgroups(0, nullptr) != 0 || ::setresgid(QvOtherUser, QvOtherUser, QvOtherUser) != 0
+            || ::setresuid(QvOtherUser, QvOtherUser, QvOtherUser) != 0)
+            out = "!cannot become the other user: " + QByteArray(std::strerror(errno));
+        else
+            out = work().toUtf8();
+        for (qsizetype at = 0; at < out.size();) {
+            const ssize_t n = ::write(fds[1], out.constData() + at, size_t(out.size() - at));
+            if (n <= 0)
+                break;
+            at += n;
+        }
+        // No exit handlers: they belong to the test's own process.
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    QByteArray in;
+    QString failure;
+    QDeadlineTimer deadline(std::chrono::minutes(1));
+    for (;;) {
+        pollfd p { fds[0], POLLIN, 0 };
+        const int ready = ::poll(&p, 1, int(qMax<qint64>(deadline.remainingTime(), 0)));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0) {
+            failure = QStringLiteral("!the child ran past a minute");
+            ::kill(child, SIGKILL);
+            break;
+        }
+        char buffer[4096];
+        const ssize_t n = ::read(fds[0], buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        in.append(buffer, n);
+    }
+    ::close(fds[0]);
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) { }
+    if (!failure.isEmpty())
+        return failure;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return QStringLiteral("!the child ended with status %1").arg(status);
+    return QString::fromUtf8(in);
 }

@@ -6,6 +6,9 @@
 #include <QFileDevice>
 #include <QTemporaryDir>
 
+#include <functional>
+#include <sys/types.h>
+
 class QvTestEnv {
 public:
     // now: the fixed clock; seed: the fixed random seed.
@@ -89,3 +92,13 @@ private:
     QString m_path;
     QFileDevice::Permissions m_was;
 };
+
+// The user files of another user belong to (nobody). Tests run as root, who
+// writes past permission bits: what a plain user meets is tried as this one.
+constexpr uid_t QvOtherUser = 65534;
+
+// Runs work in a child process that has become QvOtherUser (its group too,
+// and no other groups) and returns the text work returned. A child that
+// cannot change user, ends otherwise or runs past a minute returns a text
+// that says so, starting with "!".
+QString qvRunAsOtherUser(const std::function<QString()> &work);
