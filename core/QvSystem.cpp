@@ -177,36 +177,6 @@ QString folderProblem(const QString &dir, qint64 bytes)
         + QLatin1Char(')');
 }
 
-bool isSaveLeftoverSuffix(QStringView suffix)
-{
-    if (suffix.size() != 6)
-        return false;
-    int upper = 0;
-    int lower = 0;
-    for (const QChar c : suffix) {
-        if (c >= u'A' && c <= u'Z')
-            ++upper;
-        else if (c >= u'a' && c <= u'z')
-            ++lower;
-        else if (c < u'0' || c > u'9')
-            return false;
-    }
-    // Random letters mix the cases; a word is written in one, or capitalised.
-    const bool capitalised = upper == 1 && suffix.front().isUpper();
-    return upper > 0 && lower > 0 && !capitalised;
-}
-
-QString saveSuffix()
-{
-    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    QString suffix(6, QLatin1Char('x'));
-    do {
-        for (QChar &c : suffix)
-            c = QLatin1Char(letters[QRandomGenerator::global()->bounded(62)]);
-    } while (!isSaveLeftoverSuffix(suffix));
-    return suffix;
-}
-
 namespace {
 constexpr QLatin1StringView SaveMark(".qv-saving-");
 } // namespace

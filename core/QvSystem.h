@@ -64,14 +64,6 @@ bool renameNoReplace(const QString &from, const QString &to);
 // path.bak, or .bak2, .bak3 and so on, never over an earlier one, never
 // deleted. False, with the system's reason, when it cannot be.
 bool setAside(const QString &path, QString *keptAs, QString *why);
-// A save writes a new file named after the file it replaces, a dot and six
-// random letters or digits, then renames it into place; one cut off between
-// the two leaves that file behind. A suffix that reads as a word ("backup",
-// "Backup", "BACKUP", "copy01") is a name a person gave a copy: no leftover.
-bool isSaveLeftoverSuffix(QStringView suffix);
-// A fresh six-character suffix for a save's new file, one isSaveLeftoverSuffix
-// knows, so that a leftover of ours is always removed.
-QString saveSuffix();
 // The files a save of ours makes beside the file it saves carry a mark no
 // person would type: a hidden name, the file's name, ".qv-saving-" and six
 // random letters or digits (".qvnames.dat.qv-saving-a8Kx2Q"). Whatever the
