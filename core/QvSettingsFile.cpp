@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QHash>
 #include <QLibraryInfo>
 #include <QLockFile>
 #include <QSettings>
@@ -424,6 +425,41 @@ bool writeAll(int fd, const QByteArray &data)
     return true;
 }
 
+// Whether a settings file holds every value as given, read as the store reads it.
+bool valuesReadBack(const QString &file, const QList<std::pair<QString, QString>> &values)
+{
+    // A key given twice keeps its last value.
+    QHash<QString, QString> last;
+    for (const auto &[key, value] : values)
+        last.insert(key, value);
+    // The store keeps what it wrote and reads a file again only when its size
+    // or time has changed since: dated a millisecond later, it is read anew.
+    const QByteArray name = QFile::encodeName(file);
+    struct stat written;
+    if (::stat(name.constData(), &written) != 0)
+        return false;
+    const qint64 later = milliseconds(written.st_mtim) + 1;
+    const struct timespec times[2]
+        = { { 0, UTIME_OMIT }, { static_cast<time_t>(later / 1000), static_cast<long>(later % 1000) * 1000000 } };
+    if (::utimensat(AT_FDCWD, name.constData(), times, 0) != 0)
+        return false;
+    QSettings check(file, QSettings::IniFormat);
+    check.beginGroup(section());
+    for (auto it = last.cbegin(); it != last.cend(); ++it) {
+        if (check.value(it.key()).toString() != it.value())
+            return false;
+    }
+    return true;
+}
+
+qint64 valuesSize(const QList<std::pair<QString, QString>> &values)
+{
+    qint64 size = 0;
+    for (const auto &[key, value] : values)
+        size += key.toUtf8().size() + value.toUtf8().size() + 2;
+    return size;
+}
+
 // The store of the innermost batch; null outside one.
 QSettings *g_batch = nullptr;
 
@@ -518,6 +554,15 @@ bool replaceFile(const QString &file, const QList<std::pair<QString, QString>> &
         saved = store.status() == QSettings::NoError
             || (store.status() == QSettings::FormatError && ::stat(copy.constData(), &written) == 0
                 && (written.st_ino != made.st_ino || written.st_dev != made.st_dev));
+    }
+    // The store's check of its own write misses one cut short (a file-size
+    // limit, a disk with a little room): its copy is read back, and replaces
+    // nothing unless every value is there.
+    if (saved && !valuesReadBack(QFile::decodeName(copy), values)) {
+        saved = false;
+        seen = QvSystem::folderProblem(folder, qMax<qint64>(4096, 2 * (content.size() + valuesSize(values))));
+        if (seen.isEmpty())
+            seen = QStringLiteral("the file ") + real + QStringLiteral(" could not be written in full");
     }
     if (saved && existed)
         keepTimesApart(copy, before);

@@ -364,6 +364,34 @@ private slots:
         QCOMPARE(TakeSettingsSaveFailure(), QString());
     }
 
+    // A write cut short (a file-size limit, a disk with a little room) is a
+    // failure, though the store's own check of its write passes it: the
+    // settings file stays as it was, with the system's reason kept.
+    void shortWriteIsAFailure()
+    {
+        QvTestEnv env;
+        QvSystem::ignoreFileSizeSignal();
+        const QString file = env.settingsFile();
+        SetSettingsFile(file);
+        QVERIFY(SaveSettings({ { QStringLiteral("LotteryMax"), QStringLiteral("40") } }));
+        const QByteArray before = readFile(file);
+        QList<std::pair<QString, QString>> values;
+        for (int i = 0; i < 12; ++i)
+            values.append({ QStringLiteral("Key%1").arg(i), QStringLiteral("a value long enough to pass the limit") });
+        {
+            const QvFileSizeLimit limit(before.size() + 200);
+            QVERIFY(limit.active());
+            QVERIFY(!SaveSettings(values));
+        }
+        QCOMPARE(readFile(file), before);
+        QCOMPARE(TakeSettingsSaveFailure(),
+            QStringLiteral("the folder %1 has no room for the file (File too large)")
+                .arg(QFileInfo(file).absolutePath()));
+        // Nothing of the save is left beside it.
+        QCOMPARE(QDir(QFileInfo(file).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+            QStringList { QStringLiteral("settings.ini") });
+    }
+
     // A store that saves keeps no trouble.
     void goodSaveKeepsNothing()
     {
