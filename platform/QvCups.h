@@ -38,6 +38,7 @@ namespace QvCups {
     X(httpSetTimeout, httpSetTimeout)                                                                                  \
     X(httpClose, httpClose)                                                                                            \
     X(httpError, httpError)                                                                                            \
+    X(httpGetState, httpGetState)                                                                                      \
     X(httpAssembleURIf, httpAssembleURIf)                                                                              \
     X(ippPort, ippPort)                                                                                                \
     X(ippNewRequest, ippNewRequest)                                                                                    \

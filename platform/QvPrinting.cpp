@@ -22,6 +22,7 @@ int jobTimeoutMs = DefaultJobTimeout;
 
 namespace threads {
 std::atomic<int> underway = 0;
+std::atomic<int> awaitingWord = 0;
 } // namespace threads
 
 Pending::Pending(std::shared_ptr<Delivery> delivery)
@@ -37,6 +38,7 @@ void Pending::giveUp()
     m_delivery->givenUp = true;
     if (QObject *receiver = std::exchange(m_delivery->receiver, nullptr))
         receiver->deleteLater();
+    m_delivery->word.notify_all();
 }
 
 void setTestPrintSystem(bool on)
@@ -93,6 +95,11 @@ QStringList pdfChoicesOffered()
 int callsUnderway()
 {
     return threads::underway;
+}
+
+int jobsAwaitingWord()
+{
+    return threads::awaitingWord;
 }
 
 } // namespace QvPrinting
