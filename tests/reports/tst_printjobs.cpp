@@ -263,6 +263,8 @@ private slots:
             for (const auto &job : jobs) {
                 QCOMPARE(job.title, Title);
                 QCOMPARE(job.state, IPP_JSTATE_CANCELED);
+                // The printer never began on it, however soon it was cancelled.
+                QVERIFY(!job.begun);
             }
             QVERIFY2(QvMessage::recorded().isEmpty(), qPrintable(QvMessage::recorded().value(0).text));
             break;
