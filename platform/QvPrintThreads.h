@@ -97,8 +97,8 @@ inline bool stillWanted(const std::shared_ptr<Delivery> &delivery)
         },
         Qt::QueuedConnection);
     ++awaitingWord;
-    // No bound: the word comes with the next turn of the context's event loop, and
-    // a context that goes (the program's end included) gives the call up.
+    // No bound: the word comes with the next turn of the context's event loop, a
+    // context that goes gives the call up, and the program's end waits for none of it.
     delivery->word.wait(lock, [&] { return delivery->letGo || delivery->givenUp; });
     --awaitingWord;
     return delivery->letGo;

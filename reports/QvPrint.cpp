@@ -466,7 +466,7 @@ void QvPrint::jobAnswered(const QvPrinting::JobResult &result)
     m_hourglass.restore();
     const QString printer = m_target.printer;
     if (result.outcome == Outcome::Printing) {
-        // The user hears once that giving up would not have stopped this print system.
+        // Giving up while it was sent would not have stopped this job: the user is to know.
         if (result.notHeld)
             QvMessage::show(QStringLiteral("The report \"%1\" went to the printer \"%2\" at once: the print system "
                                            "could not hold it, so a report you give up while it is sent may still "

@@ -4,12 +4,14 @@
 // "letter", that takes every job to print at once whatever its hold, as a
 // server without "job-hold-until" does. It records the operations it is asked.
 
+#include <QFile>
 #include <QList>
 #include <QTemporaryDir>
 
 #include <cups/cups.h>
 
 #include <atomic>
+#include <cstring>
 #include <mutex>
 #include <thread>
 #include <vector>
