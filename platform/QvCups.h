@@ -41,6 +41,7 @@ enum class Need { Required, Optional };
     X(httpConnect2, httpConnect2, Required)                                                                            \
     X(httpSetTimeout, httpSetTimeout, Optional)                                                                        \
     X(httpClose, httpClose, Required)                                                                                  \
+    X(httpGetState, httpGetState, Required)                                                                            \
     X(httpError, httpError, Required)                                                                                  \
     X(httpAssembleURIf, httpAssembleURIf, Required)                                                                    \
     X(ippPort, ippPort, Required)                                                                                      \

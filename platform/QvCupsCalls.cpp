@@ -35,9 +35,10 @@ CupsThread::~CupsThread()
     pthread_sigmask(SIG_SETMASK, &m_saved, nullptr);
 }
 
-CupsConnection::CupsConnection(int timeoutMs, const std::atomic<bool> *givenUp)
+CupsConnection::CupsConnection(int timeoutMs, const std::atomic<bool> *givenUp, GiveUp giveUp)
     : m_timeoutMs(timeoutMs)
     , m_givenUp(givenUp)
+    , m_giveUp(giveUp)
 {
     m_clock.start();
     m_http = cups().httpConnect2(
@@ -57,16 +58,26 @@ CupsConnection::CupsConnection(int timeoutMs, const std::atomic<bool> *givenUp)
         cups().httpSetTimeout(m_http, qMin(WaitStep, timeoutMs / 1000.0), &CupsConnection::stillWaiting, this);
 }
 
+void CupsConnection::settleTaken()
+{
+    m_givenUp = nullptr;
+    m_timedOut = false;
+    m_clock.restart();
+}
+
 CupsConnection::~CupsConnection()
 {
     if (m_http)
         cups().httpClose(m_http);
 }
 
-int CupsConnection::stillWaiting(http_t *, void *data)
+int CupsConnection::stillWaiting(http_t *http, void *data)
 {
     auto *self = static_cast<CupsConnection *>(data);
-    if (self->m_givenUp && *self->m_givenUp)
+    // A request cut off before its end makes nothing; one the print system has
+    // whole (a POST whose body is written) is answered all the same.
+    if (self->m_givenUp && *self->m_givenUp
+        && (self->m_giveUp == GiveUp::AnyWait || cups().httpGetState(http) != HTTP_STATE_POST_SEND))
         return 0;
     if (self->m_clock.elapsed() < self->m_timeoutMs)
         return 1;

@@ -118,12 +118,20 @@ private:
 // without it, an exchange waits as libcups waits).
 class CupsConnection {
 public:
-    explicit CupsConnection(int timeoutMs, const std::atomic<bool> *givenUp = nullptr);
+    // What the caller's giving up cuts short: any wait, or only the sending of a
+    // request, whose answer is still awaited once the print system has it whole
+    // (it names the job the print system made of it).
+    enum class GiveUp { AnyWait, WhileSending };
+    explicit CupsConnection(int timeoutMs, const std::atomic<bool> *givenUp = nullptr, GiveUp giveUp = GiveUp::AnyWait);
     ~CupsConnection();
     CupsConnection(const CupsConnection &) = delete;
     CupsConnection &operator=(const CupsConnection &) = delete;
 
     http_t *http() { return m_http; }
+    // The print system has taken a job, which what is left to ask lets go or
+    // cancels: the caller's giving up cuts nothing short any more, and the print
+    // system has its whole time again.
+    void settleTaken();
     bool timedOut() const { return m_timedOut; }
     QString error() const { return m_error; }
 
@@ -132,6 +140,7 @@ private:
     http_t *m_http = nullptr;
     int m_timeoutMs;
     const std::atomic<bool> *m_givenUp;
+    GiveUp m_giveUp;
     QElapsedTimer m_clock;
     bool m_timedOut = false;
     QString m_error;

@@ -5,6 +5,7 @@
 #include "QvPrintingState.h"
 #include "QvSystem.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace QvPrinting {
@@ -32,6 +33,21 @@ PrintJob jobFor(const Target &target, const QString &title, const QString &file)
 }
 
 namespace {
+// The job's hold: every job is sent held, and let go only while its sender still wants it.
+constexpr char HoldOption[] = "job-hold-until";
+constexpr char HoldIndefinite[] = "indefinite";
+constexpr char NoHold[] = "no-hold";
+
+// The hold the user chose in the printer dialog, which the job keeps once let go; empty for none.
+QByteArray userHold(const PrintJob &job)
+{
+    QByteArray hold;
+    for (const auto &[option, value] : job.options)
+        if (option == HoldOption)
+            hold = value;
+    return hold == NoHold ? QByteArray() : hold;
+}
+
 Ipp printJobRequest(const PrintJob &job, const QByteArray &uri)
 {
     Ipp request(cups().ippNewRequest(IPP_OP_PRINT_JOB));
@@ -46,7 +62,19 @@ Ipp printJobRequest(const PrintJob &job, const QByteArray &uri)
     CupsOptions options;
     for (const auto &[option, value] : job.options)
         options.add(option, value);
+    // Held whatever the user chose: a job cannot be called back once it prints.
+    options.add(HoldOption, HoldIndefinite);
     options.encodeInto(request.get());
+    return request;
+}
+
+// An operation on one job, asked as its owner.
+Ipp jobRequest(ipp_op_t operation, const QByteArray &uri, int jobId)
+{
+    Ipp request(cups().ippNewRequest(operation));
+    cups().ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
+    cups().ippAddInteger(request.get(), IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", jobId);
+    cups().ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cups().user());
     return request;
 }
 
@@ -54,22 +82,25 @@ Ipp printJobRequest(const PrintJob &job, const QByteArray &uri)
 Ipp jobStateRequest(const QByteArray &uri, int jobId)
 {
     static const char *const wanted[] = { "job-state", "job-state-reasons", "job-hold-until" };
-    Ipp request(cups().ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES));
-    cups().ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
-    cups().ippAddInteger(request.get(), IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", jobId);
-    cups().ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cups().user());
+    Ipp request = jobRequest(IPP_OP_GET_JOB_ATTRIBUTES, uri, jobId);
     cups().ippAddStrings(request.get(), IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
         int(std::size(wanted)), nullptr, wanted);
     return request;
 }
 
-// A job taken after the user gave up waiting for it.
-Ipp cancelJobRequest(const QByteArray &uri, int jobId)
+// Lets a held job go: to print, or to wait as the user held it. The user's hold
+// goes by Hold-Job, which CUPS records as the job's own; Set-Job-Attributes
+// would leave "indefinite" showing.
+Ipp releaseRequest(const QByteArray &uri, int jobId, const QByteArray &hold)
 {
-    Ipp request(cups().ippNewRequest(IPP_OP_CANCEL_JOB));
-    cups().ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
-    cups().ippAddInteger(request.get(), IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", jobId);
-    cups().ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cups().user());
+    if (hold.isEmpty())
+        return jobRequest(IPP_OP_RELEASE_JOB, uri, jobId);
+    Ipp request = jobRequest(IPP_OP_HOLD_JOB, uri, jobId);
+    // A time of day ("23:30") is no keyword: the print system takes it as a name.
+    const bool keyword = std::all_of(hold.begin(), hold.end(),
+        [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '.'; });
+    cups().ippAddString(request.get(), IPP_TAG_OPERATION, keyword ? IPP_TAG_KEYWORD : IPP_TAG_NAME, HoldOption, nullptr,
+        hold.constData());
     return request;
 }
 
@@ -84,9 +115,9 @@ Ipp printerStateRequest(const QByteArray &uri)
 }
 
 // Whether the accepted job waits, and why: a hold the user chose, a stopped printer, or both.
-void readWaiting(JobResult &result, int stateOnCreation, ipp_t *job, ipp_t *printer)
+void readWaiting(JobResult &result, int stateLetGo, ipp_t *job, ipp_t *printer)
 {
-    const int jobState = job ? number(job, "job-state") : stateOnCreation;
+    const int jobState = job ? number(job, "job-state") : stateLetGo;
     result.printerStopped = printer && number(printer, "printer-state") == IPP_PSTATE_STOPPED;
     if (job && jobState == IPP_JSTATE_HELD && hasKeyword(job, "job-state-reasons", "job-hold-until-specified")) {
         const char *until = text(job, "job-hold-until");
@@ -99,9 +130,12 @@ void readWaiting(JobResult &result, int stateOnCreation, ipp_t *job, ipp_t *prin
     result.reason = message ? QString::fromUtf8(message).trimmed() : QString();
 }
 
-// The job sent from a document already open; once the print system has taken
-// it, a caller who has given up learns nothing more of it.
-JobResult sendDocument(const PrintJob &job, const ReadFile &document, int timeoutMs, const std::atomic<bool> &givenUp)
+// The job sent held from a document already open. Once the print system has
+// taken it, stillWanted says whether its sender still wants it: it is let go
+// then, or else cancelled, never having printed. Given up while it is sent, the
+// sending stops: a request the print system never got whole makes no job.
+JobResult sendDocument(const PrintJob &job, const ReadFile &document, int timeoutMs, const std::atomic<bool> &givenUp,
+    const std::function<bool()> &stillWanted)
 {
     JobResult result;
     if (QString why; !QvCups::api(&why)) {
@@ -115,14 +149,23 @@ JobResult sendDocument(const PrintJob &job, const ReadFile &document, int timeou
                             .arg(QvSystem::systemReason(document.error()));
         return result;
     }
+    const auto notSent = [&] {
+        result.outcome = JobResult::Outcome::Unreachable;
+        result.reason = QStringLiteral("The job was given up before it was sent.");
+        return result;
+    };
+    if (givenUp)
+        return notSent();
     const CupsThread thread;
-    CupsConnection connection(timeoutMs);
+    CupsConnection connection(timeoutMs, &givenUp, CupsConnection::GiveUp::WhileSending);
     http_t *http = connection.http();
     if (!http) {
         result.outcome = JobResult::Outcome::Unreachable;
         result.reason = noConnection(connection);
         return result;
     }
+    if (givenUp)
+        return notSent();
     const auto failed = [&](JobResult::Outcome otherwise) {
         if (connection.timedOut()) {
             result.outcome = JobResult::Outcome::NoAnswer;
@@ -144,24 +187,31 @@ JobResult sendDocument(const PrintJob &job, const ReadFile &document, int timeou
         return failed(accepted ? JobResult::Outcome::Refused : JobResult::Outcome::Unreachable);
     result.outcome = JobResult::Outcome::Printing;
     result.jobId = number(accepted.get(), "job-id");
-    if (givenUp)
-        return result;
+    const int stateTaken = number(accepted.get(), "job-state");
+    result.notHeld = stateTaken != IPP_JSTATE_HELD;
 
-    // Accepted: a stopped printer or a held job keeps it waiting, which the user is to hear.
+    // The job is the print system's now: it is let go or cancelled, whatever the sender does meanwhile.
+    connection.settleTaken();
+    if (!stillWanted()) {
+        exchange(connection, jobRequest(IPP_OP_CANCEL_JOB, uri, result.jobId), "/jobs/");
+        return result;
+    }
+    int stateLetGo = stateTaken;
+    if (!result.notHeld) {
+        const QByteArray hold = userHold(job);
+        stateLetGo = hold.isEmpty() ? IPP_JSTATE_PENDING : IPP_JSTATE_HELD;
+        if (hold != HoldIndefinite) {
+            const Ipp released = exchange(connection, releaseRequest(uri, result.jobId, hold), "/jobs/");
+            if (!released || cups().lastError() > IPP_STATUS_OK_CONFLICTING)
+                return failed(released ? JobResult::Outcome::Refused : JobResult::Outcome::Unreachable);
+        }
+    }
+
+    // Let go: a stopped printer or a held job keeps it waiting, which the user is to hear.
     const Ipp jobState = exchange(connection, jobStateRequest(uri, result.jobId), "/");
     const Ipp printerState = exchange(connection, printerStateRequest(uri), "/");
-    readWaiting(result, number(accepted.get(), "job-state"), jobState.get(), printerState.get());
+    readWaiting(result, stateLetGo, jobState.get(), printerState.get());
     return result;
-}
-
-// Cancels a job on the print system, within the usual time; what it answers
-// goes nowhere, as nobody waits for it.
-void cancelJob(const PrintJob &job, int jobId, int timeoutMs)
-{
-    const CupsThread thread;
-    CupsConnection connection(timeoutMs);
-    if (connection.http())
-        exchange(connection, cancelJobRequest(queueUri(job.printer), jobId), "/jobs/");
 }
 } // namespace
 
@@ -169,7 +219,7 @@ JobResult sendJob(const PrintJob &job, int timeoutMs)
 {
     const ReadFile document(job.file);
     const std::atomic<bool> neverGivenUp = false;
-    return sendDocument(job, document, timeoutMs, neverGivenUp);
+    return sendDocument(job, document, timeoutMs, neverGivenUp, [] { return true; });
 }
 
 Pending sendInBackground(const PrintJob &job, QObject *context, std::function<void(const JobResult &)> done)
@@ -179,12 +229,9 @@ Pending sendInBackground(const PrintJob &job, QObject *context, std::function<vo
     auto document = std::make_shared<ReadFile>(job.file);
     return threads::inBackground<JobResult>(
         context,
-        [job, document, timeout](const Delivery &delivery) {
-            JobResult result = sendDocument(job, *document, timeout, delivery.givenUp);
-            // The user gave up before the print system took the job: it is not to print.
-            if (result.jobId > 0 && delivery.givenUp)
-                cancelJob(job, result.jobId, timeout);
-            return result;
+        [job, document, timeout](const std::shared_ptr<Delivery> &delivery) {
+            return sendDocument(
+                job, *document, timeout, delivery->givenUp, [&delivery] { return threads::stillWanted(delivery); });
         },
         std::move(done),
         [](const QString &why) {

@@ -7,6 +7,7 @@
 #include <QObject>
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -17,17 +18,25 @@ namespace QvPrinting {
 
 // Where a helper thread's result goes: the receiver lives on the window's thread
 // and dies with its context; the thread posts to it only while it lives and
-// while the caller has not given the call up.
+// while the caller has not given the call up. "Given up" and "let go" are
+// decided under the one lock, whichever comes first: nothing slips between.
 struct Delivery {
     std::mutex mutex;
     QObject *receiver = nullptr;
     std::atomic<bool> givenUp = false;
+    // The caller still waited when the thread asked: what it asked for goes on,
+    // and a later give-up drops only the answer.
+    bool letGo = false;
+    // Wakes a thread waiting for the word: the caller's, its giving up, or its end.
+    std::condition_variable word;
 };
 
 namespace threads {
 
 // The calls on threads of their own whose answers are still to be delivered or dropped.
 extern std::atomic<int> underway;
+// The threads waiting for their caller's word.
+extern std::atomic<int> awaitingWord;
 
 class Receiver : public QObject {
 public:
@@ -44,6 +53,7 @@ public:
         if (m_delivery->receiver == this)
             m_delivery->receiver = nullptr;
         m_delivery->givenUp = true;
+        m_delivery->word.notify_all();
     }
 
 private:
@@ -68,6 +78,32 @@ void deliver(const std::shared_ptr<Delivery> &delivery, const T &result, const s
         Qt::QueuedConnection);
 }
 
+// Asks the caller, on its context's thread, whether it still waits, and waits for
+// its word: true when it does (the call is let go on), false when it has given the
+// call up or its context is gone. The question queues behind whatever the user did
+// before it arrived, so a give-up already on its way is seen first.
+inline bool stillWanted(const std::shared_ptr<Delivery> &delivery)
+{
+    std::unique_lock lock(delivery->mutex);
+    if (delivery->givenUp || !delivery->receiver)
+        return false;
+    QMetaObject::invokeMethod(
+        delivery->receiver,
+        [delivery] {
+            const std::lock_guard lock(delivery->mutex);
+            if (!delivery->givenUp)
+                delivery->letGo = true;
+            delivery->word.notify_all();
+        },
+        Qt::QueuedConnection);
+    ++awaitingWord;
+    // No bound: the word comes with the next turn of the context's event loop, a
+    // context that goes gives the call up, and the program's end waits for none of it.
+    delivery->word.wait(lock, [&] { return delivery->letGo || delivery->givenUp; });
+    --awaitingWord;
+    return delivery->letGo;
+}
+
 // Runs work on a thread of its own, started now, and hands its result to done on
 // context's thread. A fresh thread for each call, so a call never waits behind
 // one the print system leaves hanging (its time limit counts from now), and Qt's
@@ -76,15 +112,15 @@ void deliver(const std::shared_ptr<Delivery> &delivery, const T &result, const s
 // a late result finds its receiver gone with context, or the call given up, and
 // is dropped.
 template <typename T>
-Pending inBackground(QObject *context, std::function<T(const Delivery &)> work, std::function<void(const T &)> done,
-    std::function<T(const QString &why)> noThread)
+Pending inBackground(QObject *context, std::function<T(const std::shared_ptr<Delivery> &)> work,
+    std::function<void(const T &)> done, std::function<T(const QString &why)> noThread)
 {
     auto delivery = std::make_shared<Delivery>();
     new Receiver(context, delivery);
     ++underway;
     try {
         std::thread([delivery, work = std::move(work), done] {
-            deliver<T>(delivery, work(*delivery), done);
+            deliver<T>(delivery, work(delivery), done);
             --underway;
         }).detach();
     } catch (const std::system_error &e) {

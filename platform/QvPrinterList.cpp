@@ -142,7 +142,8 @@ Pending askPrinters(QObject *context, std::function<void(const Printers &)> done
 {
     const int timeout = state::jobTimeoutMs;
     return threads::inBackground<Printers>(
-        context, [timeout](const Delivery &delivery) { return askForPrinters(timeout, delivery.givenUp); },
+        context,
+        [timeout](const std::shared_ptr<Delivery> &delivery) { return askForPrinters(timeout, delivery->givenUp); },
         std::move(done),
         [](const QString &why) {
             Printers printers;

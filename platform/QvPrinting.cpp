@@ -23,6 +23,7 @@ QString knownMissing;
 
 namespace threads {
 std::atomic<int> underway = 0;
+std::atomic<int> awaitingWord = 0;
 } // namespace threads
 
 Pending::Pending(std::shared_ptr<Delivery> delivery)
@@ -38,6 +39,7 @@ void Pending::giveUp()
     m_delivery->givenUp = true;
     if (QObject *receiver = std::exchange(m_delivery->receiver, nullptr))
         receiver->deleteLater();
+    m_delivery->word.notify_all();
 }
 
 void setTestPrintSystem(bool on)
@@ -105,6 +107,11 @@ void setKnownMissing(const QString &why)
 int callsUnderway()
 {
     return threads::underway;
+}
+
+int jobsAwaitingWord()
+{
+    return threads::awaitingWord;
 }
 
 } // namespace QvPrinting

@@ -74,6 +74,9 @@ struct JobResult {
     // Held because the user chose so in the printer dialog: until when, as the
     // print system keeps it ("indefinite", "night", or a time of day in UTC).
     QString holdUntil;
+    // Printing or Held: the print system did not hold the job until it was let
+    // go, as it was asked to: it went to the printer as soon as it was taken.
+    bool notHeld = false;
 };
 
 // What the print system says of its printers, asked on a thread of its own so
@@ -106,7 +109,8 @@ Target targetFor(const Printers &printers);
 
 // A call on its way on a thread of its own, which its caller may give up: its
 // answer is then dropped, and a job the print system takes after all is
-// cancelled there.
+// cancelled there. A job is sent held and let go only once the print system
+// has taken it and its caller still waits; given up after that, it prints.
 struct Delivery;
 class Pending {
 public:
@@ -160,12 +164,16 @@ QString printableSize(const QPageLayout &layout);
 
 // The job for a report drawn for target.
 PrintJob jobFor(const Target &target, const QString &title, const QString &file);
-// Hands the job to the print system and checks what it says, giving up when it
-// does not answer for timeoutMs. Blocks: call it off the window's thread.
+// Hands the job to the print system held, lets it go once taken (to print, or
+// to wait as the user held it in the printer dialog) and checks what it says,
+// giving up when it does not answer for timeoutMs. Blocks: call it off the
+// window's thread.
 JobResult sendJob(const PrintJob &job, int timeoutMs);
 // sendJob on a thread of its own; done runs on context's thread once the print
 // system has answered or the time is up (never when context is gone by then,
-// nor once the call is given up).
+// nor once the call is given up). The job is let go only when context's thread,
+// asked once the print system has taken it, finds the call not given up;
+// otherwise it is cancelled there, never having printed.
 Pending sendInBackground(const PrintJob &job, QObject *context, std::function<void(const JobResult &)> done);
 // Why the print system was last found missing or silent, by any print window
 // of this run; empty once it has answered. Only the window's thread uses it.
@@ -198,5 +206,8 @@ QStringList pdfChoicesOffered();
 // Tests: the calls on threads of their own that have not ended yet, whose
 // answers are still to be delivered or dropped.
 int callsUnderway();
+// Tests: the jobs the print system holds whose threads wait for their caller's
+// word to let them go or cancel them.
+int jobsAwaitingWord();
 
 } // namespace QvPrinting

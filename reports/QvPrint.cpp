@@ -498,6 +498,13 @@ void QvPrint::jobAnswered(const QvPrinting::JobResult &result)
     m_hourglass.restore();
     const QString printer = m_target.printer;
     if (result.outcome == Outcome::Printing) {
+        // Giving up while it was sent would not have stopped this job: the user is to know.
+        if (result.notHeld)
+            QvMessage::show(QStringLiteral("The report \"%1\" went to the printer \"%2\" at once: the print system "
+                                           "could not hold it, so a report you give up while it is sent may still "
+                                           "print.")
+                                .arg(m_title, printer),
+                QvMessage::Icon::Information, QStringLiteral("Feng Shui Printing"), QvMessage::Buttons::Ok, this);
         accept();
         return;
     }

@@ -152,11 +152,13 @@ public:
         }
     }
 
-    // The jobs of a queue, completed ones included: id, title and state.
+    // The jobs of a queue, completed ones included: id, title, state, and
+    // whether the printer ever began on it.
     struct Job {
         int id;
         QString title;
         ipp_jstate_t state;
+        bool begun;
     };
     QList<Job> jobs(const QString &queue) const
     {
@@ -168,7 +170,7 @@ public:
         cups_job_t *list = nullptr;
         const int n = cupsGetJobs2(http, &list, queue.toUtf8().constData(), 0, CUPS_WHICHJOBS_ALL);
         for (int i = 0; i < n; ++i)
-            out.append({ list[i].id, QString::fromUtf8(list[i].title), list[i].state });
+            out.append({ list[i].id, QString::fromUtf8(list[i].title), list[i].state, list[i].processing_time != 0 });
         cupsFreeJobs(n, list);
         httpClose(http);
         return out;

@@ -270,6 +270,8 @@ private slots:
             QApplication::restoreOverrideCursor();
         m_person.reset();
         QvPrinting::setTestMode(false);
+        // A fresh load replaces the table of calls, which threads still under way read.
+        QTRY_COMPARE_WITH_TIMEOUT(QvPrinting::callsUnderway(), 0, 5 * HangMs);
         QvCups::setLibraryFile({});
         m_cups.reset();
         m_env.reset();
@@ -644,10 +646,12 @@ private slots:
             QVERIFY(jobs.isEmpty());
             return;
         }
-        // The job the print system took once it went on is cancelled there.
-        QCOMPARE(jobs.size(), 1);
-        QCOMPARE(jobs[0].title, Title);
-        QTRY_COMPARE_WITH_TIMEOUT(m_cups->jobs(QStringLiteral("letter")).value(0).state, IPP_JSTATE_CANCELED, 10000);
+        // Cut off while it was sent, the job was never made; one the print system took whole is cancelled there.
+        QVERIFY(jobs.size() <= 1);
+        if (!jobs.isEmpty()) {
+            QCOMPARE(jobs[0].title, Title);
+            QCOMPARE(jobs[0].state, IPP_JSTATE_CANCELED);
+        }
     }
 
     // What the print system tells of its printers: the queues with their own

@@ -47,6 +47,7 @@ QV_FORWARD(http_t *, httpConnect2,
         int msec, int *cancel),
     (host, port, addresses, family, encryption, blocking, msec, cancel))
 QV_FORWARD(void, httpClose, (http_t * http), (http))
+QV_FORWARD(http_state_t, httpGetState, (http_t * http), (http))
 QV_FORWARD(int, httpError, (http_t * http), (http))
 QV_FORWARD(int, ippPort, (), ())
 QV_FORWARD(ipp_t *, ippNewRequest, (ipp_op_t op), (op))
