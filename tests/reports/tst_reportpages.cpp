@@ -364,6 +364,16 @@ private slots:
                 QTest::addRow("%s, %s, %g-inch margins", r.name, m.name, m.inches)
                     << int(r.report) << layout << people[1].who << defaultFont << r.centred;
             }
+            // The tall and the serif font inside inch-wide margins, and the serif on the small A6.
+            const QPageLayout a4Inch(
+                QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(72, 72, 72, 72), QPageLayout::Point);
+            for (const char *font : { "Noto Sans Mono CJK SC", "C059" })
+                QTest::addRow("%s, A4, 1-inch margins, %s", r.name, font)
+                    << int(r.report) << a4Inch << people[1].who << QString::fromLatin1(font) << r.centred;
+            QTest::addRow("%s, A6, long names, C059", r.name)
+                << int(r.report)
+                << QPageLayout(QPageSize(QPageSize::A6), QPageLayout::Portrait, QMarginsF(), QPageLayout::Point)
+                << people[1].who << QStringLiteral("C059") << r.centred;
             // Fonts a user may pick: a tall one, a wide one, and symbol fonts stored as the print font.
             for (const char *font : { "Noto Sans Mono CJK SC", "URW Gothic", "D050000L", "Standard Symbols PS" })
                 QTest::addRow("%s, A4 printer, long names, %s", r.name, font)
@@ -415,7 +425,9 @@ private slots:
         const double middle = printable.center().x();
         // Canvas twips to sheet points; a small sheet prints the page smaller.
         const double scale = canvas.pageScale();
-        const auto toSheet = [&](const QPointF &twips) { return twips * scale / TwipsPerPoint + printable.topLeft(); };
+        const auto toSheet = [&](const QPointF &twips) {
+            return (canvas.origin() + twips * scale) / TwipsPerPoint + printable.topLeft();
+        };
         const QRectF lines(toSheet(textArea.topLeft()), toSheet(textArea.bottomRight()));
 
         // Smaller than its design, the page prints smaller evenly: at the scale its words and pictures
@@ -526,6 +538,92 @@ private slots:
             }
             QVERIFY2(found, qPrintable(QStringLiteral("no line of its own: ") + text));
         }
+    }
+
+    // Inside wide margins the page is the page of the same sheet without margins, smaller by one
+    // factor across and down (the smaller of the printable area's width and height over the sheet's)
+    // and in the middle of the printable area: every word stands where that page puts it, scaled.
+    void wideMarginsShrinkThePlainPage_data()
+    {
+        QTest::addColumn<int>("report");
+        QTest::addColumn<QPageLayout>("layout");
+        const struct {
+            const char *name;
+            Report report;
+        } reports[] = { { "horoscope", Report::Horoscope }, { "compatibility", Report::Compatibility },
+            { "nine star ki", Report::NineStarKi }, { "pa kua", Report::PaKua }, { "lo pan", Report::LoPan } };
+        const struct {
+            const char *name;
+            QPageSize::PageSizeId size;
+            QMarginsF margins; // points
+        } papers[] = {
+            { "A4, 1-inch margins", QPageSize::A4, { 72, 72, 72, 72 } },
+            { "A4, 1.25-inch margins", QPageSize::A4, { 90, 90, 90, 90 } },
+            { "Letter, 1-inch margins", QPageSize::Letter, { 72, 72, 72, 72 } },
+            // Where Qt's own PDF printer starts.
+            { "A4, 10 mm margins", QPageSize::A4, { 28.35, 28.35, 28.35, 28.35 } },
+            { "A4, uneven margins", QPageSize::A4, { 100, 40, 30, 150 } },
+        };
+        for (const auto &r : reports)
+            for (const auto &paper : papers)
+                QTest::addRow("%s, %s", r.name, paper.name)
+                    << int(r.report)
+                    << QPageLayout(QPageSize(paper.size), QPageLayout::Portrait, paper.margins, QPageLayout::Point);
+    }
+    void wideMarginsShrinkThePlainPage()
+    {
+        QFETCH(int, report);
+        QFETCH(QPageLayout, layout);
+        const Person who = { QStringLiteral("Maximiliana-Theodora"), QStringLiteral("Brontë-Wałęsa"),
+            QStringLiteral("Bartholomäus-Konstantin Øverås-Żółkiewski") };
+        const QString font = QStringLiteral("Liberation Sans");
+        // The words that stand once on the page, where each stands.
+        const auto placed = [&](const QPageLayout &paper) {
+            QvReportCanvas canvas(paper);
+            QRectF textArea;
+            double bodyScale = 0;
+            print(Report(report), who, font, paper, canvas, textArea, bodyScale);
+            QSizeF sheet;
+            QHash<QString, QPointF> at;
+            QSet<QString> twice;
+            for (const Box &w : wordBoxes(pdfPath(), sheet)) {
+                if (at.contains(w.text))
+                    twice.insert(w.text);
+                at.insert(w.text, w.rect.topLeft());
+            }
+            for (const QString &t : std::as_const(twice))
+                at.remove(t);
+            return at;
+        };
+        const QPageLayout plainLayout(layout.pageSize(), QPageLayout::Portrait, QMarginsF(), QPageLayout::Point);
+        const QHash<QString, QPointF> plain = placed(plainLayout);
+        if (QTest::currentTestFailed())
+            return;
+        const QHash<QString, QPointF> inside = placed(layout);
+        if (QTest::currentTestFailed())
+            return;
+
+        // Worked out on paper: the sheet, smaller, fits the printable area and stands in its middle.
+        const QRectF sheet = layout.fullRect(QPageLayout::Point);
+        const QRectF printable = layout.paintRect(QPageLayout::Point);
+        const double factor = qMin(printable.width() / sheet.width(), printable.height() / sheet.height());
+        const QPointF corner = printable.center() - QPointF(sheet.width(), sheet.height()) * factor / 2;
+        int compared = 0;
+        for (auto it = plain.constBegin(); it != plain.constEnd(); ++it) {
+            if (!inside.contains(it.key()))
+                continue;
+            ++compared;
+            const QPointF wanted = corner + it.value() * factor;
+            const QPointF got = inside.value(it.key());
+            QVERIFY2(qAbs(got.x() - wanted.x()) < 0.5 && qAbs(got.y() - wanted.y()) < 0.5,
+                qPrintable(QStringLiteral("\"%1\" at (%2, %3), the plain page's smaller at (%4, %5)")
+                               .arg(it.key())
+                               .arg(got.x(), 0, 'f', 1)
+                               .arg(got.y(), 0, 'f', 1)
+                               .arg(wanted.x(), 0, 'f', 1)
+                               .arg(wanted.y(), 0, 'f', 1)));
+        }
+        QVERIFY2(compared >= 20, qPrintable(QString::number(compared)));
     }
 
     // Paper on which the page would print too small to read: the user hears which paper and why,
