@@ -540,6 +540,45 @@ private slots:
         }
     }
 
+    // Every font the list offers, named as the list names it (one name for the faces of two or three
+    // foundries), prints the page's text as that text, in faces of that family, not in one standing in;
+    // a name that is an alias ("Monospace") in the faces of the family it stands for.
+    void offeredFontsPrintInTheirOwnFaces_data()
+    {
+        QTest::addColumn<QString>("font");
+        for (const QString &f : QvPrinting::printerFonts().value_or(QStringList()))
+            QTest::newRow(qPrintable(f)) << f;
+    }
+    void offeredFontsPrintInTheirOwnFaces()
+    {
+        QFETCH(QString, font);
+        const QPageLayout a4(
+            QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(18, 36, 18, 36), QPageLayout::Point);
+        QvReportCanvas canvas(a4);
+        const QString title = QStringLiteral("Chinese Horoscope");
+        // No digits: in the proportional Noto CJK fonts poppler reads them back as blanks, though they print.
+        const QString body = QStringLiteral("The Four Pillars: Yin & Yang, Metal 'The Governor'");
+        canvas.setFont(font, 18, true);
+        canvas.drawText(600, 600, title);
+        canvas.setFont(font, 10, false);
+        canvas.drawText(600, 1400, body);
+        QString why;
+        QVERIFY2(QvPrinting::writePdf(
+                     a4, pdfPath(), [&](QPainter &p) { canvas.replay(p, QvPrinting::Resolution / 1440.0); }, why),
+            qPrintable(why));
+        const QString text = toolOutput(QStringLiteral("pdftotext"), { pdfPath(), QStringLiteral("-") }).simplified();
+        QCOMPARE(text, title + QLatin1Char(' ') + body);
+        const bool alias = toolOutput(QStringLiteral("fc-list"), { font, QStringLiteral("family") }).isEmpty();
+        const QString family = alias
+            ? toolOutput(QStringLiteral("fc-match"), { QStringLiteral("-f"), QStringLiteral("%{family[0]}"), font })
+            : font;
+        const QString own = QString(family).remove(QLatin1Char(' '));
+        const QStringList embedded = pdfFonts(pdfPath());
+        QVERIFY(!embedded.isEmpty());
+        for (const QString &face : embedded)
+            QVERIFY2(face.contains(own, Qt::CaseInsensitive), qPrintable(face));
+    }
+
     // Inside wide margins the page is the page of the same sheet without margins, smaller by one
     // factor across and down (the smaller of the printable area's width and height over the sheet's)
     // and in the middle of the printable area: every word stands where that page puts it, scaled.
