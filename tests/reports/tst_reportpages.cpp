@@ -579,6 +579,78 @@ private slots:
             QVERIFY2(face.contains(own, Qt::CaseInsensitive), qPrintable(face));
     }
 
+    // The Lo Pan reading's table in any font: each text stands clear of the next column by a gap wider
+    // than a blank, as in every other row; a season's long name ("Shuang Chiang") moves the columns.
+    void loPanColumnsKeepApart_data()
+    {
+        QTest::addColumn<QString>("font");
+        QTest::addColumn<QPageLayout>("layout");
+        QTest::addColumn<QString>("season");
+        QTest::addColumn<QString>("meaning");
+        const struct {
+            const char *name;
+            QPageSize::PageSizeId size;
+        } papers[] = { { "A4", QPageSize::A4 }, { "A6", QPageSize::A6 } };
+        const char *const seasons[][2]
+            = { { "Tung Chih", "Winter Solstice" }, { "Shuang Chiang", "Hoar Frost Descends" } };
+        for (const char *font : { "Liberation Sans", "C059", "URW Gothic", "Noto Sans Mono CJK SC" })
+            for (const auto &paper : papers)
+                for (const auto &season : seasons)
+                    QTest::addRow("%s, %s, %s", font, paper.name, season[0])
+                        << QString::fromLatin1(font)
+                        << QPageLayout(QPageSize(paper.size), QPageLayout::Portrait, QMarginsF(), QPageLayout::Point)
+                        << QString::fromLatin1(season[0]) << QString::fromLatin1(season[1]);
+    }
+    void loPanColumnsKeepApart()
+    {
+        QFETCH(QString, font);
+        QFETCH(QPageLayout, layout);
+        QFETCH(QString, season);
+        QFETCH(QString, meaning);
+        QWidget window;
+        fillLoPan(&window, QStringLiteral("Yang Metal"));
+        qvControl<QLabel>(&window, "Label56")->setText(season);
+        qvControl<QLabel>(&window, "Label55")->setText(meaning);
+        QvReportCanvas canvas(layout);
+        QvReportFrame frame(canvas, QvReportStores::standard(), font);
+        QvReports::PrintLoPanReading(frame, QvReportSource(&window));
+        QString why;
+        QVERIFY2(QvPrinting::writePdf(
+                     layout, pdfPath(), [&](QPainter &p) { canvas.replay(p, QvPrinting::Resolution / 1440.0); }, why),
+            qPrintable(why));
+        QStringList drawn;
+        for (const QvReportOp &op : canvas.ops())
+            if (op.kind == QvReportOp::Text)
+                drawn << op.text.simplified();
+        const auto inOneText = [&](const QString &words) {
+            return std::any_of(drawn.begin(), drawn.end(), [&](const QString &t) { return t.contains(words); });
+        };
+        // Wider than a blank of the 10-point text, narrower than the gap after the titles.
+        const double apart = 8 * canvas.pageScale();
+        QSizeF sheet;
+        const QList<Box> words = wordBoxes(pdfPath(), sheet);
+        QVERIFY(!words.isEmpty());
+        // Words of one row, in a bold and a plain text, need not share poppler's lines.
+        const auto sameRow = [](const QRectF &a, const QRectF &b) {
+            return qMin(a.bottom(), b.bottom()) - qMax(a.top(), b.top()) > qMin(a.height(), b.height()) / 2;
+        };
+        for (const Box &w : words) {
+            QVERIFY2(inOneText(w.text), qPrintable(QStringLiteral("run together: ") + describe(w)));
+            const Box *next = nullptr;
+            for (const Box &v : words)
+                if (&v != &w && sameRow(v.rect, w.rect) && v.rect.left() > w.rect.left()
+                    && (!next || v.rect.left() < next->rect.left()))
+                    next = &v;
+            if (!next)
+                continue;
+            const double gap = next->rect.left() - w.rect.right();
+            QVERIFY2(gap >= apart || inOneText(w.text + QLatin1Char(' ') + next->text),
+                qPrintable(QStringLiteral("%1 pt between ").arg(gap, 0, 'f', 1) + describe(w) + QStringLiteral(" and ")
+                    + describe(*next)));
+        }
+        QVERIFY(inOneText(season) && inOneText(meaning));
+    }
+
     // Inside wide margins the page is the page of the same sheet without margins, smaller by one
     // factor across and down (the smaller of the printable area's width and height over the sheet's)
     // and in the middle of the printable area: every word stands where that page puts it, scaled.
