@@ -651,6 +651,102 @@ private slots:
         QVERIFY(inOneText(season) && inOneText(meaning));
     }
 
+    // The octagon's eight sectors in any font: each of a sector's lines prints at the size the same line
+    // of every other sector prints at, and none touches the octagon's lines.
+    void paKuaSectorsAlike_data()
+    {
+        QTest::addColumn<int>("report");
+        QTest::addColumn<QString>("font");
+        QTest::addColumn<QPageLayout>("layout");
+        const struct {
+            const char *name;
+            QMarginsF margins;
+        } papers[] = { { "A4, 1-inch margins", { 72, 72, 72, 72 } }, { "A4 printer", { 18, 36, 18, 36 } } };
+        for (const Report report : { Report::PaKua, Report::BaGua })
+            for (const char *font : { "Liberation Sans", "DejaVu Sans", "Noto Sans Mono CJK SC", "URW Gothic", "C059" })
+                for (const auto &paper : papers)
+                    QTest::addRow("%s, %s, %s", report == Report::PaKua ? "pa kua" : "ba gua", font, paper.name)
+                        << int(report) << QString::fromLatin1(font)
+                        << QPageLayout(
+                               QPageSize(QPageSize::A4), QPageLayout::Portrait, paper.margins, QPageLayout::Point);
+    }
+    void paKuaSectorsAlike()
+    {
+        QFETCH(int, report);
+        QFETCH(QString, font);
+        QFETCH(QPageLayout, layout);
+        QvReportCanvas canvas(layout);
+        QRectF textArea;
+        double bodyScale = 0;
+        print(Report(report), Person { QStringLiteral("Mei"), QStringLiteral("Lin"), QString() }, font, layout, canvas,
+            textArea, bodyScale);
+        QSizeF sheet;
+        const QList<Box> words = wordBoxes(pdfPath(), sheet);
+        const QRectF printable = layout.paintRect(QPageLayout::Point);
+        const auto toSheet = [&](const QPointF &twips) {
+            return (canvas.origin() + twips * canvas.pageScale()) / TwipsPerPoint + printable.topLeft();
+        };
+        QList<QLineF> octagon;
+        for (const QvReportOp &op : canvas.ops())
+            if (op.kind == QvReportOp::Line)
+                octagon << QLineF(toSheet(op.at), toSheet(op.to));
+        QCOMPARE(octagon.size(), 24);
+        QPolygonF outline;
+        for (int i = 0; i < 8; ++i)
+            outline << octagon[i].p1();
+
+        // The sectors' lines, by the first word of each sector's text.
+        const bool blackHat = Report(report) == Report::BaGua;
+        const QList<QStringList> kinds = {
+            blackHat ? QStringList { "Recognition", "Marriage", "Children", "Influential", "Career", "Education",
+                "Family", "Wealth" }
+                     : QStringList { "Nien", "Ho", "Sheng", "Tien", "Fu", "Wu", "Chueh", "Lui" },
+            blackHat
+                ? QStringList { "and", "Prospects", "People" }
+                : QStringList { "Longevity", "Mishaps", "Generating", "Health", "Stability", "Five", "Total", "Six" },
+            { "Li", "K'un", "Tui", "Ch'ien", "K'an", "Ken", "Chen", "Hsun" },
+            { "Father", "Mother", "Eldest", "Middle", "Youngest" },
+        };
+        for (const QStringList &kind : kinds) {
+            QList<const Box *> found;
+            for (const Box &w : words)
+                // A ligature ("ﬂ") read back as the letters it joins.
+                if (kind.contains(w.text.normalized(QString::NormalizationForm_KC))
+                    && outline.containsPoint(w.rect.center(), Qt::OddEvenFill))
+                    found << &w;
+            QVERIFY2(found.size() >= (blackHat && kind.contains("and") ? 6 : 8), qPrintable(kind.join(", ")));
+            for (const Box *w : std::as_const(found))
+                QVERIFY2(qAbs(w->rect.height() - found[0]->rect.height()) <= 0.01 * found[0]->rect.height(),
+                    qPrintable(describe(*w) + QStringLiteral(" not the size of ") + describe(*found[0])));
+        }
+
+        // Clear of every line of the octagon by more than a glyph's overshoot (the clearance the sectors
+        // keep across, 3 points, is less at right angles to a slanting line, and a tall font's box is taller
+        // than its line).
+        const double clear = 1 * canvas.pageScale();
+        const auto distance = [](const QLineF &l, const QPointF &p) {
+            const QPointF d = l.p2() - l.p1();
+            const double t
+                = qBound(0.0, QPointF::dotProduct(p - l.p1(), d) / qMax(QPointF::dotProduct(d, d), 1e-9), 1.0);
+            return QLineF(p, l.p1() + t * d).length();
+        };
+        for (const Box &w : words) {
+            if (!outline.containsPoint(w.rect.center(), Qt::OddEvenFill))
+                continue;
+            for (const QLineF &l : std::as_const(octagon)) {
+                double nearest = crosses(l, w.rect) ? 0 : 1e9;
+                for (const QPointF &corner :
+                    { w.rect.topLeft(), w.rect.topRight(), w.rect.bottomLeft(), w.rect.bottomRight() })
+                    nearest = qMin(nearest, distance(l, corner));
+                for (const QPointF &end : { l.p1(), l.p2() })
+                    if (w.rect.contains(end))
+                        nearest = 0;
+                QVERIFY2(nearest >= clear,
+                    qPrintable(QStringLiteral("%1 pt from the octagon: ").arg(nearest, 0, 'f', 2) + describe(w)));
+            }
+        }
+    }
+
     // Inside wide margins the page is the page of the same sheet without margins, smaller by one
     // factor across and down (the smaller of the printable area's width and height over the sheet's)
     // and in the middle of the printable area: every word stands where that page puts it, scaled.
