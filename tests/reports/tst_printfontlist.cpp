@@ -107,10 +107,14 @@ bool makeFileAPipe(const QString &file)
 }
 
 // Whether a thread of this program waits in open() on the file, as one does on a named pipe until a
-// writer comes: the file's name is read where the call was given it.
+// writer comes: the file's name is read where the call was given it, through the kernel (an address
+// no longer in use reads as nothing).
 bool waitedOn(const QString &file)
 {
     const QByteArray wanted = QFile::encodeName(file);
+    QFile memory(QStringLiteral("/proc/self/mem"));
+    if (!memory.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return false;
     const QDir tasks(QStringLiteral("/proc/self/task"));
     for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile call(tasks.filePath(task + QStringLiteral("/syscall")));
@@ -121,7 +125,9 @@ bool waitedOn(const QString &file)
             continue;
         bool ok = false;
         const quintptr at = fields[2].mid(2).toULongLong(&ok, 16);
-        if (ok && at && QByteArray(reinterpret_cast<const char *>(at)) == wanted)
+        QByteArray name(wanted.size() + 1, '\0');
+        if (ok && at && ::pread(memory.handle(), name.data(), name.size(), off_t(at)) == name.size()
+            && name == wanted + '\0')
             return true;
     }
     return false;
