@@ -24,8 +24,6 @@ public:
     bool FillPrinterFonts();
     // Whether the fonts are read and the list filled.
     bool fontsReady() const { return m_fontsReady; }
-    // The font chosen where the stored one is not offered and nothing offered stands in for it.
-    static QString defaultPrintFont();
     // "&Print": the report of PrintChoice.
     void printReport();
     // "Printer &Setup".
@@ -46,6 +44,8 @@ public slots:
 
 private:
     enum class Ask { Opening, Setup };
+    // The font chosen where the stored one is not offered and nothing offered stands in for it.
+    static QString defaultPrintFont();
     void fontsRead(const std::optional<QStringList> &fonts);
     void noPrinterAvailable();
     void askPrinters(Ask ask);
