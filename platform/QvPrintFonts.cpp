@@ -2,15 +2,14 @@
 
 #include <QHash>
 #include <QMutex>
-#include <QRegularExpression>
 
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
-#include <optional>
 #include <type_traits>
 
 namespace QvPrintFonts {
@@ -68,8 +67,14 @@ bool namesCharacter(const QByteArray &glyphName, char32_t code)
 // Names a font converter gives glyphs by their number: they say nothing of what the glyph is.
 bool numberedName(const QByteArray &glyphName)
 {
-    static const QRegularExpression numbered(QStringLiteral("^(glyph|gid|cid|index|g)\\d+$"));
-    return numbered.match(QString::fromLatin1(glyphName)).hasMatch();
+    for (const char *prefix : { "glyph", "gid", "cid", "index", "g" }) {
+        if (!glyphName.startsWith(prefix))
+            continue;
+        const QByteArray digits = glyphName.mid(qstrlen(prefix));
+        if (!digits.isEmpty() && std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return true;
+    }
+    return false;
 }
 
 bool facePrintsText(FT_Face face, const QString &characters)
@@ -124,65 +129,102 @@ int number(FcPattern *p, const char *object, int otherwise)
     return value;
 }
 
-// The family's upright face of regular weight, or the one nearest to it, from the foundry the name gives;
-// where fontconfig has no family of that name (an alias such as "Sans Serif"), the face it takes for the name.
-std::optional<FaceFile> regularFace(const QString &family)
+// A family's upright face of regular weight, or the one nearest to it, from each foundry
+// (from the one the name gives, if any); where fontconfig has no family of that name (an
+// alias such as "Sans Serif"), the face it takes for the name.
+QList<FaceFile> regularFaces(const QString &family)
 {
-    static const QRegularExpression withFoundry(QStringLiteral("^(.*) \\[(.*)\\]$"));
-    const QRegularExpressionMatch m = withFoundry.match(family);
-    const QByteArray name = (m.hasMatch() ? m.captured(1) : family).toUtf8();
-    const QByteArray foundry = m.hasMatch() ? m.captured(2).toUtf8() : QByteArray();
+    const QString plain = plainFamily(family);
+    const QByteArray name = plain.toUtf8();
+    // "Name [foundry]": what stands between the brackets.
+    const QByteArray foundry = plain.size() < family.size()
+        ? family.mid(plain.size() + 2, family.size() - plain.size() - 3).toUtf8()
+        : QByteArray();
 
     const Pattern ask(FcPatternCreate());
     if (!ask)
-        return std::nullopt;
+        return {};
     FcPatternAddString(ask.get(), FC_FAMILY, reinterpret_cast<const FcChar8 *>(name.constData()));
     const ObjectSet objects(FcObjectSetBuild(FC_FILE, FC_INDEX, FC_FOUNDRY, FC_SLANT, FC_WEIGHT, nullptr));
     const FontSet faces(FcFontList(nullptr, ask.get(), objects.get()));
     if (faces && faces->nfont > 0) {
         // Fontconfig compares foundries without case ("urw" and "URW "); the font database tells them apart.
-        FcPattern *best = nullptr;
-        double bestDistance = 0;
+        QList<QByteArray> foundries;
+        QList<std::pair<FcPattern *, double>> best;
         for (int i = 0; i < faces->nfont; ++i) {
             FcPattern *f = faces->fonts[i];
-            if (!foundry.isEmpty() && text(f, FC_FOUNDRY) != foundry)
+            const QByteArray from = text(f, FC_FOUNDRY);
+            if (!foundry.isEmpty() && from != foundry)
                 continue;
             const double distance = std::abs(number(f, FC_WEIGHT, FC_WEIGHT_REGULAR) - FC_WEIGHT_REGULAR)
                 + (number(f, FC_SLANT, FC_SLANT_ROMAN) != FC_SLANT_ROMAN ? 1000 : 0);
-            if (!best || distance < bestDistance) {
-                best = f;
-                bestDistance = distance;
+            const qsizetype at = foundries.indexOf(from);
+            if (at < 0) {
+                foundries << from;
+                best.append({ f, distance });
+            } else if (distance < best[at].second) {
+                best[at] = { f, distance };
             }
         }
-        if (!best)
-            return std::nullopt;
-        return FaceFile { text(best, FC_FILE), number(best, FC_INDEX, 0) };
+        QList<FaceFile> files;
+        for (const auto &[f, distance] : best)
+            files << FaceFile { text(f, FC_FILE), number(f, FC_INDEX, 0) };
+        return files;
     }
     FcConfigSubstitute(nullptr, ask.get(), FcMatchPattern);
     FcDefaultSubstitute(ask.get());
     FcResult result = FcResultNoMatch;
     const Pattern match(FcFontMatch(nullptr, ask.get(), &result));
     if (!match || result != FcResultMatch)
-        return std::nullopt;
-    return FaceFile { text(match.get(), FC_FILE), number(match.get(), FC_INDEX, 0) };
+        return {};
+    return { FaceFile { text(match.get(), FC_FILE), number(match.get(), FC_INDEX, 0) } };
+}
+
+// The answers of printsText, kept for the program's life: a check still running on a
+// thread of its own when the program ends must not find them gone.
+QMutex &knownMutex()
+{
+    static auto *mutex = new QMutex;
+    return *mutex;
+}
+QHash<std::pair<QString, QString>, bool> &knownAnswers()
+{
+    static auto *answers = new QHash<std::pair<QString, QString>, bool>;
+    return *answers;
 }
 } // namespace
 
+QString plainFamily(const QString &family)
+{
+    // No regular expression: the checks run on a thread of their own, which may still be
+    // at work while the program's end takes its objects down.
+    const qsizetype open = family.lastIndexOf(QStringLiteral(" ["));
+    if (open <= 0 || !family.endsWith(QLatin1Char(']')) || family.indexOf(QLatin1Char(']'), open) != family.size() - 1)
+        return family;
+    return family.left(open);
+}
+
+bool known(const QString &family, const QString &characters)
+{
+    const QMutexLocker lock(&knownMutex());
+    return knownAnswers().contains({ family, characters });
+}
+
 bool printsText(const QString &family, const QString &characters)
 {
-    static QMutex mutex;
-    static QHash<std::pair<QString, QString>, bool> known;
     const std::pair<QString, QString> key { family, characters };
     {
-        const QMutexLocker lock(&mutex);
-        const auto found = known.constFind(key);
-        if (found != known.constEnd())
+        const QMutexLocker lock(&knownMutex());
+        const auto found = knownAnswers().constFind(key);
+        if (found != knownAnswers().constEnd())
             return *found;
     }
-    const std::optional<FaceFile> face = regularFace(family);
-    const bool prints = face && !face->file.isEmpty() && filePrintsText(*face, characters);
-    const QMutexLocker lock(&mutex);
-    known.insert(key, prints);
+    const QList<FaceFile> faces = regularFaces(family);
+    const bool prints = !faces.isEmpty() && std::all_of(faces.begin(), faces.end(), [&](const FaceFile &face) {
+        return !face.file.isEmpty() && filePrintsText(face, characters);
+    });
+    const QMutexLocker lock(&knownMutex());
+    knownAnswers().insert(key, prints);
     return prints;
 }
 

@@ -13,9 +13,17 @@ namespace QvPrintFonts {
 // the captions and readings, and the "…" that ends a shortened name.
 extern const QString ReportCharacters;
 
+// The family without the foundry Qt's font database adds where two foundries give
+// one family: "C059" for "C059 [UKWN]".
+QString plainFamily(const QString &family);
+
 // Whether the family, as Qt's font database names it ("URW Gothic", or with its
 // foundry "URW Gothic [urw]"), prints each of the characters in a glyph of its
-// own that is that character. Asked once per family; the answer is kept. Safe on any thread.
+// own that is that character; by its plain name, in the face of every foundry,
+// since printing picks one of them. Asked once per family; the answer is kept.
+// Safe on any thread.
 bool printsText(const QString &family, const QString &characters = ReportCharacters);
+// Whether printsText has its answer for the family kept already.
+bool known(const QString &family, const QString &characters = ReportCharacters);
 
 } // namespace QvPrintFonts

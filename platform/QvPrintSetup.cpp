@@ -2,6 +2,7 @@
 
 #include "QvCupsCalls.h"
 #include "QvPrintFonts.h"
+#include "QvPrintThreads.h"
 #include "QvPrintingState.h"
 #include "QvSettingsFile.h"
 
@@ -10,6 +11,9 @@
 #include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QSet>
+
+#include <algorithm>
 
 namespace QvPrinting {
 
@@ -205,16 +209,66 @@ bool printSystemInUse()
     return realPrinters();
 }
 
+namespace {
+// The families that say they write Latin, each once by its plain name: where two
+// foundries give a family, printing by its name picks one of them.
+QStringList latinFamilies()
+{
+    QStringList families;
+    QSet<QString> seen;
+    for (const QString &family : QFontDatabase::families(QFontDatabase::Latin)) {
+        const QString plain = QvPrintFonts::plainFamily(family);
+        if (!QFontDatabase::isPrivateFamily(family) && !seen.contains(plain)) {
+            seen.insert(plain);
+            families << plain;
+        }
+    }
+    return families;
+}
+
+// Those of the families that print the characters as themselves: symbol and CJK-only
+// fonts would print nothing readable. Stops early once the call is given up.
+QStringList printing(const QStringList &families, const QString &characters, const Delivery *delivery = nullptr)
+{
+    QStringList fonts;
+    for (const QString &family : families) {
+        if (delivery && delivery->givenUp)
+            break;
+        if (QvPrintFonts::printsText(family, characters))
+            fonts << family;
+    }
+    return fonts;
+}
+} // namespace
+
 std::optional<QStringList> printerFonts()
 {
     if (test)
         return fonts;
-    // Only faces that write Latin text: symbol and CJK-only fonts would print nothing readable.
-    QStringList fonts;
-    for (const QString &family : QFontDatabase::families(QFontDatabase::Latin))
-        if (!QFontDatabase::isPrivateFamily(family) && QvPrintFonts::printsText(family))
-            fonts << family;
-    return fonts;
+    return printing(latinFamilies(), QvPrintFonts::ReportCharacters);
+}
+
+Pending askPrinterFonts(QObject *context, std::function<void(const std::optional<QStringList> &)> done)
+{
+    if (test) {
+        done(fonts);
+        return {};
+    }
+    // The families are Qt's, asked here; the checks need fontconfig and the files alone.
+    const QStringList families = latinFamilies();
+    const QString characters = QvPrintFonts::ReportCharacters;
+    if (std::all_of(families.begin(), families.end(),
+            [&](const QString &family) { return QvPrintFonts::known(family, characters); })) {
+        done(printing(families, characters));
+        return {};
+    }
+    using Fonts = std::optional<QStringList>;
+    return threads::inBackground<Fonts>(
+        context,
+        [families, characters](const Delivery &delivery) -> Fonts { return printing(families, characters, &delivery); },
+        std::move(done),
+        // No thread to be had: the files are read here after all.
+        [families, characters](const QString &) -> Fonts { return printing(families, characters); });
 }
 
 bool setupPrinter(Target &target, QWidget *parent, const Printers &printers, QString *silent)

@@ -124,8 +124,13 @@ private:
 
 // Whether printing goes through the print system (not a test's PDF file).
 bool printSystemInUse();
-// The font families text can be printed in; nullopt when they cannot be read.
+// The font families text can be printed in, by their plain names; nullopt when they
+// cannot be read. The first time, each family's font file is opened.
 std::optional<QStringList> printerFonts();
+// printerFonts for a window: done runs on context's thread (never when context is gone
+// by then). Checked before, the list is there at once and done runs before this returns;
+// otherwise the files are read on a thread of their own.
+Pending askPrinterFonts(QObject *context, std::function<void(const std::optional<QStringList> &)> done);
 // The printers, the default one and their papers, asked off the window's
 // thread; done runs on context's thread (never when context is gone by then).
 Pending askPrinters(QObject *context, std::function<void(const Printers &)> done);

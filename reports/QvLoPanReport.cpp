@@ -5,6 +5,8 @@
 #include "QvReportFrame.h"
 #include "QvReports.h"
 
+#include <utility>
+
 namespace {
 struct Ring {
     const char *title;
@@ -91,10 +93,28 @@ void QvReports::PrintLoPanReading(QvReportFrame &f, const QvReportSource &src)
 
     const QString earth = QStringLiteral("Earth Plate");
     plateHeading(earth);
-    x1 = x0 + f.textWidth(QStringLiteral("Later HeavenXX"));
-    x2 = x1 + f.textWidth(QStringLiteral("Ch'enXXXX"));
-    x3 = x2 + f.textWidth(QStringLiteral("Growing WoodXXXX"));
-    x4 = x3 + f.textWidth(QStringLiteral("YangXXX"));
+    // The columns stand where the design puts them, or further right where a wide font or a long
+    // name ("Shuang Chiang" in the season's row) needs it: every text clear of the next column by
+    // at least the gap the design leaves after "Later Heaven".
+    const double gap = f.textWidth(QStringLiteral("XX"));
+    double titles = 0, names = 0, meanings = 0, polarities = 0;
+    for (const auto &[rings, count] : { std::pair { EarthRings, 8 }, { ManRings, 4 }, { HeavenRings, 4 } })
+        for (int r = 0; r < count; ++r) {
+            const Ring &ring = rings[r];
+            f.setBold(true);
+            titles = qMax(titles, f.textWidth(s(ring.title)));
+            names = qMax(names, f.textWidth(src.caption(s(ring.name))));
+            f.setBold(false);
+            if (!ring.polarity)
+                continue;
+            meanings = qMax(meanings, f.textWidth(src.caption(s(ring.meaning))));
+            polarities = qMax(polarities, f.textWidth(QvReportFrame::FirstWord(src.caption(s(ring.polarity)))));
+        }
+    f.setBold(true);
+    x1 = x0 + qMax(f.textWidth(QStringLiteral("Later HeavenXX")), titles + gap);
+    x2 = x1 + qMax(f.textWidth(QStringLiteral("Ch'enXXXX")), names + gap);
+    x3 = x2 + qMax(f.textWidth(QStringLiteral("Growing WoodXXXX")), meanings + gap);
+    x4 = x3 + qMax(f.textWidth(QStringLiteral("YangXXX")), polarities + gap);
     rows(earth, EarthRings, 8);
     f.setBold(false);
     f.printAt(x1, f.PrintY,

@@ -9,12 +9,16 @@
 #include "QvReports.h"
 #include "QvTrigramTables.h"
 
+#include <algorithm>
+#include <array>
+#include <utility>
+
 using namespace QvGlobal;
 
 namespace {
 enum Column { Centre, RightDiagonal, Right, LeftDiagonal, Left };
-// What a sector's line keeps clear of the octagon's lines, both sides together: a glyph may reach
-// a little past its advance.
+// What a sector's line keeps clear of the octagon's lines on either side: a glyph may reach a
+// little past its advance, and a line that touches the octagon reads as crossing it.
 constexpr double LineClearance = 60;
 enum Row { Top, Upper, Middle, Lower, Bottom };
 
@@ -35,6 +39,145 @@ const Sector Sectors[8] = {
     { 5, LeftDiagonal, Lower, "Education", nullptr },
     { 6, Left, Middle, "Family", "and Health" },
     { 7, LeftDiagonal, Upper, "Wealth and", "Prosperity" },
+};
+
+// One of a sector's four lines, its size, and where it goes.
+struct Line {
+    QString text;
+    double points = 10;
+    bool bold = false;
+    bool shown = true;
+    double top = 0;
+    double height = 0;
+};
+
+struct SectorLines {
+    const Sector *sector = nullptr;
+    Line line[4];
+};
+
+// The octagon's measures, and where a sector's lines go in it.
+struct SectorGeometry {
+    double cx, cy, r, bigR, h;
+    const QPointF *outer;
+    const QPointF *inner;
+    double k14, k10; // the heights of a 14-point and a 10-point bold line
+
+    // Where the sector's trapezoid crosses the height y, left and right.
+    std::pair<double, double> across(const Sector &s, double y) const
+    {
+        const QPointF corners[4]
+            = { outer[s.trigram], outer[(s.trigram + 1) % 8], inner[(s.trigram + 1) % 8], inner[s.trigram] };
+        double lo = 1e12, hi = -1e12;
+        for (int e = 0; e < 4; ++e) {
+            const QPointF &p = corners[e];
+            const QPointF &q = corners[(e + 1) % 4];
+            if ((p.y() - y) * (q.y() - y) > 0 || p.y() == q.y())
+                continue;
+            const double x = p.x() + (q.x() - p.x()) * (y - p.y()) / (q.y() - p.y());
+            lo = qMin(lo, x);
+            hi = qMax(hi, x);
+        }
+        return { lo, hi };
+    }
+    // The room a line has across the trapezoid from its top to its foot; none where it leaves it.
+    std::pair<double, double> room(const Sector &s, double top, double height) const
+    {
+        const auto [lo1, hi1] = across(s, top);
+        const auto [lo2, hi2] = across(s, top + height);
+        return { qMax(lo1, lo2), qMin(hi1, hi2) };
+    }
+    double columnX(const Sector &s, double width) const
+    {
+        switch (s.column) {
+        case Centre:
+            return cx - width / 2;
+        case RightDiagonal:
+            return cx + h + (0.9 * bigR - h - width) / 2;
+        case Right:
+            return cx + r + (bigR - r - width) / 2;
+        case LeftDiagonal:
+            return cx - 0.9 * bigR + (0.9 * bigR - h - width) / 2;
+        case Left:
+            return cx - bigR + (bigR - r - width) / 2;
+        }
+        return cx;
+    }
+    // The left of a line: in its column, or in the middle of the room where the column would take it
+    // within a clearance of the octagon's lines.
+    double x(const Sector &s, double width, double top, double height) const
+    {
+        const auto [lo, hi] = room(s, top, height);
+        const double left = columnX(s, width);
+        const bool diagonal = s.column == RightDiagonal || s.column == LeftDiagonal;
+        if (lo >= hi || (!diagonal && left >= lo + LineClearance && left + width <= hi - LineClearance))
+            return left;
+        return lo + (hi - lo - width) / 2;
+    }
+    // The lines at factor of their sizes, placed by the rows' rules.
+    void place(QvReportFrame &f, SectorLines &l, double factor) const
+    {
+        for (Line &line : l.line) {
+            f.setFont(line.points * factor, line.bold);
+            line.height = f.textHeight(line.text);
+        }
+        const double a = l.line[0].height;
+        const double b = l.line[1].height;
+        const double c = l.line[2].height;
+        const double big = k14 * factor;
+        const double small = k10 * factor;
+        double *y[4] = { &l.line[0].top, &l.line[1].top, &l.line[2].top, &l.line[3].top };
+        switch (l.sector->row) {
+        case Top:
+            *y[0] = cy - bigR + 60;
+            *y[1] = cy - bigR + 90 + a;
+            *y[2] = cy - bigR + 180 + 3 * c;
+            *y[3] = cy - bigR + 240 + 5 * c;
+            break;
+        case Upper:
+            *y[0] = cy - r - a - 210 - big;
+            *y[1] = cy - r - 180 - big;
+            *y[2] = cy - r - 90 + 2 * c - big;
+            *y[3] = cy - r + 30 + 4 * c - big;
+            break;
+        case Middle:
+            *y[0] = cy - a - 150 - big;
+            *y[1] = cy - 120 - big;
+            *y[2] = cy - 30 + 2 * c - big;
+            *y[3] = cy + 90 + 4 * c - big;
+            break;
+        case Lower:
+            *y[0] = cy + r - a - 150 - big;
+            *y[1] = cy + r - 120 - big;
+            *y[2] = cy + r - 30 + 2 * c - big;
+            *y[3] = cy + r + 90 + 4 * c - big;
+            break;
+        case Bottom:
+            *y[1] = cy + bigR - 270 - b - 4 * small;
+            // The first line 30 twips above the second, whatever the second's size.
+            *y[0] = *y[1] - 30 - a;
+            *y[2] = cy + bigR - 180 - c - 2 * small;
+            *y[3] = cy + bigR - 60 - c;
+            break;
+        }
+    }
+    // Every line within the trapezoid from its top to its foot, clear of the line above it, and with
+    // room enough there not to print below four fifths of its size.
+    bool fits(QvReportFrame &f, SectorLines &l, double factor) const
+    {
+        place(f, l, factor);
+        double above = -1e12;
+        for (const Line &line : l.line) {
+            if (!line.shown)
+                continue;
+            const auto [lo, hi] = room(*l.sector, line.top, line.height);
+            f.setFont(line.points * factor, line.bold);
+            if (hi - lo - 2 * LineClearance < 0.8 * f.textWidth(line.text) || line.top < above)
+                return false;
+            above = line.top + line.height;
+        }
+        return true;
+    }
 };
 } // namespace
 
@@ -135,10 +278,18 @@ void QvReports::PrintPaKua(QvReportFrame &f, const QvReportSource &src, bool bla
         word(east, cx - r + gap, cy - t(east) / 2);
     }
 
-    // The eight sectors.
-    double k14 = 0;
-    double k10 = 0;
-    for (const Sector &s : Sectors) {
+    // The eight sectors: first where each one's lines go and at what size they fit, then all of
+    // them printed at one size, so that no sector's lines print smaller than another's.
+    f.setFont(14, true);
+    const double k14 = f.textHeight(QStringLiteral("X"));
+    f.setFont(10, true);
+    const double k10 = f.textHeight(QStringLiteral("X"));
+    const SectorGeometry geometry { cx, cy, r, bigR, h, outer, inner, k14, k10 };
+    std::array<SectorLines, 8> sectors;
+    for (int i = 0; i < 8; ++i) {
+        const Sector &s = Sectors[i];
+        SectorLines &lines = sectors[i];
+        lines.sector = &s;
         const int d = (s.trigram + 4) % 8;
         QString l1, l2;
         bool hasL2 = true;
@@ -151,170 +302,45 @@ void QvReports::PrintPaKua(QvReportFrame &f, const QvReportSource &src, bool bla
             l1 = TextBeforeColon(tip);
             l2 = TextAfterColon(tip);
         }
-        const QString l3 = TrigramNames(s.trigram);
-        const QString l4 = ListItem(TrigramDescriptions(s.trigram), 2);
-
-        // The sector's trapezoid, and the stretch of it across a band of lines, for
-        // the diagonal sectors, whose columns narrow as they near the centre.
-        const QPointF corners[4]
-            = { outer[s.trigram], outer[(s.trigram + 1) % 8], inner[(s.trigram + 1) % 8], inner[s.trigram] };
-        const auto across = [&](double y) {
-            double lo = 1e12, hi = -1e12;
-            for (int e = 0; e < 4; ++e) {
-                const QPointF &p = corners[e];
-                const QPointF &q = corners[(e + 1) % 4];
-                if ((p.y() - y) * (q.y() - y) > 0 || p.y() == q.y())
-                    continue;
-                const double x = p.x() + (q.x() - p.x()) * (y - p.y()) / (q.y() - p.y());
-                lo = qMin(lo, x);
-                hi = qMax(hi, x);
-            }
-            return std::pair { lo, hi };
-        };
-        // The room a line has across the trapezoid from its top to its foot; none where it leaves it.
-        const auto room = [&](double top, double height) {
-            const auto [lo1, hi1] = across(top);
-            const auto [lo2, hi2] = across(top + height);
-            return std::pair { qMax(lo1, lo2), qMin(hi1, hi2) };
-        };
-        const auto fitted = [&](double width, double top, double height, double columnLeft) {
-            const auto [lo, hi] = room(top, height);
-            return lo < hi ? lo + (hi - lo - width) / 2 : columnLeft;
-        };
-        auto columnX = [&](double width) {
-            switch (s.column) {
-            case Centre:
-                return cx - width / 2;
-            case RightDiagonal:
-                return cx + h + (0.9 * bigR - h - width) / 2;
-            case Right:
-                return cx + r + (bigR - r - width) / 2;
-            case LeftDiagonal:
-                return cx - 0.9 * bigR + (0.9 * bigR - h - width) / 2;
-            case Left:
-                return cx - bigR + (bigR - r - width) / 2;
-            }
-            return cx;
-        };
-
-        // The four lines, their sizes and their places; the first heights also place the other sectors.
-        struct Line {
-            QString text;
-            double points;
-            bool bold;
-            bool shown;
-            double top = 0;
-            double height = 0;
-        };
-        Line lines[4] = { { l1, 14, true, true }, { l2, blackHat ? 14.0 : 10.0, true, hasL2 }, { l3, 10, true, true },
-            { l4, 10, false, true } };
-        if (s.trigram == 0) {
-            f.setFont(14, true);
-            k14 = f.textHeight(l1);
-        }
-        if (s.trigram == 3) {
-            f.setFont(10, true);
-            k10 = f.textHeight(l3);
-        }
-        // The lines at factor of their sizes, placed by the rows' rules.
-        const auto place = [&](double factor) {
-            for (Line &line : lines) {
-                f.setFont(line.points * factor, line.bold);
-                line.height = f.textHeight(line.text);
-            }
-            const double a = lines[0].height;
-            const double b = lines[1].height;
-            const double c = lines[2].height;
-            const double big = k14 * factor;
-            const double small = k10 * factor;
-            double *y[4] = { &lines[0].top, &lines[1].top, &lines[2].top, &lines[3].top };
-            switch (s.row) {
-            case Top:
-                *y[0] = cy - bigR + 60;
-                *y[1] = cy - bigR + 90 + a;
-                *y[2] = cy - bigR + 180 + 3 * c;
-                *y[3] = cy - bigR + 240 + 5 * c;
-                break;
-            case Upper:
-                *y[0] = cy - r - a - 210 - big;
-                *y[1] = cy - r - 180 - big;
-                *y[2] = cy - r - 90 + 2 * c - big;
-                *y[3] = cy - r + 30 + 4 * c - big;
-                break;
-            case Middle:
-                *y[0] = cy - a - 150 - big;
-                *y[1] = cy - 120 - big;
-                *y[2] = cy - 30 + 2 * c - big;
-                *y[3] = cy + 90 + 4 * c - big;
-                break;
-            case Lower:
-                *y[0] = cy + r - a - 150 - big;
-                *y[1] = cy + r - 120 - big;
-                *y[2] = cy + r - 30 + 2 * c - big;
-                *y[3] = cy + r + 90 + 4 * c - big;
-                break;
-            case Bottom:
-                *y[1] = cy + bigR - 270 - b - 4 * small;
-                // The first line 30 twips above the second, whatever the second's size.
-                *y[0] = *y[1] - 30 - a;
-                *y[2] = cy + bigR - 180 - c - 2 * small;
-                *y[3] = cy + bigR - 60 - c;
-                break;
-            }
-        };
-        // Every line within the trapezoid from its top to its foot, clear of the line above it, and with
-        // room enough there not to print below four fifths of its size.
-        const auto fits = [&](double factor) {
-            double above = -1e12;
-            for (const Line &line : lines) {
-                if (!line.shown)
-                    continue;
-                const auto [lo, hi] = room(line.top, line.height);
-                f.setFont(line.points * factor, line.bold);
-                if (hi - lo - LineClearance < 0.8 * f.textWidth(line.text) || line.top < above)
-                    return false;
-                above = line.top + line.height;
-            }
-            return true;
-        };
-        // A font whose lines are taller than the sector has room for prints the sector's lines smaller,
-        // together, as a line too wide for it already prints smaller alone.
-        double factor = 1;
-        place(factor);
-        while (!fits(factor) && factor > 0.5) {
-            factor -= 0.05;
-            place(factor);
-        }
-
-        const bool diagonal = s.column == RightDiagonal || s.column == LeftDiagonal;
-        const auto inside = [&](double left, double width, double top, double height) {
-            const auto [lo, hi] = room(top, height);
-            return left >= lo && left + width <= hi;
-        };
-        const auto x = [&](double width, double top, double height) {
-            if (diagonal)
-                return fitted(width, top, height, columnX(width));
-            // A tall font takes the side sectors' last line down to where the octagon's side turns inward.
-            const double left = columnX(width);
-            if (s.column != Centre && !inside(left, width, top, height))
-                return fitted(width, top, height, left);
-            return left;
-        };
-        // A line too wide for its sector in a wide font prints smaller rather than over the octagon's lines.
-        for (const Line &line : lines) {
+        lines.line[0] = { l1, 14, true, true };
+        lines.line[1] = { l2, blackHat ? 14.0 : 10.0, true, hasL2 };
+        lines.line[2] = { TrigramNames(s.trigram), 10, true, true };
+        lines.line[3] = { ListItem(TrigramDescriptions(s.trigram), 2), 10, false, true };
+    }
+    // A font whose lines are taller than a sector has room for prints the sectors' lines smaller,
+    // all together.
+    double factor = 1;
+    const auto allFit = [&] {
+        return std::all_of(sectors.begin(), sectors.end(), [&](SectorLines &l) { return geometry.fits(f, l, factor); });
+    };
+    while (!allFit() && factor > 0.5)
+        factor -= 0.05;
+    // A line too wide for its sector in a wide font prints smaller rather than over the octagon's
+    // lines, and the same line of every other sector with it.
+    std::array<double, 4> narrower { 1, 1, 1, 1 };
+    for (SectorLines &l : sectors) {
+        geometry.place(f, l, factor);
+        for (int k = 0; k < 4; ++k) {
+            const Line &line = l.line[k];
             if (!line.shown)
                 continue;
             f.setFont(line.points * factor, line.bold);
-            double width = f.textWidth(line.text);
-            const auto [lo, hi] = room(line.top, line.height);
-            const double space = hi - lo - LineClearance;
-            if (space > 0 && width > space) {
-                f.setFontSize(f.canvas().fontPoints() * space / width);
-                width = f.textWidth(line.text);
-            }
-            f.printAt(x(width, line.top, line.height), line.top, line.text);
+            const double width = f.textWidth(line.text);
+            const auto [lo, hi] = geometry.room(*l.sector, line.top, line.height);
+            const double space = hi - lo - 2 * LineClearance;
+            if (space > 0 && width > space)
+                narrower[k] = qMin(narrower[k], space / width);
         }
     }
+    for (SectorLines &l : sectors)
+        for (int k = 0; k < 4; ++k) {
+            const Line &line = l.line[k];
+            if (!line.shown)
+                continue;
+            f.setFont(line.points * factor * narrower[k], line.bold);
+            const double width = f.textWidth(line.text);
+            f.printAt(geometry.x(*l.sector, width, line.top, line.height), line.top, line.text);
+        }
 
     f.EndReport();
 }

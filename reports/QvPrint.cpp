@@ -10,15 +10,18 @@
 #include <QPushButton>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <utility>
 
 #include "QvCodes.h"
 #include "QvControls.h"
 #include "QvGlobal.h"
+#include "QvHelpers.h"
 #include "QvMainAccess.h"
 #include "QvPeople.h"
 #include "QvPictures.h"
 #include "QvPlatform.h"
+#include "QvPrintFonts.h"
 #include "QvPrinting.h"
 #include "QvReportCanvas.h"
 #include "QvReportFrame.h"
@@ -164,15 +167,14 @@ QvPrint::QvPrint(QWidget *parent)
 
     DialogCancelled = QvRuntime::True;
     centreOverMain();
-    if (!FillPrinterFonts()) {
-        QvMessage::beep();
-        m_status->setText(QStringLiteral("No Printer Available"));
-        qvSetForeColour(m_status, Red);
-        m_setup->setEnabled(false);
-        m_print->setEnabled(false);
-        m_fonts->setEnabled(false);
+    // The first time, each font's file is read on a thread of its own to see that it prints
+    // text: the dialog is there at once, and prints once the list is there.
+    m_print->setEnabled(false);
+    m_fonts->setEnabled(false);
+    m_fontsPending
+        = QvPrinting::askPrinterFonts(this, [this](const std::optional<QStringList> &fonts) { fontsRead(fonts); });
+    if (m_noPrinter)
         return;
-    }
     // Which printers there are is asked on a thread of its own: the dialog is
     // there at once and can be left while the print system is silent.
     if (!QvPrinting::printSystemInUse())
@@ -205,15 +207,57 @@ void QvPrint::reject()
 // A call still on its way finds the dialog gone, and is given up with it.
 QvPrint::~QvPrint() = default;
 
+void QvPrint::fontsRead(const std::optional<QStringList> &fonts)
+{
+    m_fontsPending = {};
+    if (!fonts) {
+        noPrinterAvailable();
+        return;
+    }
+    m_fontList = *fonts;
+    m_fontsReady = true;
+    FillPrinterFonts();
+    m_fonts->setEnabled(true);
+    m_print->setEnabled(!m_sending && (!m_asking || m_askingQuietly));
+}
+
+void QvPrint::noPrinterAvailable()
+{
+    m_noPrinter = true;
+    // Nothing can be printed: the printers need not be asked for.
+    if (m_asking) {
+        m_pending.giveUp();
+        m_pending = {};
+        m_asking = false;
+        m_hourglass.restore();
+    }
+    QvMessage::beep();
+    m_status->setText(QStringLiteral("No Printer Available"));
+    qvSetForeColour(m_status, Red);
+    m_setup->setEnabled(false);
+    m_print->setEnabled(false);
+    m_fonts->setEnabled(false);
+}
+
+QString QvPrint::defaultPrintFont()
+{
+    // What prints a family the system does not have: the generic family such names fall back to.
+    return QvPrintFonts::plainFamily(QFontInfo(QFont(QStringLiteral("sans-serif"))).family());
+}
+
 bool QvPrint::FillPrinterFonts()
 {
-    m_fonts->clear();
-    const std::optional<QStringList> fonts = QvPrinting::printerFonts();
-    if (!fonts)
+    if (!m_fontsReady)
         return false;
-    for (const QString &f : *fonts)
-        m_fonts->addItemData(f, 0);
-    // The last exact match wins; the stored design name ("Arial") also finds the face that stands in for it.
+    m_fonts->clear();
+    // In the list's own order and all at once: one by one, a few hundred fonts took frames.
+    QStringList sorted = m_fontList;
+    std::stable_sort(sorted.begin(), sorted.end(),
+        [](const QString &a, const QString &b) { return QvGlobal::CompareListTexts(a, b) < 0; });
+    m_fonts->addItems(sorted);
+    // The last exact match wins. A name stored with its foundry ("C059 [UKWN]") finds its family; the
+    // stored design name ("Arial") finds the face that stands in for it; a font the list leaves out (a
+    // symbol font) gives way to the default print font, as one the system does not have.
     auto lastMatch = [this](const QString &name) {
         int found = -1;
         for (int i = 0; i < m_fonts->count(); ++i)
@@ -221,9 +265,11 @@ bool QvPrint::FillPrinterFonts()
                 found = i;
         return found;
     };
-    int index = lastMatch(PrintFont);
+    int index = lastMatch(QvPrintFonts::plainFamily(PrintFont));
     if (index < 0 && !PrintFont.isEmpty())
-        index = lastMatch(QFontInfo(QFont(PrintFont)).family());
+        index = lastMatch(QvPrintFonts::plainFamily(QFontInfo(QFont(PrintFont)).family()));
+    if (index < 0)
+        index = lastMatch(defaultPrintFont());
     if (index < 0)
         index = 0;
     if (index < m_fonts->count())
@@ -245,6 +291,7 @@ void QvPrint::setupPrinter()
 void QvPrint::askPrinters(Ask ask)
 {
     m_asking = true;
+    m_askingQuietly = ask == Ask::Again;
     const int number = ++m_askNumber;
     m_setup->setEnabled(false);
     if (ask != Ask::Again) {
@@ -265,7 +312,7 @@ void QvPrint::printersAnswered(const QvPrinting::Printers &printers, Ask ask)
     m_asking = false;
     m_pending = {};
     m_hourglass.restore();
-    m_print->setEnabled(true);
+    m_print->setEnabled(m_fontsReady);
     m_setup->setEnabled(true);
     if (QvPrinting::printSystemInUse())
         takeAnswer(printers);

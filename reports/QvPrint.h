@@ -20,8 +20,10 @@ public:
     explicit QvPrint(QWidget *parent = nullptr);
     ~QvPrint() override;
 
-    // Fills the font list and selects PrintFont; false when the fonts cannot be read.
+    // Fills the font list and selects PrintFont; false while the fonts are not read yet.
     bool FillPrinterFonts();
+    // Whether the fonts are read and the list filled.
+    bool fontsReady() const { return m_fontsReady; }
     // "&Print": the report of PrintChoice.
     void printReport();
     // "Printer &Setup".
@@ -44,6 +46,10 @@ private:
     // Again: as the dialog opens, after an earlier window found no print
     // system; "&Print" saves a PDF file meanwhile.
     enum class Ask { Opening, Again, Setup };
+    // The font chosen where the stored one is not offered and nothing offered stands in for it.
+    static QString defaultPrintFont();
+    void fontsRead(const std::optional<QStringList> &fonts);
+    void noPrinterAvailable();
     void askPrinters(Ask ask);
     void printersAnswered(const QvPrinting::Printers &printers, Ask ask);
     void takeAnswer(const QvPrinting::Printers &printers);
@@ -66,6 +72,11 @@ private:
     QvPrinting::Target m_target;
     // The call on its way to the print system, given up when the user leaves.
     QvPrinting::Pending m_pending;
+    // The fonts' check on its way, and the fonts it found.
+    QvPrinting::Pending m_fontsPending;
+    QStringList m_fontList;
+    bool m_fontsReady = false;
+    bool m_noPrinter = false;
     // The print system is known to be missing or silent, or has no printer:
     // "&Print" saves a PDF file until it answers with a printer.
     bool m_toFile = false;
@@ -79,6 +90,8 @@ private:
     QString m_title;
     bool m_sending = false;
     bool m_asking = false;
+    // Asked again in the background while "&Print" saves a PDF file.
+    bool m_askingQuietly = false;
     // Which ask the dialog waits for: an answer to an earlier one is not taken.
     int m_askNumber = 0;
     // The hourglass while this dialog works.

@@ -24,27 +24,68 @@ QvReportCanvas::QvReportCanvas(const QRectF &scale)
 {
 }
 
+namespace {
+constexpr double TwipsPerPoint = 20;
+
+// Where a page of this layout is laid out, in twips, and how it prints in the printable area.
+struct Fit {
+    QRectF area; // what the report lays its page out on
+    QRectF sheet; // the whole sheet in the same twips
+    double scale = 1; // printed size over laid-out size
+    QPointF origin; // where the area's top left prints, in twips from the printable area's
+};
+
+Fit fitOf(const QPageLayout &layout)
+{
+    const QRectF paper = layout.fullRect(QPageLayout::Point);
+    const QRectF paint = layout.paintRect(QPageLayout::Point);
+    const QSizeF printable = paint.size() * TwipsPerPoint;
+    const QSizeF sheet = paper.size() * TwipsPerPoint;
+    const double width = QvReportCanvas::DesignWidth;
+    const double height = QvReportCanvas::DesignHeight;
+    Fit fit;
+    // What decides is the area the printer prints on, not the sheet: an A4 sheet with inch-wide
+    // margins is as narrow as a small one, and laid out on it the page's words would crowd across.
+    if (printable.width() >= width && printable.height() >= height) {
+        fit.area = QRectF(QPointF(0, 0), printable);
+        fit.sheet = QRectF(-paint.topLeft() * TwipsPerPoint, sheet);
+        return fit;
+    }
+    if (sheet.width() >= width && sheet.height() >= height) {
+        // Wide margins on a sheet that holds the design: the page of the sheet without them,
+        // printed smaller by one factor across and down, in the middle of the printable area.
+        fit.area = QRectF(QPointF(0, 0), sheet);
+        fit.sheet = fit.area;
+        fit.scale = qMin(printable.width() / sheet.width(), printable.height() / sheet.height());
+    } else {
+        // A sheet smaller than the design: the printable area's own shape, enlarged to the
+        // design, printed smaller to fill it.
+        fit.scale = qMin(printable.width() / width, printable.height() / height);
+        const double twips = 1 / qMax(fit.scale, 1e-3);
+        fit.area = QRectF(QPointF(0, 0), printable * twips);
+        fit.sheet = QRectF(-paint.topLeft() * TwipsPerPoint * twips, sheet * twips);
+    }
+    const QSizeF printed = fit.area.size() * fit.scale;
+    fit.origin = QPointF((printable.width() - printed.width()) / 2, (printable.height() - printed.height()) / 2);
+    return fit;
+}
+} // namespace
+
 double QvReportCanvas::pageScale(const QPageLayout &layout)
 {
-    // What decides is the area the printer prints on, not the sheet: an A4 sheet with inch-wide
-    // margins is as narrow as a small one, and laid out on it the page's words would crowd
-    // across while keeping their size.
-    const QRectF paint = layout.paintRect(QPageLayout::Point);
-    constexpr double twipsPerPoint = 20;
-    return qMin(1.0, qMin(paint.width() * twipsPerPoint / DesignWidth, paint.height() * twipsPerPoint / DesignHeight));
+    return fitOf(layout).scale;
 }
 
 QvReportCanvas::QvReportCanvas(const QPageLayout &layout)
-    : m_pageScale(pageScale(layout))
 {
     // The painter's origin is the top left of the printable area. In a small printable area the
     // page is laid out as on a larger one and printed smaller, width and height alike, so that
     // words keep their places relative to each other and to the pictures.
-    const QRectF paper = layout.fullRect(QPageLayout::Point);
-    const QRectF paint = layout.paintRect(QPageLayout::Point);
-    const double twips = 20 / qMax(m_pageScale, 1e-3);
-    m_scale = QRectF(0, 0, paint.width() * twips, paint.height() * twips);
-    m_sheet = QRectF(-paint.left() * twips, -paint.top() * twips, paper.width() * twips, paper.height() * twips);
+    const Fit fit = fitOf(layout);
+    m_scale = fit.area;
+    m_sheet = fit.sheet;
+    m_pageScale = fit.scale;
+    m_origin = fit.origin;
 }
 
 QFont QvReportCanvas::font() const
@@ -142,6 +183,7 @@ void QvReportCanvas::shrink(int from, const QPointF &origin, double factor)
 void QvReportCanvas::replay(QPainter &p, double k) const
 {
     p.save();
+    p.translate(m_origin * k);
     p.scale(m_pageScale, m_pageScale);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);

@@ -3,9 +3,9 @@
 // area. Every drawing is recorded first and painted on the printer only when
 // the whole report has run, so a report that fails part way sends nothing.
 // Text is measured as the printer will print it, in a fixed fine unit that
-// no printer's resolution rounds. A printable area smaller than the reports' design,
-// on a small sheet or inside wide margins, is laid out on a larger page of the same
-// shape and printed smaller, evenly.
+// no printer's resolution rounds. A printable area smaller than the reports' design
+// is laid out on a larger page and printed smaller, evenly, in its middle: inside wide
+// margins the page of the whole sheet, on a small sheet its printable area enlarged.
 
 #include <QFont>
 #include <QImage>
@@ -51,9 +51,12 @@ public:
     // fits, as on A4 and Letter inside a printer's usual margins.
     static double pageScale(const QPageLayout &layout);
 
-    // The area the report lays its page out on, in twips: the printable area, or where that is
-    // smaller than the design, the same shape enlarged to the design's size.
+    // The area the report lays its page out on, in twips: the printable area; where that is
+    // smaller than the design, the whole sheet when it holds the design (as with wide margins),
+    // else the printable area's shape enlarged to the design's size.
     QRectF scale() const { return m_scale; }
+    // Where the top left of scale() prints, in printed twips from the top left of the printable area.
+    QPointF origin() const { return m_origin; }
     // The whole sheet in the same twips; the printable area itself when the sheet is not known.
     QRectF sheet() const { return m_sheet; }
     double pageScale() const { return m_pageScale; }
@@ -87,6 +90,7 @@ private:
     QRectF m_scale;
     QRectF m_sheet;
     double m_pageScale = 1;
+    QPointF m_origin;
     QString m_family;
     double m_points = 10;
     bool m_bold = false;

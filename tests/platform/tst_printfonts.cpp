@@ -17,11 +17,6 @@ const char *const TextFonts[] = { "Liberation Sans", "Liberation Serif", "DejaVu
 // Dingbats at the letters' codes, and Greek letters and mathematical signs, in their OpenType and Type 1 builds.
 const char *const SymbolFonts[] = { "D050000L", "D050000L [urw]", "Standard Symbols PS", "Standard Symbols PS [urw]" };
 
-// Whether a family of Qt's font database is the family asked for, maybe with its foundry ("URW Gothic [urw]").
-bool sameFamily(const QString &listed, const QString &family)
-{
-    return listed == family || listed.startsWith(family + QStringLiteral(" ["));
-}
 } // namespace
 
 class TestPrintFonts : public QObject {
@@ -54,28 +49,64 @@ private slots:
         QCOMPARE(QvPrintFonts::printsText(family, characters), prints);
     }
 
-    // The list the dialog fills from the fonts of this machine: each font named here is installed,
-    // and offered exactly when it prints text.
+    // The name of a family without the foundry Qt's font database adds where two foundries give it.
+    void plainFamily_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("plain");
+        QTest::newRow("with a foundry") << "C059 [UKWN]"
+                                        << "C059";
+        QTest::newRow("a foundry ending in a blank") << "Nimbus Sans [URW ]"
+                                                     << "Nimbus Sans";
+        QTest::newRow("plain") << "Liberation Sans"
+                               << "Liberation Sans";
+        QTest::newRow("brackets inside the name") << "Foo [Bar] Baz"
+                                                  << "Foo [Bar] Baz";
+        QTest::newRow("brackets alone") << "[urw]"
+                                        << "[urw]";
+    }
+    void plainFamily()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, plain);
+        QCOMPARE(QvPrintFonts::plainFamily(family), plain);
+    }
+
+    // The list the dialog fills from the fonts of this machine: each family named here is installed
+    // (some from two or three foundries), and offered once, by its plain name, exactly when it prints text.
     void offered_data()
     {
         QTest::addColumn<QString>("family");
         QTest::addColumn<bool>("offered");
         for (const char *text : TextFonts)
+            QTest::newRow(text) << QvPrintFonts::plainFamily(QString::fromLatin1(text)) << true;
+        for (const char *text : { "P052", "URW Bookman", "Nimbus Mono PS" })
             QTest::newRow(text) << QString::fromLatin1(text) << true;
         for (const char *symbol : SymbolFonts)
-            QTest::newRow(symbol) << QString::fromLatin1(symbol) << false;
+            QTest::newRow(symbol) << QvPrintFonts::plainFamily(QString::fromLatin1(symbol)) << false;
     }
     void offered()
     {
         QFETCH(QString, family);
         QFETCH(bool, offered);
-        const auto named = [&](const QString &f) { return sameFamily(f, family); };
         const QStringList installed = QFontDatabase::families();
-        QVERIFY2(std::any_of(installed.begin(), installed.end(), named),
+        QVERIFY2(std::any_of(installed.begin(), installed.end(),
+                     [&](const QString &f) { return QvPrintFonts::plainFamily(f) == family; }),
             qPrintable(family + QStringLiteral(" is not installed")));
         const std::optional<QStringList> fonts = QvPrinting::printerFonts();
         QVERIFY(fonts);
-        QCOMPARE(std::any_of(fonts->begin(), fonts->end(), named), offered);
+        QCOMPARE(fonts->count(family), offered ? 1 : 0);
+    }
+
+    // No family is offered twice or with its foundry.
+    void onceByPlainName()
+    {
+        const std::optional<QStringList> fonts = QvPrinting::printerFonts();
+        QVERIFY(fonts && !fonts->isEmpty());
+        for (const QString &f : *fonts) {
+            QCOMPARE(QvPrintFonts::plainFamily(f), f);
+            QCOMPARE(fonts->count(f), 1);
+        }
     }
 };
 

@@ -3,6 +3,7 @@
 // PDF file and read back as text.
 #include <QtTest>
 #include <QDir>
+#include <QFontInfo>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -18,6 +19,7 @@
 #include "QvPipeWatch.h"
 #include "QvPrint.h"
 #include "QvPdfRead.h"
+#include "QvPrintFonts.h"
 #include "QvPrinting.h"
 #include "QvReportCanvas.h"
 #include "QvReportFixtures.h"
@@ -267,6 +269,12 @@ private slots:
                                       << "DejaVu Sans" << 0;
         QTest::newRow("no fonts") << QStringList {} << "Liberation Sans"
                                   << "" << -1;
+        // A name stored by an earlier version, with the foundry Qt's font database gave it.
+        QTest::newRow("stored with its foundry") << QStringList { "Andika", "C059", "Liberation Sans" } << "C059 [UKWN]"
+                                                 << "C059" << 1;
+        QTest::newRow("stored with a foundry ending in a blank")
+            << QStringList { "Liberation Sans", "Nimbus Sans" } << "Nimbus Sans [URW ]"
+            << "Nimbus Sans" << 1;
     }
     void fontChoice()
     {
@@ -282,6 +290,36 @@ private slots:
         QCOMPARE(list->currentText(), selected);
         QCOMPARE(qvControl<QLabel>(&dialog, "Label2")->text(), QStringLiteral("Print Manager"));
         QCOMPARE(DialogCancelled, qint16(-1));
+    }
+
+    // A stored font the list leaves out, as a symbol font that prints other signs for the letters, gives
+    // way to the same font as one the system does not have at all, never to the first of the list.
+    void symbolFontGivesWayToTheDefault_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("Dingbats") << "D050000L";
+        QTest::newRow("Dingbats with its foundry") << "D050000L [urw]";
+        QTest::newRow("Symbols") << "Standard Symbols PS";
+        QTest::newRow("Symbols with its foundry") << "Standard Symbols PS [URW ]";
+    }
+    void symbolFontGivesWayToTheDefault()
+    {
+        QFETCH(QString, stored);
+        // What the system prints a font it does not have in.
+        const QString standIn
+            = QvPrintFonts::plainFamily(QFontInfo(QFont(QStringLiteral("Nowhere Chancery"))).family());
+        QStringList fonts { "C059", "Liberation Sans", "Liberation Serif" };
+        if (!fonts.contains(standIn))
+            fonts << standIn;
+        fonts.sort();
+        QvPrinting::setTestMode(true, pdfPath(), true, fonts);
+        const auto chosen = [](const QString &printFont) {
+            PrintFont = printFont;
+            QvPrint dialog;
+            return qvControl<QvComboBox>(&dialog, "Combo1")->currentText();
+        };
+        QCOMPARE(chosen(QStringLiteral("Nowhere Chancery")), standIn);
+        QCOMPARE(chosen(stored), standIn);
     }
 
     void designFontFindsItsFace()

@@ -364,6 +364,16 @@ private slots:
                 QTest::addRow("%s, %s, %g-inch margins", r.name, m.name, m.inches)
                     << int(r.report) << layout << people[1].who << defaultFont << r.centred;
             }
+            // The tall and the serif font inside inch-wide margins, and the serif on the small A6.
+            const QPageLayout a4Inch(
+                QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(72, 72, 72, 72), QPageLayout::Point);
+            for (const char *font : { "Noto Sans Mono CJK SC", "C059" })
+                QTest::addRow("%s, A4, 1-inch margins, %s", r.name, font)
+                    << int(r.report) << a4Inch << people[1].who << QString::fromLatin1(font) << r.centred;
+            QTest::addRow("%s, A6, long names, C059", r.name)
+                << int(r.report)
+                << QPageLayout(QPageSize(QPageSize::A6), QPageLayout::Portrait, QMarginsF(), QPageLayout::Point)
+                << people[1].who << QStringLiteral("C059") << r.centred;
             // Fonts a user may pick: a tall one, a wide one, and symbol fonts stored as the print font.
             for (const char *font : { "Noto Sans Mono CJK SC", "URW Gothic", "D050000L", "Standard Symbols PS" })
                 QTest::addRow("%s, A4 printer, long names, %s", r.name, font)
@@ -415,7 +425,9 @@ private slots:
         const double middle = printable.center().x();
         // Canvas twips to sheet points; a small sheet prints the page smaller.
         const double scale = canvas.pageScale();
-        const auto toSheet = [&](const QPointF &twips) { return twips * scale / TwipsPerPoint + printable.topLeft(); };
+        const auto toSheet = [&](const QPointF &twips) {
+            return (canvas.origin() + twips * scale) / TwipsPerPoint + printable.topLeft();
+        };
         const QRectF lines(toSheet(textArea.topLeft()), toSheet(textArea.bottomRight()));
 
         // Smaller than its design, the page prints smaller evenly: at the scale its words and pictures
@@ -526,6 +538,299 @@ private slots:
             }
             QVERIFY2(found, qPrintable(QStringLiteral("no line of its own: ") + text));
         }
+    }
+
+    // Every font the list offers, named as the list names it (one name for the faces of two or three
+    // foundries), prints the page's text as that text, in faces of that family, not in one standing in;
+    // a name that is an alias ("Monospace") in the faces of the family it stands for.
+    void offeredFontsPrintInTheirOwnFaces_data()
+    {
+        QTest::addColumn<QString>("font");
+        for (const QString &f : QvPrinting::printerFonts().value_or(QStringList()))
+            QTest::newRow(qPrintable(f)) << f;
+    }
+    void offeredFontsPrintInTheirOwnFaces()
+    {
+        QFETCH(QString, font);
+        const QPageLayout a4(
+            QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(18, 36, 18, 36), QPageLayout::Point);
+        QvReportCanvas canvas(a4);
+        const QString title = QStringLiteral("Chinese Horoscope");
+        // No digits: in the proportional Noto CJK fonts poppler reads them back as blanks, though they print.
+        const QString body = QStringLiteral("The Four Pillars: Yin & Yang, Metal 'The Governor'");
+        canvas.setFont(font, 18, true);
+        canvas.drawText(600, 600, title);
+        canvas.setFont(font, 10, false);
+        canvas.drawText(600, 1400, body);
+        QString why;
+        QVERIFY2(QvPrinting::writePdf(
+                     a4, pdfPath(), [&](QPainter &p) { canvas.replay(p, QvPrinting::Resolution / 1440.0); }, why),
+            qPrintable(why));
+        const QString text = toolOutput(QStringLiteral("pdftotext"), { pdfPath(), QStringLiteral("-") }).simplified();
+        QCOMPARE(text, title + QLatin1Char(' ') + body);
+        const bool alias = toolOutput(QStringLiteral("fc-list"), { font, QStringLiteral("family") }).isEmpty();
+        const QString family = alias
+            ? toolOutput(QStringLiteral("fc-match"), { QStringLiteral("-f"), QStringLiteral("%{family[0]}"), font })
+            : font;
+        const QString own = QString(family).remove(QLatin1Char(' '));
+        const QStringList embedded = pdfFonts(pdfPath());
+        QVERIFY(!embedded.isEmpty());
+        for (const QString &face : embedded)
+            QVERIFY2(face.contains(own, Qt::CaseInsensitive), qPrintable(face));
+    }
+
+    // The Lo Pan reading's table in any font: each text stands clear of the next column by a gap wider
+    // than a blank, as in every other row; a season's long name ("Shuang Chiang") moves the columns.
+    void loPanColumnsKeepApart_data()
+    {
+        QTest::addColumn<QString>("font");
+        QTest::addColumn<QPageLayout>("layout");
+        QTest::addColumn<QString>("season");
+        QTest::addColumn<QString>("meaning");
+        const struct {
+            const char *name;
+            QPageSize::PageSizeId size;
+        } papers[] = { { "A4", QPageSize::A4 }, { "A6", QPageSize::A6 } };
+        const char *const seasons[][2]
+            = { { "Tung Chih", "Winter Solstice" }, { "Shuang Chiang", "Hoar Frost Descends" } };
+        for (const char *font : { "Liberation Sans", "C059", "URW Gothic", "Noto Sans Mono CJK SC" })
+            for (const auto &paper : papers)
+                for (const auto &season : seasons)
+                    QTest::addRow("%s, %s, %s", font, paper.name, season[0])
+                        << QString::fromLatin1(font)
+                        << QPageLayout(QPageSize(paper.size), QPageLayout::Portrait, QMarginsF(), QPageLayout::Point)
+                        << QString::fromLatin1(season[0]) << QString::fromLatin1(season[1]);
+    }
+    void loPanColumnsKeepApart()
+    {
+        QFETCH(QString, font);
+        QFETCH(QPageLayout, layout);
+        QFETCH(QString, season);
+        QFETCH(QString, meaning);
+        QWidget window;
+        fillLoPan(&window, QStringLiteral("Yang Metal"));
+        qvControl<QLabel>(&window, "Label56")->setText(season);
+        qvControl<QLabel>(&window, "Label55")->setText(meaning);
+        QvReportCanvas canvas(layout);
+        QvReportFrame frame(canvas, QvReportStores::standard(), font);
+        QvReports::PrintLoPanReading(frame, QvReportSource(&window));
+        QString why;
+        QVERIFY2(QvPrinting::writePdf(
+                     layout, pdfPath(), [&](QPainter &p) { canvas.replay(p, QvPrinting::Resolution / 1440.0); }, why),
+            qPrintable(why));
+        QStringList drawn;
+        for (const QvReportOp &op : canvas.ops())
+            if (op.kind == QvReportOp::Text)
+                drawn << op.text.simplified();
+        const auto inOneText = [&](const QString &words) {
+            return std::any_of(drawn.begin(), drawn.end(), [&](const QString &t) { return t.contains(words); });
+        };
+        // Wider than a blank of the 10-point text, narrower than the gap after the titles.
+        const double apart = 8 * canvas.pageScale();
+        QSizeF sheet;
+        const QList<Box> words = wordBoxes(pdfPath(), sheet);
+        QVERIFY(!words.isEmpty());
+        // Words of one row, in a bold and a plain text, need not share poppler's lines.
+        const auto sameRow = [](const QRectF &a, const QRectF &b) {
+            return qMin(a.bottom(), b.bottom()) - qMax(a.top(), b.top()) > qMin(a.height(), b.height()) / 2;
+        };
+        for (const Box &w : words) {
+            QVERIFY2(inOneText(w.text), qPrintable(QStringLiteral("run together: ") + describe(w)));
+            const Box *next = nullptr;
+            for (const Box &v : words)
+                if (&v != &w && sameRow(v.rect, w.rect) && v.rect.left() > w.rect.left()
+                    && (!next || v.rect.left() < next->rect.left()))
+                    next = &v;
+            if (!next)
+                continue;
+            const double gap = next->rect.left() - w.rect.right();
+            QVERIFY2(gap >= apart || inOneText(w.text + QLatin1Char(' ') + next->text),
+                qPrintable(QStringLiteral("%1 pt between ").arg(gap, 0, 'f', 1) + describe(w) + QStringLiteral(" and ")
+                    + describe(*next)));
+        }
+        QVERIFY(inOneText(season) && inOneText(meaning));
+    }
+
+    // The octagon's eight sectors in any font: each of a sector's lines prints at the size the same line
+    // of every other sector prints at, and none touches the octagon's lines.
+    void paKuaSectorsAlike_data()
+    {
+        QTest::addColumn<int>("report");
+        QTest::addColumn<QString>("font");
+        QTest::addColumn<QPageLayout>("layout");
+        const struct {
+            const char *name;
+            QMarginsF margins;
+        } papers[] = { { "A4, 1-inch margins", { 72, 72, 72, 72 } }, { "A4 printer", { 18, 36, 18, 36 } } };
+        for (const Report report : { Report::PaKua, Report::BaGua })
+            for (const char *font : { "Liberation Sans", "DejaVu Sans", "Noto Sans Mono CJK SC", "URW Gothic", "C059" })
+                for (const auto &paper : papers)
+                    QTest::addRow("%s, %s, %s", report == Report::PaKua ? "pa kua" : "ba gua", font, paper.name)
+                        << int(report) << QString::fromLatin1(font)
+                        << QPageLayout(
+                               QPageSize(QPageSize::A4), QPageLayout::Portrait, paper.margins, QPageLayout::Point);
+    }
+    void paKuaSectorsAlike()
+    {
+        QFETCH(int, report);
+        QFETCH(QString, font);
+        QFETCH(QPageLayout, layout);
+        QvReportCanvas canvas(layout);
+        QRectF textArea;
+        double bodyScale = 0;
+        print(Report(report), Person { QStringLiteral("Mei"), QStringLiteral("Lin"), QString() }, font, layout, canvas,
+            textArea, bodyScale);
+        QSizeF sheet;
+        const QList<Box> words = wordBoxes(pdfPath(), sheet);
+        const QRectF printable = layout.paintRect(QPageLayout::Point);
+        const auto toSheet = [&](const QPointF &twips) {
+            return (canvas.origin() + twips * canvas.pageScale()) / TwipsPerPoint + printable.topLeft();
+        };
+        QList<QLineF> octagon;
+        for (const QvReportOp &op : canvas.ops())
+            if (op.kind == QvReportOp::Line)
+                octagon << QLineF(toSheet(op.at), toSheet(op.to));
+        QCOMPARE(octagon.size(), 24);
+        QPolygonF outline;
+        for (int i = 0; i < 8; ++i)
+            outline << octagon[i].p1();
+
+        // The sectors' lines, by the first word of each sector's text.
+        const bool blackHat = Report(report) == Report::BaGua;
+        const QList<QStringList> kinds = {
+            blackHat ? QStringList { "Recognition", "Marriage", "Children", "Influential", "Career", "Education",
+                "Family", "Wealth" }
+                     : QStringList { "Nien", "Ho", "Sheng", "Tien", "Fu", "Wu", "Chueh", "Lui" },
+            blackHat
+                ? QStringList { "and", "Prospects", "People" }
+                : QStringList { "Longevity", "Mishaps", "Generating", "Health", "Stability", "Five", "Total", "Six" },
+            { "Li", "K'un", "Tui", "Ch'ien", "K'an", "Ken", "Chen", "Hsun" },
+            { "Father", "Mother", "Eldest", "Middle", "Youngest" },
+        };
+        for (const QStringList &kind : kinds) {
+            QList<const Box *> found;
+            for (const Box &w : words)
+                // A ligature ("ﬂ") read back as the letters it joins.
+                if (kind.contains(w.text.normalized(QString::NormalizationForm_KC))
+                    && outline.containsPoint(w.rect.center(), Qt::OddEvenFill))
+                    found << &w;
+            QVERIFY2(found.size() >= (blackHat && kind.contains("and") ? 6 : 8), qPrintable(kind.join(", ")));
+            for (const Box *w : std::as_const(found))
+                QVERIFY2(qAbs(w->rect.height() - found[0]->rect.height()) <= 0.01 * found[0]->rect.height(),
+                    qPrintable(describe(*w) + QStringLiteral(" not the size of ") + describe(*found[0])));
+        }
+
+        // Clear of every line of the octagon by more than a glyph's overshoot (the clearance the sectors
+        // keep across, 3 points, is less at right angles to a slanting line, and a tall font's box is taller
+        // than its line).
+        const double clear = 1 * canvas.pageScale();
+        const auto distance = [](const QLineF &l, const QPointF &p) {
+            const QPointF d = l.p2() - l.p1();
+            const double t
+                = qBound(0.0, QPointF::dotProduct(p - l.p1(), d) / qMax(QPointF::dotProduct(d, d), 1e-9), 1.0);
+            return QLineF(p, l.p1() + t * d).length();
+        };
+        for (const Box &w : words) {
+            if (!outline.containsPoint(w.rect.center(), Qt::OddEvenFill))
+                continue;
+            for (const QLineF &l : std::as_const(octagon)) {
+                double nearest = crosses(l, w.rect) ? 0 : 1e9;
+                for (const QPointF &corner :
+                    { w.rect.topLeft(), w.rect.topRight(), w.rect.bottomLeft(), w.rect.bottomRight() })
+                    nearest = qMin(nearest, distance(l, corner));
+                for (const QPointF &end : { l.p1(), l.p2() })
+                    if (w.rect.contains(end))
+                        nearest = 0;
+                QVERIFY2(nearest >= clear,
+                    qPrintable(QStringLiteral("%1 pt from the octagon: ").arg(nearest, 0, 'f', 2) + describe(w)));
+            }
+        }
+    }
+
+    // Inside wide margins the page is the page of the same sheet without margins, smaller by one
+    // factor across and down (the smaller of the printable area's width and height over the sheet's)
+    // and in the middle of the printable area: every word stands where that page puts it, scaled.
+    void wideMarginsShrinkThePlainPage_data()
+    {
+        QTest::addColumn<int>("report");
+        QTest::addColumn<QPageLayout>("layout");
+        const struct {
+            const char *name;
+            Report report;
+        } reports[] = { { "horoscope", Report::Horoscope }, { "compatibility", Report::Compatibility },
+            { "nine star ki", Report::NineStarKi }, { "pa kua", Report::PaKua }, { "lo pan", Report::LoPan } };
+        const struct {
+            const char *name;
+            QPageSize::PageSizeId size;
+            QMarginsF margins; // points
+        } papers[] = {
+            { "A4, 1-inch margins", QPageSize::A4, { 72, 72, 72, 72 } },
+            { "A4, 1.25-inch margins", QPageSize::A4, { 90, 90, 90, 90 } },
+            { "Letter, 1-inch margins", QPageSize::Letter, { 72, 72, 72, 72 } },
+            // Where Qt's own PDF printer starts.
+            { "A4, 10 mm margins", QPageSize::A4, { 28.35, 28.35, 28.35, 28.35 } },
+            { "A4, uneven margins", QPageSize::A4, { 100, 40, 30, 150 } },
+        };
+        for (const auto &r : reports)
+            for (const auto &paper : papers)
+                QTest::addRow("%s, %s", r.name, paper.name)
+                    << int(r.report)
+                    << QPageLayout(QPageSize(paper.size), QPageLayout::Portrait, paper.margins, QPageLayout::Point);
+    }
+    void wideMarginsShrinkThePlainPage()
+    {
+        QFETCH(int, report);
+        QFETCH(QPageLayout, layout);
+        const Person who = { QStringLiteral("Maximiliana-Theodora"), QStringLiteral("Brontë-Wałęsa"),
+            QStringLiteral("Bartholomäus-Konstantin Øverås-Żółkiewski") };
+        const QString font = QStringLiteral("Liberation Sans");
+        // The words that stand once on the page, where each stands.
+        const auto placed = [&](const QPageLayout &paper) {
+            QvReportCanvas canvas(paper);
+            QRectF textArea;
+            double bodyScale = 0;
+            print(Report(report), who, font, paper, canvas, textArea, bodyScale);
+            QSizeF sheet;
+            QHash<QString, QPointF> at;
+            QSet<QString> twice;
+            for (const Box &w : wordBoxes(pdfPath(), sheet)) {
+                if (at.contains(w.text))
+                    twice.insert(w.text);
+                at.insert(w.text, w.rect.topLeft());
+            }
+            for (const QString &t : std::as_const(twice))
+                at.remove(t);
+            return at;
+        };
+        const QPageLayout plainLayout(layout.pageSize(), QPageLayout::Portrait, QMarginsF(), QPageLayout::Point);
+        const QHash<QString, QPointF> plain = placed(plainLayout);
+        if (QTest::currentTestFailed())
+            return;
+        const QHash<QString, QPointF> inside = placed(layout);
+        if (QTest::currentTestFailed())
+            return;
+
+        // Worked out on paper: the sheet, smaller, fits the printable area and stands in its middle.
+        const QRectF sheet = layout.fullRect(QPageLayout::Point);
+        const QRectF printable = layout.paintRect(QPageLayout::Point);
+        const double factor = qMin(printable.width() / sheet.width(), printable.height() / sheet.height());
+        const QPointF corner = printable.center() - QPointF(sheet.width(), sheet.height()) * factor / 2;
+        int compared = 0;
+        for (auto it = plain.constBegin(); it != plain.constEnd(); ++it) {
+            if (!inside.contains(it.key()))
+                continue;
+            ++compared;
+            const QPointF wanted = corner + it.value() * factor;
+            const QPointF got = inside.value(it.key());
+            QVERIFY2(qAbs(got.x() - wanted.x()) < 0.5 && qAbs(got.y() - wanted.y()) < 0.5,
+                qPrintable(QStringLiteral("\"%1\" at (%2, %3), the plain page's smaller at (%4, %5)")
+                               .arg(it.key())
+                               .arg(got.x(), 0, 'f', 1)
+                               .arg(got.y(), 0, 'f', 1)
+                               .arg(wanted.x(), 0, 'f', 1)
+                               .arg(wanted.y(), 0, 'f', 1)));
+        }
+        QVERIFY2(compared >= 20, qPrintable(QString::number(compared)));
     }
 
     // Paper on which the page would print too small to read: the user hears which paper and why,
