@@ -265,7 +265,9 @@ Pending askPrinterFonts(QObject *context, std::function<void(const std::optional
     using Fonts = std::optional<QStringList>;
     return threads::inBackground<Fonts>(
         context,
-        [families, characters](const Delivery &delivery) -> Fonts { return printing(families, characters, &delivery); },
+        [families, characters](const std::shared_ptr<Delivery> &delivery) -> Fonts {
+            return printing(families, characters, delivery.get());
+        },
         std::move(done),
         // No thread to be had: the files are read here after all.
         [families, characters](const QString &) -> Fonts { return printing(families, characters); });
