@@ -494,7 +494,9 @@ private slots:
         const QStringList told = toldLines(s.standardError());
         QCOMPARE(told.size(), 1);
         QVERIFY2(told[0].startsWith(QLatin1String("Quorvale: Feng Shui Error: ")), qPrintable(told[0]));
-        QVERIFY2(told[0].contains(s.names()) && told[0].contains(QLatin1String("File too large")), qPrintable(told[0]));
+        // The save beside the program fails, and so does the one in the per-user folder it turns to.
+        QVERIFY2(told[0].contains(QLatin1String("/qvnames.dat")) && told[0].contains(QLatin1String("File too large")),
+            qPrintable(told[0]));
     }
 
     // The signal comes while the exit's own box stands (the people saved
