@@ -257,14 +257,14 @@ Look lookAt(const QString &path)
     if (::stat(name.constData(), &st) != 0) {
         if (!link)
             return {}; // gone since
-        return { odd, lead + QStringLiteral("cannot be reached (%1)").arg(QvSystem::systemReason(errno)) };
+        return { odd, lead + QStringLiteral("cannot be reached (%1)").arg(QvSystem::systemReason(errno)), QString() };
     }
     if (const QString kind = kindOf(st); !kind.isEmpty())
-        return { odd, link ? lead + QStringLiteral("is ") + kind : kind };
+        return { odd, link ? lead + QStringLiteral("is ") + kind : kind, QString() };
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         const QString what = QStringLiteral("a file that cannot be read (%1)").arg(QvSystem::systemReason(errno));
-        return { odd, link ? lead + QStringLiteral("is ") + what : what };
+        return { odd, link ? lead + QStringLiteral("is ") + what : what, QString() };
     }
     ::close(fd);
     return { Found::File, QString(), readOnlyPhrase(name, st) };

@@ -26,7 +26,7 @@ std::optional<Relation> relation(const QString &sentence, const QStringList &nam
         return !head.isEmpty()
             && std::any_of(names.begin(), names.end(), [&](const QString &n) { return n.startsWith(head); });
     };
-    for (const QString verb :
+    for (const QString &verb :
         { QStringLiteral(" Balances "), QStringLiteral(" Helps "), QStringLiteral(" Hinders ") }) {
         for (qsizetype at = sentence.indexOf(verb); at >= 0; at = sentence.indexOf(verb, at + 1)) {
             const QString who = sentence.left(at);
