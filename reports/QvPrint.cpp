@@ -335,7 +335,11 @@ void QvPrint::printersAnswered(const QvPrinting::Printers &printers, Ask ask)
         return;
     // A file named in the printer dialog is the user's new choice.
     m_askForFile = false;
+    // The font the user picked in this window stays picked.
+    const QString picked = m_fonts->currentText();
     FillPrinterFonts();
+    if (const int index = m_fonts->findText(picked); !picked.isEmpty() && index >= 0)
+        m_fonts->setCurrentIndex(index);
 }
 
 // What the print system's answer means for "&Print" and the status line.

@@ -426,11 +426,22 @@ private slots:
         QCOMPARE(QvPrinting::fittedToBytes(text, bytes), fitted);
     }
 
-    void setupCancelledKeepsTheList()
+    // The font the user picked in the window stays picked through Printer Setup, accepted or cancelled;
+    // the stored font counts only as the window opens.
+    void setupKeepsThePickedFont_data()
     {
-        QvPrinting::setTestMode(true, pdfPath(), false, QStringList { "DejaVu Sans", "Liberation Sans" });
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("cancelled") << false;
+        QTest::newRow("accepted") << true;
+    }
+    void setupKeepsThePickedFont()
+    {
+        QFETCH(bool, accepted);
+        QvPrinting::setTestMode(true, pdfPath(), accepted, QStringList { "DejaVu Sans", "Liberation Sans" });
+        PrintFont = QStringLiteral("Liberation Sans");
         QvPrint dialog;
         auto *list = qvControl<QvComboBox>(&dialog, "Combo1");
+        QCOMPARE(list->currentText(), QStringLiteral("Liberation Sans"));
         list->setCurrentIndex(0);
         QTest::mouseClick(qvControl(&dialog, "Command1"), Qt::LeftButton);
         QCOMPARE(QvPrinting::setupCount(), 1);
