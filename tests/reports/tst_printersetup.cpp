@@ -35,6 +35,7 @@
 #include "QvPrint.h"
 #include "QvPrinting.h"
 #include "QvReportWindows.h"
+#include "QvPrintSystemTest.h"
 #include "QvTestCups.h"
 #include "QvTestSupport.h"
 #include "QvWindowTest.h"
@@ -56,18 +57,6 @@ QStringList words(const QString &pdf)
 {
     return toolOutput(QStringLiteral("pdftotext"), { pdf, QStringLiteral("-") })
         .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
-}
-
-void addPerson(const QString &first, const QString &surname)
-{
-    const int i = PersonCount;
-    FirstName(i) = first;
-    Surname(i) = surname;
-    BirthDate(i) = QDate(1956, 4, 2);
-    Sex(i) = QStringLiteral("F");
-    BirthHourBand(i) = 1;
-    Age(i) = 70;
-    PersonCount = static_cast<qint16>(i + 1);
 }
 
 // Runs act on Qt's printer dialog from inside its own loop once it is open.
@@ -155,13 +144,8 @@ private:
 };
 } // namespace
 
-class TestPrinterSetup : public QObject {
+class TestPrinterSetup : public QvPrintSystemTest {
     Q_OBJECT
-    std::unique_ptr<QvWindowTestEnv> m_env;
-    std::unique_ptr<QvTestCups> m_cups;
-    std::unique_ptr<QvPerson> m_person;
-
-    QString filePath() const { return m_env->file(QStringLiteral("report.pdf")); }
 
     // The print dialog over the horoscope window; by default once it has heard which printers there are.
     QvPrint *openDialog(bool awaitAnswer = true)
@@ -216,29 +200,12 @@ private slots:
     void initTestCase() { RegisterReportWindows(); }
     void init()
     {
-        m_env = std::make_unique<QvWindowTestEnv>(QvWindowTestEnv::Opening::Registered);
+        setUpPrinting(LimitMs);
         m_cups = std::make_unique<QvTestCups>();
         QVERIFY2(m_cups->start(), qPrintable(m_cups->why()));
         QVERIFY2(m_cups->addQueue(QStringLiteral("letter"), QStringLiteral("Letter"), true), qPrintable(m_cups->why()));
-        QvPrinting::setTestMode(true, filePath(), true, QStringList { "Liberation Sans" });
-        QvPrinting::setTestPrintSystem(true);
-        QvPrinting::setJobTimeout(LimitMs);
-        PrintFont = QStringLiteral("Liberation Sans");
-        addPerson(QStringLiteral("Anna"), QStringLiteral("Berg"));
-        CurrentPerson = 0;
-        m_person = std::make_unique<QvPerson>();
     }
-    void cleanup()
-    {
-        QvWindows::unload(QStringLiteral("QvPrint"));
-        while (QApplication::overrideCursor())
-            QApplication::restoreOverrideCursor();
-        m_person.reset();
-        QvPrinting::setTestMode(false);
-        QvCups::setLibraryFile({});
-        m_cups.reset();
-        m_env.reset();
-    }
+    void cleanup() { tearDownPrinting(5 * LimitMs); }
 
     // With no usable libcups the print window says so, and Qt's printer dialog
     // still opens from "Printer Setup" and takes a click and a key.

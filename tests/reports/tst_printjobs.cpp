@@ -17,6 +17,7 @@
 #include "QvPrint.h"
 #include "QvPrinting.h"
 #include "QvReportWindows.h"
+#include "QvPrintSystemTest.h"
 #include "QvTestCups.h"
 #include "QvTestSupport.h"
 #include "QvWindowTest.h"
@@ -48,18 +49,6 @@ enum class Fate {
     HeldAsChosen, // waits as the user held it in the printer set-up
 };
 
-void addPerson(const QString &first, const QString &surname)
-{
-    const int i = PersonCount;
-    FirstName(i) = first;
-    Surname(i) = surname;
-    BirthDate(i) = QDate(1956, 4, 2);
-    Sex(i) = QStringLiteral("F");
-    BirthHourBand(i) = 1;
-    Age(i) = 70;
-    PersonCount = static_cast<qint16>(i + 1);
-}
-
 // Waits without turning the window's event loop, as a window busy elsewhere would.
 bool waitUnturned(const std::function<bool()> &done, int ms)
 {
@@ -88,11 +77,8 @@ QString writeDocument(const QString &path, qint64 bytes)
 }
 } // namespace
 
-class TestPrintJobs : public QObject {
+class TestPrintJobs : public QvPrintSystemTest {
     Q_OBJECT
-    std::unique_ptr<QvWindowTestEnv> m_env;
-    std::unique_ptr<QvTestCups> m_cups;
-    std::unique_ptr<QvPerson> m_person;
 
     // The print dialog over the horoscope window, once it has heard of the printers.
     QvPrint *openDialog()
@@ -130,33 +116,8 @@ class TestPrintJobs : public QObject {
 
 private slots:
     void initTestCase() { RegisterReportWindows(); }
-    void init()
-    {
-        m_env = std::make_unique<QvWindowTestEnv>(QvWindowTestEnv::Opening::Registered);
-        QvPrinting::setTestMode(
-            true, m_env->file(QStringLiteral("report.pdf")), true, QStringList { "Liberation Sans" });
-        QvPrinting::setTestPrintSystem(true);
-        QvPrinting::setJobTimeout(HangMs);
-        PrintFont = QStringLiteral("Liberation Sans");
-        addPerson(QStringLiteral("Anna"), QStringLiteral("Berg"));
-        CurrentPerson = 0;
-        m_person = std::make_unique<QvPerson>();
-    }
-    void cleanup()
-    {
-        QvWindows::unload(QStringLiteral("QvPrint"));
-        while (QApplication::overrideCursor())
-            QApplication::restoreOverrideCursor();
-        m_person.reset();
-        if (m_cups)
-            m_cups->freeze(false);
-        // A fresh load of the library replaces its table of calls, which threads still under way read.
-        QTRY_COMPARE_WITH_TIMEOUT(QvPrinting::callsUnderway(), 0, 5 * HangMs);
-        QvPrinting::setTestMode(false);
-        QvCups::setLibraryFile({});
-        m_cups.reset();
-        m_env.reset();
-    }
+    void init() { setUpPrinting(HangMs); }
+    void cleanup() { tearDownPrinting(5 * HangMs); }
 
     // Given up at any moment before the window lets it go, by any of the three
     // ways out, the job never prints: cut off while it is sent it is never made,

@@ -38,6 +38,7 @@
 #include "QvPdfRead.h"
 #include "QvPrinting.h"
 #include "QvReportWindows.h"
+#include "QvPrintSystemTest.h"
 #include "QvTestCups.h"
 #include "QvTestSupport.h"
 #include "QvWindowTest.h"
@@ -76,18 +77,6 @@ QList<QPair<QString, QRectF>> wordBoxes(const QString &pdf)
                 QPointF(m.captured(3).toDouble(), m.captured(4).toDouble())) });
     }
     return out;
-}
-
-void addPerson(const QString &first, const QString &surname)
-{
-    const int i = PersonCount;
-    FirstName(i) = first;
-    Surname(i) = surname;
-    BirthDate(i) = QDate(1956, 4, 2);
-    Sex(i) = QStringLiteral("F");
-    BirthHourBand(i) = 1;
-    Age(i) = 70;
-    PersonCount = static_cast<qint16>(i + 1);
 }
 
 // How long the print system is left hanging: long beside the window's longest
@@ -174,13 +163,8 @@ public:
 };
 } // namespace
 
-class TestPrintSystem : public QObject {
+class TestPrintSystem : public QvPrintSystemTest {
     Q_OBJECT
-    std::unique_ptr<QvWindowTestEnv> m_env;
-    std::unique_ptr<QvTestCups> m_cups;
-    std::unique_ptr<QvPerson> m_person;
-
-    QString filePath() const { return m_env->file(QStringLiteral("report.pdf")); }
 
     // The print dialog over the horoscope window, as its print button opens it;
     // by default once it has heard which printers there are.
@@ -253,29 +237,11 @@ private slots:
     void initTestCase() { RegisterReportWindows(); }
     void init()
     {
-        m_env = std::make_unique<QvWindowTestEnv>(QvWindowTestEnv::Opening::Registered);
+        setUpPrinting();
         m_cups = std::make_unique<QvTestCups>();
         QVERIFY2(m_cups->start(), qPrintable(m_cups->why()));
-        QvPrinting::setTestMode(true, filePath(), true, QStringList { "Liberation Sans" });
-        QvPrinting::setTestPrintSystem(true);
-        PrintFont = QStringLiteral("Liberation Sans");
-        addPerson(QStringLiteral("Anna"), QStringLiteral("Berg"));
-        CurrentPerson = 0;
-        m_person = std::make_unique<QvPerson>();
     }
-    void cleanup()
-    {
-        QvWindows::unload(QStringLiteral("QvPrint"));
-        while (QApplication::overrideCursor())
-            QApplication::restoreOverrideCursor();
-        m_person.reset();
-        QvPrinting::setTestMode(false);
-        // A fresh load replaces the table of calls, which threads still under way read.
-        QTRY_COMPARE_WITH_TIMEOUT(QvPrinting::callsUnderway(), 0, 5 * HangMs);
-        QvCups::setLibraryFile({});
-        m_cups.reset();
-        m_env.reset();
-    }
+    void cleanup() { tearDownPrinting(5 * HangMs); }
 
     // The report reaches the default printer's queue as a job named after the
     // report and the person, on that printer's own paper, inside the area it
