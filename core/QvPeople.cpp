@@ -317,18 +317,7 @@ int probeFolder(const QString &dir, qint64 bytes, bool &made)
     if (fd < 0)
         return errno;
     made = true;
-    int error = 0;
-    const QByteArray block(static_cast<qsizetype>(qMin<qint64>(bytes, 64 * 1024)), '\n');
-    for (qint64 written = 0; written < bytes && error == 0;) {
-        const ssize_t n
-            = ::write(fd, block.constData(), static_cast<size_t>(qMin<qint64>(block.size(), bytes - written)));
-        if (n > 0)
-            written += n;
-        else if (n == 0)
-            error = ENOSPC;
-        else if (errno != EINTR)
-            error = errno;
-    }
+    const int error = QvSystem::writeBlank(fd, bytes);
     ::close(fd);
     return error;
 }
@@ -489,17 +478,7 @@ QString writeTemporary(const QString &target, const QByteArray &data, const stru
         ::fchmod(fd, replacing->st_mode & 07777);
     // A short write (a file-size limit, a full disk) is tried again for the
     // rest, so that the failure itself gives the system's reason.
-    int error = 0;
-    qsizetype written = 0;
-    while (written < data.size() && error == 0) {
-        const ssize_t n = ::write(fd, data.constData() + written, size_t(data.size() - written));
-        if (n > 0)
-            written += n;
-        else if (n == 0)
-            error = ENOSPC;
-        else if (errno != EINTR)
-            error = errno;
-    }
+    int error = QvSystem::writeAll(fd, data.constData(), data.size());
     // On the disk before it replaces anything.
     if (error == 0 && ::fsync(fd) != 0 && errno != EINVAL)
         error = errno;

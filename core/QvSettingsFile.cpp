@@ -410,21 +410,6 @@ QString savedFile(const QString &file)
     return info.isSymLink() ? info.canonicalFilePath() : file;
 }
 
-// Writes a whole buffer; false, with errno, when it cannot.
-bool writeAll(int fd, const QByteArray &data)
-{
-    for (qsizetype done = 0; done < data.size();) {
-        const ssize_t n = ::write(fd, data.constData() + done, static_cast<size_t>(data.size() - done));
-        if (n > 0)
-            done += n;
-        else if (n == 0)
-            errno = EIO;
-        if (n <= 0 && errno != EINTR)
-            return false;
-    }
-    return true;
-}
-
 // Whether a settings file holds every value as given, read as the store reads it.
 bool valuesReadBack(const QString &file, const QList<std::pair<QString, QString>> &values)
 {
@@ -519,9 +504,9 @@ bool replaceFile(const QString &file, const QList<std::pair<QString, QString>> &
         return false;
     }
     QString seen;
-    if (!writeAll(out, content)) {
+    if (const int error = QvSystem::writeAll(out, content.constData(), content.size()); error != 0) {
         seen = QStringLiteral("the folder ") + folder + QStringLiteral(" has no room for the file (")
-            + QvSystem::systemReason(errno) + QLatin1Char(')');
+            + QvSystem::systemReason(error) + QLatin1Char(')');
     } else if (existed && ::fchmod(out, before.st_mode & 07777) != 0) {
         // A file system that keeps no permissions gives every file the same.
         const int error = errno;

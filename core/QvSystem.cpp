@@ -157,18 +157,7 @@ QString folderProblem(const QString &dir, qint64 bytes)
         return QStringLiteral("no file can be made in the folder ") + shown + QStringLiteral(" (") + systemReason(error)
             + QLatin1Char(')');
     }
-    int error = 0;
-    const QByteArray block(static_cast<qsizetype>(qMin<qint64>(bytes, 64 * 1024)), '\n');
-    for (qint64 written = 0; written < bytes && error == 0;) {
-        const ssize_t n
-            = ::write(fd, block.constData(), static_cast<size_t>(qMin<qint64>(block.size(), bytes - written)));
-        if (n > 0)
-            written += n;
-        else if (n == 0)
-            error = EIO;
-        else if (errno != EINTR)
-            error = errno;
-    }
+    const int error = writeBlank(fd, bytes);
     ::close(fd);
     ::unlink(probe.constData());
     if (error == 0)
@@ -196,6 +185,32 @@ bool isOwnSaveFile(QStringView name, QStringView fileName)
     // The dot, the file's name, the mark and at least the six random characters.
     return name.size() >= 1 + fileName.size() + SaveMark.size() + 6 && name.startsWith(QLatin1Char('.'))
         && name.sliced(1).startsWith(fileName) && name.sliced(1 + fileName.size()).startsWith(SaveMark);
+}
+
+int writeAll(int fd, const char *data, qint64 size)
+{
+    for (qint64 written = 0; written < size;) {
+        const ssize_t n = ::write(fd, data + written, static_cast<size_t>(size - written));
+        if (n > 0)
+            written += n;
+        else if (n == 0)
+            return ENOSPC; // nothing taken: no room
+        else if (errno != EINTR)
+            return errno;
+    }
+    return 0;
+}
+
+int writeBlank(int fd, qint64 bytes)
+{
+    const QByteArray block(static_cast<qsizetype>(qMin<qint64>(bytes, 64 * 1024)), '\n');
+    for (qint64 written = 0; written < bytes;) {
+        const qint64 piece = qMin<qint64>(block.size(), bytes - written);
+        if (const int error = writeAll(fd, block.constData(), piece); error != 0)
+            return error;
+        written += piece;
+    }
+    return 0;
 }
 
 QString freeName(const QString &path, const QString &suffix)

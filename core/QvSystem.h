@@ -57,6 +57,12 @@ QString folderProblem(const QString &dir, qint64 bytes = 0);
 // A free name beside path: path.<suffix>, then path.<suffix>2, path.<suffix>3
 // and so on (empty when all of them up to 99 are taken).
 QString freeName(const QString &path, const QString &suffix);
+// Writes size bytes of data to fd, going on after a short write (a file-size
+// limit, a disk nearly full) so that the failure gives the system's reason:
+// 0, or that reason's error number.
+int writeAll(int fd, const char *data, qint64 size);
+// The same with bytes blank bytes, as a probe of the room a file will need.
+int writeBlank(int fd, qint64 bytes);
 // Renames from to to, never over anything at to (false, errno EEXIST, when
 // something is there, a link that leads nowhere included).
 bool renameNoReplace(const QString &from, const QString &to);
