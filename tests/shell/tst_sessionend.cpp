@@ -29,6 +29,7 @@
 #include "QvRegisterWindows.h"
 #include "QvSettingsFile.h"
 #include "QvStartup.h"
+#include "QvTestProgram.h"
 #include "QvTestSupport.h"
 #include "QvWindowTest.h"
 
@@ -237,35 +238,8 @@ QStringList toldLines(const QString &standardError)
     return told;
 }
 
-// A program folder of its own in this process, for the session manager's
-// request: the archives, settings and directory in a temporary folder.
-struct Program {
-    Program()
-    {
-        for (const char *a : { "qvhex.dat", "qvfont.dat" })
-            QFile::copy(QDir(QStringLiteral(QV_BIN_DIR)).filePath(QLatin1String(a)), env.file(QLatin1String(a)));
-        QvSystem::setProgramDir(env.dir());
-        options.lockDir = env.dir();
-    }
-    ~Program()
-    {
-        window.reset();
-        QvInstance::release();
-    }
-    void savePeople(int n)
-    {
-        ClearPeople();
-        for (int i = 0; i < n; ++i) {
-            FirstName(i) = QStringLiteral("First%1").arg(i);
-            Surname(i) = QStringLiteral("Last%1").arg(i);
-            BirthDate(i) = QDate(1960 + i, 3, 1 + i);
-            Sex(i) = QStringLiteral("M");
-        }
-        PersonCount = static_cast<qint16>(n);
-        SaveNames();
-        SaveSettingInt(QStringLiteral("NumUsers"), static_cast<qint16>(n));
-        ClearPeople();
-    }
+// A program folder of its own in this process, for the session manager's request.
+struct Program : QvTestProgram {
     // A person added in the session.
     static void addPerson(const QString &name)
     {
@@ -276,11 +250,6 @@ struct Program {
         Sex(i) = QStringLiteral("F");
         PersonCount = static_cast<qint16>(i + 1);
     }
-    bool start() { return QvStartup::start(*window, options); }
-
-    QvTestEnv env;
-    QvStartup::Options options;
-    std::unique_ptr<Quorvale> window = std::make_unique<Quorvale>();
 };
 
 } // namespace

@@ -34,6 +34,7 @@
 #include "QvSettingsFile.h"
 #include "QvStartup.h"
 #include "QvTables.h"
+#include "QvTestProgram.h"
 #include "QvTestSupport.h"
 #include "QvWindowTest.h"
 
@@ -41,60 +42,10 @@ using namespace QvGlobal;
 
 namespace {
 
-// A program folder of its own: the archives (unless left out), settings and directory in it.
-struct Program {
-    explicit Program(const QDateTime &now = QDateTime(QDate(2026, 6, 15), QTime(10, 30)),
-        const QStringList &archives = { QStringLiteral("qvhex.dat"), QStringLiteral("qvfont.dat") })
-        : env(now)
-    {
-        for (const QString &a : archives)
-            QFile::copy(QDir(QStringLiteral(QV_BIN_DIR)).filePath(a), env.file(a));
-        QvSystem::setProgramDir(env.dir());
-        options.lockDir = env.dir();
-    }
-    // Saves a directory of n people and the count start-up reads it by.
-    void savePeople(int n)
-    {
-        ClearPeople();
-        for (int i = 0; i < n; ++i) {
-            FirstName(i) = QStringLiteral("First%1").arg(i);
-            Surname(i) = QStringLiteral("Last%1").arg(i);
-            BirthDate(i) = QDate(1960 + i, 3, 1 + i);
-            Sex(i) = QStringLiteral("M");
-        }
-        PersonCount = static_cast<qint16>(n);
-        SaveNames();
-        SaveSettingInt(QStringLiteral("NumUsers"), static_cast<qint16>(n));
-        ClearPeople();
-    }
-    // A program folder of its own holding the archives and a directory of n
-    // people, with a separate per-user folder, as an installed copy has them.
-    bool installWithPeople(const QString &program, const QString &user, int n)
-    {
-        if (!QDir().mkpath(program))
-            return false;
-        for (const char *a : { "qvhex.dat", "qvfont.dat" })
-            if (!QFile::copy(QDir(QStringLiteral(QV_BIN_DIR)).filePath(QLatin1String(a)),
-                    QDir(program).filePath(QLatin1String(a))))
-                return false;
-        QvSystem::setDataDir(program);
-        savePeople(n);
-        QvSystem::setDataDir(QString());
-        QvSystem::setProgramDir(program);
-        QvSystem::setUserDataDir(user);
-        return true;
-    }
-    ~Program()
-    {
-        window.reset();
-        QvInstance::release();
-    }
-    bool start() { return QvStartup::start(*window, options); }
+// A program folder of its own, and what the start-up tests read of its main window.
+struct Program : QvTestProgram {
+    using QvTestProgram::QvTestProgram;
     QString panelText(const QString &name) const { return qvControl<QLabel>(window.get(), name)->text(); }
-
-    QvTestEnv env;
-    QvStartup::Options options;
-    std::unique_ptr<Quorvale> window = std::make_unique<Quorvale>();
 };
 
 QStringList g_reads, g_writes;
@@ -368,10 +319,7 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), before);
 
-        p.window = std::make_unique<Quorvale>();
-        QvInstance::release();
-        QvMessage::clearRecorded();
-        QVERIFY(p.start());
+        QVERIFY(p.restart());
         QCOMPARE(PersonCount, qint16(2));
         QCOMPARE(FirstName(1), QStringLiteral("Changed"));
         const QString inUser = QDir(user).filePath(QStringLiteral("qvnames.dat"));
@@ -514,10 +462,7 @@ private slots:
         p.window->close();
         QVERIFY(QFileInfo(path).isFile() && !QFileInfo(path).isSymLink());
         QCOMPARE(GetSettingInt(QStringLiteral("NumUsers"), 0), qint16(2));
-        p.window = std::make_unique<Quorvale>();
-        QvInstance::release();
-        QvMessage::clearRecorded();
-        QVERIFY(p.start());
+        QVERIFY(p.restart());
         QVERIFY(QvMessage::recorded().isEmpty());
     }
 
@@ -1194,10 +1139,7 @@ private slots:
             + QStringLiteral(" instead. It will be saved in ") + inUser + QLatin1Char('.');
         QStringList people { "First0" };
         for (int session = 0; session < 2; ++session) {
-            p.window = std::make_unique<Quorvale>();
-            QvInstance::release();
-            QvMessage::clearRecorded();
-            QVERIFY(p.start());
+            QVERIFY(p.restart());
             QCOMPARE(names(), people);
             QCOMPARE(QvMessage::recorded().size(), 1);
             QCOMPARE(QvMessage::recorded()[0].title, QStringLiteral("Feng Shui Warning"));
@@ -1230,10 +1172,7 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write("N0Shared\r\nS0F\r\n");
         }
-        p.window = std::make_unique<Quorvale>();
-        QvInstance::release();
-        QvMessage::clearRecorded();
-        QVERIFY(p.start());
+        QVERIFY(p.restart());
         QVERIFY(QvMessage::recorded().isEmpty());
         QCOMPARE(names(), QStringList { "Shared" });
         FirstName(0) = QStringLiteral("Changed");
@@ -1285,10 +1224,7 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), before);
 
-        p.window = std::make_unique<Quorvale>();
-        QvInstance::release();
-        QvMessage::clearRecorded();
-        QVERIFY(p.start());
+        QVERIFY(p.restart());
         QCOMPARE(names(), QStringList({ "First0", "Changed" }));
         boxes = QvMessage::recorded();
         QCOMPARE(boxes.size(), 1);
@@ -1341,10 +1277,7 @@ private slots:
             QCOMPARE(f.readAll(), before);
         }
 
-        p.window = std::make_unique<Quorvale>();
-        QvInstance::release();
-        QvMessage::clearRecorded();
-        QVERIFY(p.start());
+        QVERIFY(p.restart());
         QCOMPARE(names(), QStringList({ "First0", "Changed" }));
         boxes = QvMessage::recorded();
         QCOMPARE(boxes.size(), 1);
@@ -1459,10 +1392,7 @@ private slots:
         p.window->close();
         QVERIFY(QvMessage::recorded().isEmpty());
 
-        p.window = std::make_unique<Quorvale>();
-        QvInstance::release();
-        QvMessage::clearRecorded();
-        QVERIFY(p.start());
+        QVERIFY(p.restart());
         QvMessage::clearRecorded();
         FirstName(1) = QStringLiteral("Changed");
         p.window->close();
