@@ -187,7 +187,9 @@ public:
     }
     qint64 waitForEnd(const QElapsedTimer &timer)
     {
-        const bool ended = m_process.waitForFinished(int(qMax<qint64>(0, EndMs - timer.elapsed())));
+        // Seen to end already while the test's event loop turned: waitForFinished would say false.
+        const bool ended = m_process.state() == QProcess::NotRunning
+            || m_process.waitForFinished(int(qMax<qint64>(0, EndMs - timer.elapsed())));
         m_out += m_process.readAllStandardOutput();
         m_err += m_process.readAllStandardError();
         return ended ? timer.elapsed() : -1;
