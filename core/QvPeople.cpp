@@ -300,28 +300,6 @@ QString writePhrase(NamesRefusal refusal, const QString &folder, const QString &
     return QStringLiteral("writing in the program's folder (%1) failed (%2)").arg(QDir::cleanPath(folder), reason);
 }
 
-// The system's reason when bytes cannot be written in a new file in dir, 0
-// when they can; made says whether the file could be made at all. The file
-// has no name where the system allows it, so that nothing is left behind.
-int probeFolder(const QString &dir, qint64 bytes, bool &made)
-{
-    made = false;
-    const QByteArray folder = QFile::encodeName(dir);
-    int fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
-    if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
-        QByteArray name = QFile::encodeName(QDir(dir).filePath(QStringLiteral(".quorvale-XXXXXX")));
-        fd = ::mkostemp(name.data(), O_CLOEXEC);
-        if (fd >= 0)
-            ::unlink(name.constData());
-    }
-    if (fd < 0)
-        return errno;
-    made = true;
-    const int error = QvSystem::writeBlank(fd, bytes);
-    ::close(fd);
-    return error;
-}
-
 // The size of a regular file at path (links followed); -1 when there is none.
 qint64 regularFileSize(const QString &path)
 {
@@ -329,6 +307,23 @@ qint64 regularFileSize(const QString &path)
     if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
         return -1;
     return st.st_size;
+}
+
+// Why the directory file at path may not be replaced (a link that leads to
+// no file, a file the user cannot write), with a phrase that starts with its
+// path; None when it may.
+NamesRefusal fileRefusal(const QString &path, QString &problem)
+{
+    const Look look = lookAt(path);
+    if (look.found == Found::Link) {
+        problem = path + QStringLiteral(" is ") + look.what;
+        return NamesRefusal::Link;
+    }
+    if (look.found == Found::File && !look.readOnly.isEmpty()) {
+        problem = path + QLatin1Char(' ') + look.readOnly;
+        return NamesRefusal::ReadOnlyFile;
+    }
+    return NamesRefusal::None;
 }
 
 // Why the program's folder cannot take the directory file, with its phrase;
@@ -350,7 +345,7 @@ NamesRefusal programRefusal(const QStringList &folders, const QHash<QString, Nam
     // More than any real directory: past that, the probe would only cost time.
     size = std::clamp<qint64>(size, 0, 1024 * 1024) + 64 * 1024;
     bool made = false;
-    if (const int error = probeFolder(program, size, made); error != 0) {
+    if (const int error = QvSystem::probeFolder(program, size, made); error != 0) {
         if (!made || isPermissionError(error)) {
             problem = programUnwritable(program);
             return NamesRefusal::FolderShut;
@@ -359,16 +354,7 @@ NamesRefusal programRefusal(const QStringList &folders, const QHash<QString, Nam
         problem = writePhrase(refusal, program, QvSystem::systemReason(error));
         return refusal;
     }
-    const Look look = lookAt(programFile);
-    if (look.found == Found::Link) {
-        problem = programFile + QStringLiteral(" is ") + look.what;
-        return NamesRefusal::Link;
-    }
-    if (look.found == Found::File && !look.readOnly.isEmpty()) {
-        problem = programFile + QLatin1Char(' ') + look.readOnly;
-        return NamesRefusal::ReadOnlyFile;
-    }
-    return NamesRefusal::None;
+    return fileRefusal(programFile, problem);
 }
 
 // The place as the folders are now, should what is in the way be set aside,
@@ -492,18 +478,6 @@ QString writeTemporary(const QString &target, const QByteArray &data, const stru
     return QFile::decodeName(name);
 }
 
-// Why the directory file at path may not be replaced, as a phrase that
-// starts with its path; empty when it may.
-QString fileProblem(const QString &path)
-{
-    const Look look = lookAt(path);
-    if (look.found == Found::Link)
-        return path + QStringLiteral(" is ") + look.what;
-    if (look.found == Found::File && !look.readOnly.isEmpty())
-        return path + QLatin1Char(' ') + look.readOnly;
-    return QString();
-}
-
 bool copyAside(const QString &from, const QString &to)
 {
     // Nothing but a regular file can be copied: reading a pipe or a device
@@ -607,7 +581,7 @@ QString NamesUnsavable(const NamesPlace &place)
 {
     QString why = QvSystem::folderProblem(place.folder);
     if (why.isEmpty())
-        why = fileProblem(NamesFileIn(place.folder));
+        fileRefusal(NamesFileIn(place.folder), why);
     if (why.isEmpty())
         return QString();
     return place.programProblem.isEmpty() ? why : place.programProblem + QStringLiteral(", and ") + why;

@@ -341,6 +341,14 @@ qint64 milliseconds(const struct timespec &t)
     return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
 }
 
+// Dates a file's last change at ms since the epoch.
+bool dateFile(const QByteArray &name, qint64 ms)
+{
+    const struct timespec times[2]
+        = { { 0, UTIME_OMIT }, { static_cast<time_t>(ms / 1000), static_cast<long>(ms % 1000) * 1000000 } };
+    return ::utimensat(AT_FDCWD, name.constData(), times, 0) == 0;
+}
+
 // A store that has read the file takes it for unchanged while its size and
 // its time, to the millisecond, stay the same; file times step by a few
 // milliseconds, and saves follow each other faster on a disk in memory. So a
@@ -355,10 +363,7 @@ void keepTimesApart(const QByteArray &name, const struct stat &before)
     const qint64 behind = milliseconds(before.st_mtim) - milliseconds(now.st_mtim);
     if (behind < 0 || behind > 1000)
         return;
-    const qint64 later = milliseconds(before.st_mtim) + 1;
-    const struct timespec times[2]
-        = { { 0, UTIME_OMIT }, { static_cast<time_t>(later / 1000), static_cast<long>(later % 1000) * 1000000 } };
-    ::utimensat(AT_FDCWD, name.constData(), times, 0);
+    dateFile(name, milliseconds(before.st_mtim) + 1);
 }
 
 // A lock file a program left empty (ended between making it and writing its
@@ -423,10 +428,7 @@ bool valuesReadBack(const QString &file, const QList<std::pair<QString, QString>
     struct stat written;
     if (::stat(name.constData(), &written) != 0)
         return false;
-    const qint64 later = milliseconds(written.st_mtim) + 1;
-    const struct timespec times[2]
-        = { { 0, UTIME_OMIT }, { static_cast<time_t>(later / 1000), static_cast<long>(later % 1000) * 1000000 } };
-    if (::utimensat(AT_FDCWD, name.constData(), times, 0) != 0)
+    if (!dateFile(name, milliseconds(written.st_mtim) + 1))
         return false;
     QSettings check(file, QSettings::IniFormat);
     check.beginGroup(section());

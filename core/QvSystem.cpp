@@ -142,6 +142,26 @@ bool makeFolder(const QString &dir, QString *why)
     }
 }
 
+int probeFolder(const QString &dir, qint64 bytes, bool &made)
+{
+    made = false;
+    const QByteArray folder = QFile::encodeName(dir);
+    int fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
+        // Made by hand rather than with QTemporaryFile, which keeps the system's reason to itself.
+        QByteArray name = QFile::encodeName(QDir(dir).filePath(QStringLiteral(".quorvale-XXXXXX")));
+        fd = ::mkostemp(name.data(), O_CLOEXEC);
+        if (fd >= 0)
+            ::unlink(name.constData());
+    }
+    if (fd < 0)
+        return errno;
+    made = true;
+    const int error = writeBlank(fd, bytes);
+    ::close(fd);
+    return error;
+}
+
 QString folderProblem(const QString &dir, qint64 bytes)
 {
     // Named as a user would (without HOME, "//.config" is what the system gives).
@@ -149,19 +169,13 @@ QString folderProblem(const QString &dir, qint64 bytes)
     QString why;
     if (!makeFolder(dir, &why))
         return QStringLiteral("the folder ") + shown + QStringLiteral(" could not be made (") + why + QLatin1Char(')');
-    // Made by hand rather than as canWriteIn does: QTemporaryFile keeps the system's reason to itself.
-    QByteArray probe = QFile::encodeName(QDir(dir).filePath(QStringLiteral(".quorvale-XXXXXX")));
-    const int fd = ::mkostemp(probe.data(), O_CLOEXEC);
-    if (fd < 0) {
-        const int error = errno;
-        return QStringLiteral("no file can be made in the folder ") + shown + QStringLiteral(" (") + systemReason(error)
-            + QLatin1Char(')');
-    }
-    const int error = writeBlank(fd, bytes);
-    ::close(fd);
-    ::unlink(probe.constData());
+    bool made = false;
+    const int error = probeFolder(dir, bytes, made);
     if (error == 0)
         return QString();
+    if (!made)
+        return QStringLiteral("no file can be made in the folder ") + shown + QStringLiteral(" (") + systemReason(error)
+            + QLatin1Char(')');
     return QStringLiteral("the folder ") + shown + QStringLiteral(" has no room for the file (") + systemReason(error)
         + QLatin1Char(')');
 }
@@ -199,6 +213,36 @@ int writeAll(int fd, const char *data, qint64 size)
             return errno;
     }
     return 0;
+}
+
+namespace {
+sigset_t brokenPipe()
+{
+    sigset_t pipe;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    return pipe;
+}
+} // namespace
+
+BrokenPipeHeld::BrokenPipeHeld()
+{
+    const sigset_t pipe = brokenPipe();
+    pthread_sigmask(SIG_BLOCK, &pipe, &m_before);
+    sigset_t pending;
+    sigpending(&pending);
+    m_pendingBefore = sigismember(&pending, SIGPIPE) == 1;
+}
+
+BrokenPipeHeld::~BrokenPipeHeld()
+{
+    // One that was there before is not ours to take.
+    if (!m_pendingBefore) {
+        const sigset_t pipe = brokenPipe();
+        const timespec now {};
+        while (sigtimedwait(&pipe, nullptr, &now) > 0) { }
+    }
+    pthread_sigmask(SIG_SETMASK, &m_before, nullptr);
 }
 
 int writeBlank(int fd, qint64 bytes)

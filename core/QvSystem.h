@@ -10,6 +10,8 @@
 #include <QStringView>
 #include <QStringList>
 
+#include <signal.h>
+
 namespace QvSystem {
 
 // --- clock ---
@@ -54,6 +56,10 @@ bool makeFolder(const QString &dir, QString *why = nullptr);
 // probe also writes that many bytes: an empty file can be made on a full disk,
 // and then it is "the folder D has no room for the file (reason)".
 QString folderProblem(const QString &dir, qint64 bytes = 0);
+// Makes a file in dir, nameless where the system allows it (else unlinked at
+// once, so a kill leaves nothing behind), and writes bytes blank bytes to it:
+// 0, or the system's reason. made says whether the file could be made at all.
+int probeFolder(const QString &dir, qint64 bytes, bool &made);
 // A free name beside path: path.<suffix>, then path.<suffix>2, path.<suffix>3
 // and so on (empty when all of them up to 99 are taken).
 QString freeName(const QString &path, const QString &suffix);
@@ -63,6 +69,20 @@ QString freeName(const QString &path, const QString &suffix);
 int writeAll(int fd, const char *data, qint64 size);
 // The same with bytes blank bytes, as a probe of the room a file will need.
 int writeBlank(int fd, qint64 bytes);
+// While one lives, a write to a pipe nobody reads any more is an error of the
+// write (EPIPE) on this thread, not the end of the program: SIGPIPE is held
+// back, and one raised meanwhile is taken away as it ends.
+class BrokenPipeHeld {
+public:
+    BrokenPipeHeld();
+    ~BrokenPipeHeld();
+    BrokenPipeHeld(const BrokenPipeHeld &) = delete;
+    BrokenPipeHeld &operator=(const BrokenPipeHeld &) = delete;
+
+private:
+    sigset_t m_before {};
+    bool m_pendingBefore = false;
+};
 // Renames from to to, never over anything at to (false, errno EEXIST, when
 // something is there, a link that leads nowhere included).
 bool renameNoReplace(const QString &from, const QString &to);

@@ -1,9 +1,6 @@
 #include "QvCupsCalls.h"
 
-#include "QvSystem.h"
-
 #include <cerrno>
-#include <ctime>
 
 namespace QvPrinting::cupscalls {
 
@@ -18,21 +15,6 @@ CupsThread::CupsThread()
     cups().setServer(nullptr);
     cups().setPasswordCB2(
         [](const char *, http_t *, const char *, const char *, void *) -> const char * { return nullptr; }, nullptr);
-    sigset_t pipe;
-    sigemptyset(&pipe);
-    sigaddset(&pipe, SIGPIPE);
-    pthread_sigmask(SIG_BLOCK, &pipe, &m_saved);
-}
-
-CupsThread::~CupsThread()
-{
-    // A broken pipe raised while blocked is taken here, not left pending.
-    sigset_t pipe;
-    sigemptyset(&pipe);
-    sigaddset(&pipe, SIGPIPE);
-    const timespec now {};
-    while (sigtimedwait(&pipe, nullptr, &now) > 0) { }
-    pthread_sigmask(SIG_SETMASK, &m_saved, nullptr);
 }
 
 CupsConnection::CupsConnection(int timeoutMs, const std::atomic<bool> *givenUp, GiveUp giveUp)

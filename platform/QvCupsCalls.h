@@ -4,13 +4,13 @@
 // include this, and only once QvCups::api() has loaded the library.
 
 #include "QvCups.h"
+#include "QvSystem.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QString>
 
 #include <atomic>
-#include <csignal>
 #include <memory>
 
 #include <fcntl.h>
@@ -37,12 +37,11 @@ QString noLibrary(const QString &why);
 class CupsThread {
 public:
     CupsThread();
-    ~CupsThread();
     CupsThread(const CupsThread &) = delete;
     CupsThread &operator=(const CupsThread &) = delete;
 
 private:
-    sigset_t m_saved {};
+    QvSystem::BrokenPipeHeld m_pipe;
 };
 
 // An IPP message, freed however the exchange ends.

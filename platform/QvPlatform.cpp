@@ -1,6 +1,7 @@
 #include "QvPlatform.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
@@ -20,14 +21,13 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
-#include <time.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "QvMainAccess.h"
 #include "QvRuntime.h"
+#include "QvSystem.h"
 
 namespace QvMessage {
 
@@ -46,29 +46,13 @@ constexpr int StandardErrorWaitMs = 1000;
 // StandardErrorWaitMs; a reader that has gone costs the line, not the program.
 void writeStandardError(const QByteArray &line)
 {
-    // A closed pipe raises SIGPIPE, which would end the program: held back on
-    // this thread, and taken away again if this write raised it.
-    sigset_t pipe;
-    sigemptyset(&pipe);
-    sigaddset(&pipe, SIGPIPE);
-    sigset_t before;
-    pthread_sigmask(SIG_BLOCK, &pipe, &before);
-    sigset_t pending;
-    sigpending(&pending);
-    const bool pendingBefore = sigismember(&pending, SIGPIPE) == 1;
-    bool broken = false;
-
-    timespec start {};
-    clock_gettime(CLOCK_MONOTONIC, &start);
+    // A closed pipe is an error of the write, not the end of the program.
+    const QvSystem::BrokenPipeHeld held;
+    const QDeadlineTimer deadline(StandardErrorWaitMs);
     qsizetype done = 0;
-    while (done < line.size()) {
-        timespec now {};
-        clock_gettime(CLOCK_MONOTONIC, &now);
-        const long long spent = (now.tv_sec - start.tv_sec) * 1000LL + (now.tv_nsec - start.tv_nsec) / 1000000;
-        if (spent >= StandardErrorWaitMs)
-            break;
+    while (done < line.size() && !deadline.hasExpired()) {
         pollfd out { STDERR_FILENO, POLLOUT, 0 };
-        const int ready = ::poll(&out, 1, int(StandardErrorWaitMs - spent));
+        const int ready = ::poll(&out, 1, int(deadline.remainingTime()));
         if (ready < 0 && errno == EINTR)
             continue;
         if (ready <= 0 || !(out.revents & POLLOUT))
@@ -78,18 +62,10 @@ void writeStandardError(const QByteArray &line)
             = ::write(STDERR_FILENO, line.constData() + done, size_t(qMin<qsizetype>(line.size() - done, 512)));
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0) {
-            broken = errno == EPIPE;
+        if (n <= 0)
             break;
-        }
         done += n;
     }
-
-    if (broken && !pendingBefore) {
-        const timespec none {};
-        sigtimedwait(&pipe, nullptr, &none);
-    }
-    pthread_sigmask(SIG_SETMASK, &before, nullptr);
 }
 
 // One line each, as the journal keeps them.

@@ -27,6 +27,20 @@ QPageSize pageSizeOf(const Printers::Paper &paper)
     return QPageSize(paper.millimetres, QPageSize::Millimeter, paper.name, QPageSize::FuzzyMatch);
 }
 
+// The paper a printer starts on (an instance, "name/instance", has its queue's); null when not known.
+const Printers::Paper *defaultPaperOf(const Printers &printers, const QString &printer)
+{
+    const auto paper = printers.defaultPaper.constFind(printer.section(QLatin1Char('/'), 0, 0));
+    return paper == printers.defaultPaper.constEnd() ? nullptr : &*paper;
+}
+
+// Its page size; an invalid one when not known.
+QPageSize defaultPageSize(const Printers &printers, const QString &printer)
+{
+    const Printers::Paper *paper = defaultPaperOf(printers, printer);
+    return paper ? pageSizeOf(*paper) : QPageSize();
+}
+
 // The page on a paper: the printer keeps only the margins it needs.
 void usePaper(QPrinter &printer, const QPageSize &paper)
 {
@@ -77,8 +91,7 @@ void loadPrinter(QPrinter &printer, const Target &target, const Printers &printe
     printer.setOutputFormat(QPrinter::NativeFormat);
     printer.setPrinterName(same ? target.printer : targetFor(printers).printer);
     if (!same) {
-        const auto paper = printers.defaultPaper.constFind(printer.printerName().section(QLatin1Char('/'), 0, 0));
-        usePaper(printer, paper == printers.defaultPaper.constEnd() ? QPageSize() : pageSizeOf(*paper));
+        usePaper(printer, defaultPageSize(printers, printer.printerName()));
         return;
     }
     printer.setPageLayout(target.layout);
@@ -198,8 +211,7 @@ Target targetFor(const Printers &printers)
     target.printer
         = printers.names.contains(printers.defaultPrinter) ? printers.defaultPrinter : printers.names.first();
     // A printer starts on its own paper, in the area it prints: a Letter printer would cut off the foot of an A4 page.
-    const auto paper = printers.defaultPaper.constFind(target.printer.section(QLatin1Char('/'), 0, 0));
-    if (paper != printers.defaultPaper.constEnd())
+    if (const Printers::Paper *paper = defaultPaperOf(printers, target.printer))
         target.layout = QPageLayout(pageSizeOf(*paper), QPageLayout::Portrait, paper->margins, QPageLayout::Millimeter);
     return target;
 }
@@ -285,11 +297,7 @@ bool setupPrinter(Target &target, QWidget *parent, const Printers &printers, QSt
     loadPrinter(printer, target, printers);
     const QString before = printer.printerName();
     const QPageSize paperBefore = printer.pageLayout().pageSize();
-    const auto defaultPaper = [&printers](const QString &name) {
-        const auto paper = printers.defaultPaper.constFind(name.section(QLatin1Char('/'), 0, 0));
-        return paper == printers.defaultPaper.constEnd() ? QPageSize() : pageSizeOf(*paper);
-    };
-    const bool onDefaultPaper = paperBefore.isEquivalentTo(defaultPaper(before));
+    const bool onDefaultPaper = paperBefore.isEquivalentTo(defaultPageSize(printers, before));
     bool accepted = setupAnswer;
     if (!test || testSetupDialog) {
         // Its file field browses with Qt's file dialog, which waits for Qt's settings' lock without a limit.
@@ -314,7 +322,7 @@ bool setupPrinter(Target &target, QWidget *parent, const Printers &printers, QSt
     // Another printer chosen with no paper picked for it: its own default paper, not the last one's.
     if (printer.outputFormat() == QPrinter::NativeFormat && printer.printerName() != before && onDefaultPaper
         && printer.pageLayout().pageSize().isEquivalentTo(paperBefore))
-        usePaper(printer, defaultPaper(printer.printerName()));
+        usePaper(printer, defaultPageSize(printers, printer.printerName()));
     target = targetOf(printer);
     return true;
 }

@@ -195,9 +195,7 @@ void QvPrint::reject()
     // the print system takes after all is cancelled there.
     if (m_asking || m_sending)
         DialogCancelled = QvRuntime::True;
-    m_pending.giveUp();
-    m_pending = {};
-    m_asking = false;
+    giveUpCall();
     m_sending = false;
     m_document.reset();
     m_hourglass.restore();
@@ -226,9 +224,7 @@ void QvPrint::noPrinterAvailable()
     m_noPrinter = true;
     // Nothing can be printed: the printers need not be asked for.
     if (m_asking) {
-        m_pending.giveUp();
-        m_pending = {};
-        m_asking = false;
+        giveUpCall();
         m_hourglass.restore();
     }
     QvMessage::beep();
@@ -237,6 +233,13 @@ void QvPrint::noPrinterAvailable()
     m_setup->setEnabled(false);
     m_print->setEnabled(false);
     m_fonts->setEnabled(false);
+}
+
+void QvPrint::giveUpCall()
+{
+    m_pending.giveUp();
+    m_pending = {};
+    m_asking = false;
 }
 
 QString QvPrint::defaultPrintFont()
@@ -419,11 +422,8 @@ void QvPrint::printingFailed(const QString &description)
 void QvPrint::printReport()
 {
     // Asked again in the background: the user chose the PDF file, which a late answer must not redirect.
-    if (m_asking) {
-        m_pending.giveUp();
-        m_pending = {};
-        m_asking = false;
-    }
+    if (m_asking)
+        giveUpCall();
     DialogCancelled = QvRuntime::False;
     m_print->setEnabled(false);
     m_setup->setEnabled(false);

@@ -51,6 +51,9 @@ private:
     void fontsRead(const std::optional<QStringList> &fonts);
     void noPrinterAvailable();
     void askPrinters(Ask ask);
+    // Gives up the call on its way to the print system (the printers asked for, or a job
+    // sent): its answer is dropped. No longer asking.
+    void giveUpCall();
     void printersAnswered(const QvPrinting::Printers &printers, Ask ask);
     void takeAnswer(const QvPrinting::Printers &printers);
     void printSystemMissing(const QString &why);

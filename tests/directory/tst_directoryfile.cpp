@@ -30,6 +30,19 @@ QByteArray readAll(const QString &path)
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
+
+// The directory's two places: the program's folder and the per-user one.
+struct Folders {
+    QString inProgram; // the directory file's path in each
+    QString inUser;
+};
+Folders useFolders(const QString &program, const QString &user)
+{
+    QvSystem::setDataDir(QString());
+    QvSystem::setProgramDir(program);
+    QvSystem::setUserDataDir(user);
+    return { QDir(program).filePath(QStringLiteral("qvnames.dat")), QDir(user).filePath(QStringLiteral("qvnames.dat")) };
+}
 } // namespace
 
 class TestDirectoryFile : public QObject {
@@ -270,10 +283,7 @@ private slots:
         const QString program = env.file(QStringLiteral("program"));
         const QString user = env.file(QStringLiteral("user"));
         QVERIFY(QDir().mkpath(program));
-        QvSystem::setDataDir(QString());
-        QvSystem::setProgramDir(program);
-        QvSystem::setUserDataDir(user);
-        const QString inProgram = QDir(program).filePath(QStringLiteral("qvnames.dat"));
+        const QString inProgram = useFolders(program, user).inProgram;
         const QByteArray old = "N0Old\r\nS0M\r\n";
         {
             QFile f(inProgram);
@@ -354,11 +364,7 @@ private slots:
             disk = std::make_unique<QvSmallDisk>(program, 1024 * 1024);
             QVERIFY2(disk->error().isEmpty(), qPrintable(disk->error()));
         }
-        QvSystem::setDataDir(QString());
-        QvSystem::setProgramDir(program);
-        QvSystem::setUserDataDir(user);
-        const QString inProgram = QDir(program).filePath(QStringLiteral("qvnames.dat"));
-        const QString inUser = QDir(user).filePath(QStringLiteral("qvnames.dat"));
+        const auto [inProgram, inUser] = useFolders(program, user);
         const QByteArray old = "N0Old\r\nS0M\r\n";
         {
             QFile f(inProgram);
@@ -417,9 +423,7 @@ private slots:
         const QString program = env.file(QStringLiteral("program"));
         const QString user = env.file(QStringLiteral("user"));
         QVERIFY(QDir().mkpath(program));
-        QvSystem::setDataDir(QString());
-        QvSystem::setProgramDir(program);
-        QvSystem::setUserDataDir(user);
+        useFolders(program, user);
         QvReadOnlyFolder readOnly(program);
         QVERIFY(readOnly.active());
         LoadDirectory(false);
@@ -496,11 +500,7 @@ private slots:
         const QString program = env.file(QStringLiteral("program"));
         const QString user = env.file(QStringLiteral("user"));
         QVERIFY(QDir().mkpath(program) && QDir().mkpath(user));
-        QvSystem::setDataDir(QString());
-        QvSystem::setProgramDir(program);
-        QvSystem::setUserDataDir(user);
-        const QString inProgram = QDir(program).filePath(QStringLiteral("qvnames.dat"));
-        const QString inUser = QDir(user).filePath(QStringLiteral("qvnames.dat"));
+        const auto [inProgram, inUser] = useFolders(program, user);
         const QString path = where == QLatin1String("program") ? inProgram : inUser;
         const QString other = where == QLatin1String("program") ? inUser : inProgram;
         const QByteArray copied = where == QLatin1String("program") ? "N0Uma\r\nS0F\r\n" : "N0Pam\r\nS0F\r\n";
@@ -638,11 +638,7 @@ private slots:
         const QString program = env.file(QStringLiteral("program"));
         const QString user = env.file(QStringLiteral("user"));
         QVERIFY(QDir().mkpath(program) && QDir().mkpath(user));
-        QvSystem::setDataDir(QString());
-        QvSystem::setProgramDir(program);
-        QvSystem::setUserDataDir(user);
-        const QString inProgram = QDir(program).filePath(QStringLiteral("qvnames.dat"));
-        const QString inUser = QDir(user).filePath(QStringLiteral("qvnames.dat"));
+        const auto [inProgram, inUser] = useFolders(program, user);
         const bool linkBesideProgram = where == QLatin1String("program");
         const QString path = linkBesideProgram ? inProgram : inUser;
         const QString other = linkBesideProgram ? inUser : inProgram;

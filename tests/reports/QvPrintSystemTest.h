@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 
 #include "QvCups.h"
 #include "QvGlobal.h"
@@ -39,6 +40,21 @@ protected:
     std::unique_ptr<QvPerson> m_person;
 
     QString filePath() const { return m_env->file(QStringLiteral("report.pdf")); }
+
+    // Waits until the queue has done its last job; the job, or none.
+    std::optional<QvTestCups::Job> finishedJob(const QString &queue)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 30000) {
+            const auto jobs = m_cups->jobs(queue);
+            if (!jobs.isEmpty() && jobs.last().state >= IPP_JSTATE_STOPPED
+                && QFileInfo(m_cups->output(queue)).size() > 0)
+                return jobs.last();
+            QTest::qWait(100);
+        }
+        return std::nullopt;
+    }
 
     // Before each test; a job timeout of 0 keeps the usual one. The print system is the test's to start.
     void setUpPrinting(int jobTimeoutMs = 0)

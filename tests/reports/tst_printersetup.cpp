@@ -172,21 +172,6 @@ class TestPrinterSetup : public QvPrintSystemTest {
             timeoutMs);
     }
 
-    // Waits until the queue has done its last job; the job, or none.
-    std::optional<QvTestCups::Job> finishedJob(const QString &queue)
-    {
-        QElapsedTimer waited;
-        waited.start();
-        while (waited.elapsed() < 30000) {
-            const auto jobs = m_cups->jobs(queue);
-            if (!jobs.isEmpty() && jobs.last().state >= IPP_JSTATE_STOPPED
-                && QFileInfo(m_cups->output(queue)).size() > 0)
-                return jobs.last();
-            QTest::qWait(100);
-        }
-        return std::nullopt;
-    }
-
     // A click on the middle of Qt's dialog and a key in it, as a user's first touches.
     static void touch(QPrintDialog *qt)
     {

@@ -218,21 +218,6 @@ class TestPrintSystem : public QvPrintSystemTest {
         return QFontMetrics(label->font()).horizontalAdvance(text) <= label->contentsRect().width();
     }
 
-    // Waits until the queue has done its last job; the job, or none.
-    std::optional<QvTestCups::Job> finishedJob(const QString &queue)
-    {
-        QElapsedTimer waited;
-        waited.start();
-        while (waited.elapsed() < 30000) {
-            const auto jobs = m_cups->jobs(queue);
-            if (!jobs.isEmpty() && jobs.last().state >= IPP_JSTATE_STOPPED
-                && QFileInfo(m_cups->output(queue)).size() > 0)
-                return jobs.last();
-            QTest::qWait(100);
-        }
-        return std::nullopt;
-    }
-
 private slots:
     void initTestCase() { RegisterReportWindows(); }
     void init()
