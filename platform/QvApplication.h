@@ -16,6 +16,9 @@
 // which the main thread would otherwise wait for at the first text it measures.
 // A base of the application object, so that it starts before the application is
 // built and has finished before the application is taken down.
+// Fontconfig and FreeType read the environment here without a lock, and the C
+// library's setenv frees the table it grows: nothing in the program changes the
+// environment.
 class QvStartupWarmup {
 protected:
     QvStartupWarmup();

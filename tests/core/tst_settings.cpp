@@ -37,7 +37,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_config.isValid());
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
+        qvSetEnvironment("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
     }
 
     // The files checked before the user's store opens them are the ones it

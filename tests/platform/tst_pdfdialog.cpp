@@ -24,7 +24,7 @@ const QTemporaryDir &configFolder()
     return dir;
 }
 const bool g_configSet = [] {
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configFolder().path()));
+    qvSetEnvironment("XDG_CONFIG_HOME", QFile::encodeName(configFolder().path()));
     return true;
 }();
 } // namespace

@@ -12,7 +12,9 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 
 #include "QvGlobal.h"
 #include "QvPlatform.h"
@@ -423,6 +425,37 @@ private slots:
         QVERIFY(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
         QCOMPARE(bin.entryList(QDir::Files), binBefore);
         QvInstance::release();
+    }
+
+    // Start-up's helper reads the environment through fontconfig while the main
+    // thread goes on, and the print threads through libcups: a test that changes
+    // the environment meanwhile must leave every table a reader may be walking.
+    // Under the address sanitizer, changes through setenv fail here.
+    void environmentChangesLeaveReadersWhole()
+    {
+        const QByteArray home = qgetenv("HOME");
+        std::atomic<bool> done = false;
+        std::atomic<int> walks = 0;
+        std::atomic<bool> homeLost = false;
+        std::thread reader([&] {
+            while (!done) {
+                // As the libraries read it: the C library's getenv, no lock.
+                const char *seen = getenv("HOME");
+                if (!seen || home != seen)
+                    homeLost = true;
+                ++walks;
+            }
+        });
+        for (int i = 0; i < 4000; ++i)
+            qvSetEnvironment(QByteArray("QV_GROWN_" + QByteArray::number(i)).constData(), QByteArray::number(i));
+        for (int i = 0; i < 4000; ++i)
+            qvSetEnvironment(QByteArray("QV_GROWN_" + QByteArray::number(i)).constData(), QByteArray());
+        done = true;
+        reader.join();
+        QVERIFY(walks > 0);
+        QVERIFY(!homeLost);
+        QCOMPARE(qgetenv("HOME"), home);
+        QVERIFY(!qEnvironmentVariableIsSet("QV_GROWN_0"));
     }
 };
 

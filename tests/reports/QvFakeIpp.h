@@ -21,6 +21,8 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include "QvTestSupport.h"
+
 class QvFakeIpp {
 public:
     static constexpr int JobId = 7;
@@ -46,7 +48,7 @@ public:
             || ::listen(m_listen, 16) != 0)
             return false;
         m_acceptor = std::thread([this] { accept(); });
-        qputenv("CUPS_SERVER", path);
+        qvSetEnvironment("CUPS_SERVER", path);
         cupsSetServer(nullptr);
         return true;
     }

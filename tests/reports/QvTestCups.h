@@ -21,6 +21,8 @@
 #include <sys/stat.h>
 #include <thread>
 
+#include "QvTestSupport.h"
+
 class QvTestCups {
 public:
     QvTestCups() { m_dir.setAutoRemove(true); }
@@ -85,7 +87,7 @@ public:
             }
             QThread::msleep(50);
         }
-        qputenv("CUPS_SERVER", QFile::encodeName(socket()));
+        qvSetEnvironment("CUPS_SERVER", QFile::encodeName(socket()));
         // libcups keeps the server it found first; this makes it read CUPS_SERVER again.
         cupsSetServer(nullptr);
         return true;

@@ -19,6 +19,7 @@
 #include "QvPrintFonts.h"
 #include "QvPrinting.h"
 #include "QvReportWindows.h"
+#include "QvTestSupport.h"
 #include "QvWindowTest.h"
 
 #include <fcntl.h>
@@ -82,9 +83,9 @@ struct FontFolder {
                 .arg(dir.filePath(QStringLiteral("fonts")), dir.filePath(QStringLiteral("cache")))
                 .toUtf8());
         config.close();
-        qputenv("FONTCONFIG_FILE", QFile::encodeName(config.fileName()));
+        qvSetEnvironment("FONTCONFIG_FILE", QFile::encodeName(config.fileName()));
         // A print system that is not there: the machine's is never asked.
-        qputenv("CUPS_SERVER", QFile::encodeName(dir.filePath(QStringLiteral("no-cups.sock"))));
+        qvSetEnvironment("CUPS_SERVER", QFile::encodeName(dir.filePath(QStringLiteral("no-cups.sock"))));
         file = out.fileName();
     }
 };

@@ -638,8 +638,8 @@ private slots:
         QvPrinting::setJobTimeout(HangMs);
         // The user's printer choices, in their home's lpoptions.
         const QByteArray home = qgetenv("HOME");
-        const auto restoreHome = qScopeGuard([home] { qputenv("HOME", home); });
-        qputenv("HOME", QFile::encodeName(m_env->dir()));
+        const auto restoreHome = qScopeGuard([home] { qvSetEnvironment("HOME", home); });
+        qvSetEnvironment("HOME", QFile::encodeName(m_env->dir()));
         if (!userOptions.isEmpty()) {
             QVERIFY(QDir(m_env->dir()).mkpath(QStringLiteral(".cups")));
             QFile lpoptions(m_env->file(QStringLiteral(".cups/lpoptions")));
@@ -887,11 +887,11 @@ private slots:
         QFETCH(QString, told);
         const QByteArray zone = qgetenv("TZ");
         const auto restoreZone = qScopeGuard([zone] {
-            zone.isNull() ? qunsetenv("TZ") : qputenv("TZ", zone);
+            qvSetEnvironment("TZ", zone);
             tzset();
         });
         if (told.isEmpty()) {
-            qputenv("TZ", "Asia/Kolkata");
+            qvSetEnvironment("TZ", "Asia/Kolkata");
             tzset();
             const QTime utc = QDateTime::currentDateTimeUtc().addSecs(3 * 3600).time();
             until = utc.toString(QStringLiteral("HH:mm")).toLatin1();

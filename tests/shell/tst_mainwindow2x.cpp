@@ -24,6 +24,7 @@
 #include "QvRuntime.h"
 #include "QvSize.h"
 #include "QvSystem.h"
+#include "QvTestSupport.h"
 #include "QvWindowTest.h"
 
 using namespace QvGlobal;
@@ -302,6 +303,6 @@ private slots:
 };
 
 // The whole program sees a screen of twice the density, as on a 2x desktop.
-QTEST_MAIN_WRAPPER(TstMainWindow2x, qputenv("QT_SCALE_FACTOR", "2");
+QTEST_MAIN_WRAPPER(TstMainWindow2x, qvSetEnvironment("QT_SCALE_FACTOR", "2");
                    QTEST_QAPP_SETUP(QvApplication) QTEST_DISABLE_KEYPAD_NAVIGATION)
 #include "tst_mainwindow2x.moc"

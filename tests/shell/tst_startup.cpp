@@ -1355,14 +1355,9 @@ private slots:
             user = QDir(blocker).filePath(QStringLiteral(".local/share/Pelmora/Quorvale"));
         QVERIFY(p.installWithPeople(program, user, 2));
         const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
-        const auto restoreDataHome = qScopeGuard([&] {
-            if (dataHome.isNull())
-                qunsetenv("XDG_DATA_HOME");
-            else
-                qputenv("XDG_DATA_HOME", dataHome);
-        });
+        const auto restoreDataHome = qScopeGuard([&] { qvSetEnvironment("XDG_DATA_HOME", dataHome); });
         if (kind == QLatin1String("data home")) {
-            qputenv("XDG_DATA_HOME", QFile::encodeName(QDir(blocker).filePath(QStringLiteral(".local/share"))));
+            qvSetEnvironment("XDG_DATA_HOME", QFile::encodeName(QDir(blocker).filePath(QStringLiteral(".local/share"))));
             QvSystem::setUserDataDir(QString());
             user = QvSystem::userDataDir();
             QVERIFY2(user.startsWith(blocker + QLatin1Char('/')), qPrintable(user));

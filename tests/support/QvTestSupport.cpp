@@ -18,6 +18,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <deque>
+#include <mutex>
+#include <vector>
 
 #include "QvGlobal.h"
 
@@ -265,4 +268,28 @@ QString qvRunAsOtherUser(const std::function<QString()> &work)
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return QStringLiteral("!the child ended with status %1").arg(status);
     return QString::fromUtf8(in);
+}
+
+extern char **environ;
+
+void qvSetEnvironment(const char *name, const QByteArray &value)
+{
+    static std::mutex lock;
+    // Never freed, not even at exit, where the environment is still read: a reader
+    // may still be walking any table or text of these.
+    static auto &tables = *new std::deque<std::vector<char *>>;
+    static auto &texts = *new std::deque<QByteArray>;
+    const std::lock_guard hold(lock);
+    const std::size_t length = std::strlen(name);
+    std::vector<char *> table;
+    for (char **entry = environ; entry && *entry; ++entry)
+        if (std::strncmp(*entry, name, length) != 0 || (*entry)[length] != '=')
+            table.push_back(*entry);
+    if (!value.isNull()) {
+        texts.push_back(QByteArray(name) + '=' + value);
+        table.push_back(texts.back().data());
+    }
+    table.push_back(nullptr);
+    tables.push_back(std::move(table));
+    environ = tables.back().data();
 }

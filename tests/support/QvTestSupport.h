@@ -2,6 +2,7 @@
 // Every test starts clean: settings and data folder in a temporary directory,
 // the clock and the random generator fixed, the shared state reset.
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QFileDevice>
 #include <QTemporaryDir>
@@ -102,3 +103,10 @@ constexpr uid_t QvOtherUser = 65534;
 // cannot change user, ends otherwise or runs past a minute returns a text
 // that says so, starting with "!".
 QString qvRunAsOtherUser(const std::function<QString()> &work);
+
+// Sets a variable of this process's environment, or with a null value removes
+// it, keeping every table and text it ever made: fontconfig, FreeType and
+// libcups read the environment without a lock on threads of their own (start-up's
+// helper, the print threads), and the C library's setenv frees the table it
+// grows. Every change a test makes goes through here.
+void qvSetEnvironment(const char *name, const QByteArray &value);
