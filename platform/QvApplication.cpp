@@ -10,6 +10,7 @@
 #include <QProxyStyle>
 #include <QStyleFactory>
 
+#include <dirent.h>
 #include <fontconfig/fontconfig.h>
 #include <fcntl.h>
 #include <locale.h>
@@ -17,7 +18,9 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -99,7 +102,39 @@ bool hugePagesOnRequest()
     return n > 0 && (std::strstr(text, "[madvise]") || std::strstr(text, "[always]"));
 }
 
+// Whether a thread of Qt's pool is still there: the kernel's names of this process's
+// threads, as Qt gave them.
+bool poolThreadLeft()
+{
+    DIR *tasks = opendir("/proc/self/task");
+    if (!tasks)
+        return false;
+    bool found = false;
+    while (const dirent *entry = readdir(tasks)) {
+        if (found || entry->d_name[0] == '.')
+            continue;
+        char path[300];
+        std::snprintf(path, sizeof path, "/proc/self/task/%s/comm", entry->d_name);
+        const int fd = open(path, O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        char name[32] = {};
+        const ssize_t n = read(fd, name, sizeof name - 1);
+        close(fd);
+        found = n > 0 && std::strcmp(name, "Thread (pooled)\n") == 0;
+    }
+    closedir(tasks);
+    return found;
+}
+
 } // namespace
+
+QvPoolThreadsEnd::~QvPoolThreadsEnd()
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    while (poolThreadLeft() && std::chrono::steady_clock::now() < until)
+        usleep(1000);
+}
 
 QvStartupWarmup::QvStartupWarmup()
 {

@@ -43,7 +43,17 @@ private:
     std::thread m_thread;
 };
 
-class QvApplication : private QvStartupWarmup, public QApplication {
+// Qt's thread pool (which its painter shares large fills out to) lets its threads go
+// as the application ends, while each still has its own record to free on its way
+// out: the process waits for them, a second at most, so that its end finds none
+// half gone. A base before the application, so that it runs after the application's end.
+class QvPoolThreadsEnd {
+protected:
+    QvPoolThreadsEnd() = default;
+    ~QvPoolThreadsEnd();
+};
+
+class QvApplication : private QvPoolThreadsEnd, private QvStartupWarmup, public QApplication {
 public:
     QvApplication(int &argc, char **argv);
     ~QvApplication() override;

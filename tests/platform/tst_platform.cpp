@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QSysInfo>
 
+#include <sched.h>
 #include <sys/stat.h>
 
 #include <atomic>
@@ -425,6 +426,38 @@ private slots:
         QVERIFY(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
         QCOMPARE(bin.entryList(QDir::Files), binBefore);
         QvInstance::release();
+    }
+
+    // A picture large enough for Qt to share its fills out to its thread pool, then
+    // the application's end, on one processor, where the pool's threads are still
+    // on their way out when Qt has let them go: the end waits until none is left.
+    // (A leak checker at the process's end sees a record one of them was freeing.)
+    void applicationEndOutlivesPoolThreads()
+    {
+        for (int run = 0; run < 3; ++run) {
+            QProcess child;
+            child.setProgram(QStringLiteral(QV_POOL_EXIT));
+            child.setChildProcessModifier([] {
+                cpu_set_t allowed;
+                if (sched_getaffinity(0, sizeof allowed, &allowed) != 0)
+                    return;
+                for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+                    if (CPU_ISSET(cpu, &allowed)) {
+                        cpu_set_t one;
+                        CPU_ZERO(&one);
+                        CPU_SET(cpu, &one);
+                        sched_setaffinity(0, sizeof one, &one);
+                        return;
+                    }
+            });
+            child.start();
+            QVERIFY(child.waitForFinished(60000));
+            QCOMPARE(child.exitCode(), 0);
+            const QList<QByteArray> counts = child.readAllStandardOutput().trimmed().split(' ');
+            QCOMPARE(counts.size(), 2);
+            QVERIFY2(counts[0].toInt() > 0, "the picture used no pool thread: nothing was checked");
+            QCOMPARE(counts[1].toInt(), 0);
+        }
     }
 
     // Start-up's helper reads the environment through fontconfig while the main
