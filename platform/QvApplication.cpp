@@ -102,16 +102,16 @@ bool hugePagesOnRequest()
     return n > 0 && (std::strstr(text, "[madvise]") || std::strstr(text, "[always]"));
 }
 
-// Whether a thread of Qt's pool is still there: the kernel's names of this process's
-// threads, as Qt gave them.
-bool poolThreadLeft()
+} // namespace
+
+int QvPoolThreadsEnd::poolThreads()
 {
     DIR *tasks = opendir("/proc/self/task");
     if (!tasks)
-        return false;
-    bool found = false;
+        return 0;
+    int count = 0;
     while (const dirent *entry = readdir(tasks)) {
-        if (found || entry->d_name[0] == '.')
+        if (entry->d_name[0] == '.')
             continue;
         char path[300];
         std::snprintf(path, sizeof path, "/proc/self/task/%s/comm", entry->d_name);
@@ -121,18 +121,17 @@ bool poolThreadLeft()
         char name[32] = {};
         const ssize_t n = read(fd, name, sizeof name - 1);
         close(fd);
-        found = n > 0 && std::strcmp(name, "Thread (pooled)\n") == 0;
+        if (n > 0 && std::strcmp(name, "Thread (pooled)\n") == 0)
+            ++count;
     }
     closedir(tasks);
-    return found;
+    return count;
 }
-
-} // namespace
 
 QvPoolThreadsEnd::~QvPoolThreadsEnd()
 {
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(1);
-    while (poolThreadLeft() && std::chrono::steady_clock::now() < until)
+    while (poolThreads() > 0 && std::chrono::steady_clock::now() < until)
         usleep(1000);
 }
 

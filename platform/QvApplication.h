@@ -48,12 +48,17 @@ private:
 // out: the process waits for them, a second at most, so that its end finds none
 // half gone. A base before the application, so that it runs after the application's end.
 class QvPoolThreadsEnd {
+public:
+    // How many threads of Qt's pool this process has: the kernel's names of its
+    // threads, as Qt gave them.
+    static int poolThreads();
+
 protected:
     QvPoolThreadsEnd() = default;
     ~QvPoolThreadsEnd();
 };
 
-class QvApplication : private QvPoolThreadsEnd, private QvStartupWarmup, public QApplication {
+class QvApplication : public QvPoolThreadsEnd, private QvStartupWarmup, public QApplication {
 public:
     QvApplication(int &argc, char **argv);
     ~QvApplication() override;

@@ -1,40 +1,13 @@
 // Started by the platform test: paints a picture large enough that Qt shares its
 // fills out to its thread pool, ends the application, then prints how many of
-// the pool's threads are still there (their kernel names, as Qt gave them).
+// the pool's threads are still there.
 #include <QImage>
 #include <QPainter>
 #include <QRadialGradient>
 
-#include <dirent.h>
-
 #include <cstdio>
-#include <cstring>
 
 #include "QvApplication.h"
-
-namespace {
-int pooledThreads()
-{
-    int count = 0;
-    DIR *tasks = opendir("/proc/self/task");
-    if (!tasks)
-        return -1;
-    while (const dirent *entry = readdir(tasks)) {
-        if (entry->d_name[0] == '.')
-            continue;
-        char path[300];
-        std::snprintf(path, sizeof path, "/proc/self/task/%s/comm", entry->d_name);
-        if (FILE *f = std::fopen(path, "r")) {
-            char name[32] = {};
-            if (std::fgets(name, sizeof name, f) && std::strcmp(name, "Thread (pooled)\n") == 0)
-                ++count;
-            std::fclose(f);
-        }
-    }
-    closedir(tasks);
-    return count;
-}
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -50,8 +23,8 @@ int main(int argc, char *argv[])
         p.setBrush(fill);
         p.drawEllipse(picture.rect());
         p.end();
-        during = pooledThreads();
+        during = QvApplication::poolThreads();
     }
-    std::printf("%d %d\n", during, pooledThreads());
+    std::printf("%d %d\n", during, QvApplication::poolThreads());
     return 0;
 }
