@@ -58,7 +58,7 @@ protected:
     ~QvPoolThreadsEnd();
 };
 
-class QvApplication : public QvPoolThreadsEnd, private QvStartupWarmup, public QApplication {
+class QvApplication : private QvPoolThreadsEnd, private QvStartupWarmup, public QApplication {
 public:
     QvApplication(int &argc, char **argv);
     ~QvApplication() override;

@@ -23,8 +23,8 @@ int main(int argc, char *argv[])
         p.setBrush(fill);
         p.drawEllipse(picture.rect());
         p.end();
-        during = QvApplication::poolThreads();
+        during = QvPoolThreadsEnd::poolThreads();
     }
-    std::printf("%d %d\n", during, QvApplication::poolThreads());
+    std::printf("%d %d\n", during, QvPoolThreadsEnd::poolThreads());
     return 0;
 }
